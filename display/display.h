@@ -1,0 +1,114 @@
+#pragma once
+// The liquid-crystal display: 13 glyph cells with their separator marks, the annunciators,
+// the number being keyed in, the value last shown and the DISP setting.
+#include <array>
+#include <cstdint>
+
+#include "display/clock.h"
+#include "shell/bitmap_copy.h"
+#include "shell/canvas.h"
+#include "shell/resources.h"
+
+namespace zantor {
+
+// Seven-segment glyphs, indexes into the glyph strip.
+using GlyphCode = int8_t;
+namespace glyph {
+constexpr GlyphCode kBlank = 10;
+constexpr GlyphCode kCursor = 11;
+constexpr GlyphCode kMinus = 12;
+constexpr GlyphCode kE = 17;
+constexpr GlyphCode kCount = 34;
+}  // namespace glyph
+
+// Separator marks drawn after a cell.
+using SeparatorMark = int8_t;
+constexpr int32_t kMarkNone = 0;
+constexpr int32_t kMarkPoint = 1;
+constexpr int32_t kMarkComma = 2;
+
+// The error annunciator's codes (the row of the ERROR strip shown).
+namespace error {
+constexpr int32_t kNone = 0;
+constexpr int32_t kTvm = 1;
+constexpr int32_t kFull = 2;
+constexpr int32_t kStat = 3;
+constexpr int32_t kFunc = 4;
+}  // namespace error
+
+constexpr int kCellCount = 13;
+constexpr uint32_t kMessageTimeMs = 2000;
+
+struct Display {
+    explicit Display(const Clock& clock);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    bool shiftAnnunciator = false;
+    bool statsAnnunciator = false;
+    bool pendAnnunciator = false;
+    bool beginMode = false;
+    bool inputAnnunciator = false;
+    bool batteryAnnunciator = false;
+    int32_t amortStep = 0;    // 0 none, 1..4 AMORT PER, PRIN, INT, BAL
+    int32_t cashFlowTag = 0;  // 0 none, 1 C-FLOW CF, 2 C-FLOW N
+    int32_t error = 0;        // an error:: code
+    bool statSecond = false;
+    bool entering = false;
+    bool messageShown = false;
+    char text[32] = {};
+    bool exponentNegative = false;
+    int32_t decimalMark = kMarkPoint;
+    int32_t groupMark = kMarkComma;
+    int32_t entryLength = 0;
+    int32_t pointPosition = 0;
+    int32_t digits = 2;
+    int32_t exponentPosition = 0;
+    double value = 0.0;
+    uint32_t messageTick = 0;
+    BitmapCopy glyphBitmap;
+    std::array<BitmapCopy, 6> annunciatorBitmaps;
+    BitmapCopy amortBitmap;
+    BitmapCopy cashFlowBitmap;
+    BitmapCopy errorBitmap;
+    Palette displayPalette;
+    std::array<GlyphCode, kCellCount> cells{};
+    std::array<SeparatorMark, kCellCount> marks{};
+
+    // Messages and clearing.
+    void clearEntry(bool showZero);
+    void showText(const char* message);
+    bool checkMessageTimeout();
+
+    // Number entry.
+    void enterDigit(int digit);
+    void enterPoint();
+    void enterExponent();
+    void changeSign();
+    void backspace();
+    void swapMarks();
+
+    // Formatting and reading back.
+    void showValue(double x);
+    void showAll();
+    void setDigits(int n);
+    double readValue(bool force);
+
+    // Pictures.
+    bool loadBitmaps(const ResourceSource& resources);
+    void freeBitmaps();
+    void draw(Canvas& canvas) const;
+
+    // Cell and mark stores beyond cell 12 are discarded.
+    void setCell(int index, int glyphCode);
+    void setMark(int index, int mark);
+
+private:
+    const Clock& clock_;
+};
+
+// x rounded to n decimals, halves away from zero.
+double roundDecimals(double x, int n);
+
+}  // namespace zantor

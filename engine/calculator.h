@@ -1,0 +1,95 @@
+#pragma once
+// The simulated machine: every register, the keyboard's shift and prefix state, the power
+// state, and the dispatcher that turns one key press into changes of registers and display.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "display/clock.h"
+#include "display/display.h"
+#include "engine/key_table.h"
+#include "engine/types.h"
+#include "engine/window_host.h"
+#include "finance/registers.h"
+#include "shell/bitmap_copy.h"
+#include "shell/canvas.h"
+#include "shell/geometry.h"
+#include "shell/resources.h"
+
+namespace zantor {
+
+constexpr int kLevelCount = 5;  // parenthesis levels 0..4
+constexpr int kStorageCount = 10;
+
+struct Calculator {
+    explicit Calculator(const Clock& clock);
+    ~Calculator();
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // --- The record, in order ---
+    std::unique_ptr<Display> display;  // none until load
+    int prefixMode = prefix::kNone;
+    std::array<double, kStorageCount> storage{};
+    double memory = 0;
+    FinanceRegisters finance;  // muRate … periodsPerYear
+    double amortPrincipal = 0;
+    double amortInterest = 0;
+    double amortBalance = 0;
+    int32_t amortFirst = 0;
+    int32_t amortLast = 0;
+    StatRegisters stats;  // statN … devYY
+    std::array<double, kCashFlowCount> cashFlows{};
+    std::array<int32_t, kCashFlowCount> flowCounts{};
+    int32_t flowIndex = 0;
+    bool flowIndexTens = false;
+    int level = 0;
+    std::array<int, kLevelCount> pendingOp{};
+    std::array<double, kLevelCount> pendingOperand{};
+    int storeOp = op::kNone;
+    double secondValue = 0;
+    int constantOp = op::kNone;
+    double constantOperand = 0;
+    bool percentPending = false;
+    double percentValue = 0;
+    bool isOn = true;
+    BitmapCopy face;
+    Palette palette;
+    int shift = shift::kNone;
+    Rect pressedKeyRect;
+    bool keyDown = false;
+    bool shiftLatched = false;
+    KeyTable keys;
+    WindowHost* window = nullptr;
+
+    // --- Life cycle ---
+    // Copies the face and its palette, creates the display and loads its pictures, then
+    // resets. False (with everything released) when any picture is missing.
+    bool load(const ResourceSource& resources);
+    // Creates the display without pictures, for drivers that never draw; then resets.
+    void loadWithoutPictures();
+    void unload();
+    void reset();
+    void setWindow(WindowHost* host) { window = host; }
+
+    // --- Input ---
+    void pressKey(KeyCode code);
+    bool pressCommand(int commandId);
+    bool releaseKey();
+    bool pressAt(int32_t x, int32_t y);
+    bool tick();
+
+    // --- Output ---
+    void paint(Canvas& canvas, const Rect& client) const;
+
+    // --- Shared by the key handlers ---
+    double applyOp(double a, int code, double b);
+    double evaluate(bool all);
+    // C-FLOW and AMORT tags out, SHIFT and STATS annunciators out.
+    void closingStep();
+
+private:
+    const Clock& clock_;
+};
+
+}  // namespace zantor

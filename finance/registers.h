@@ -1,0 +1,36 @@
+#pragma once
+// The register blocks the solvers work on, kept together in the machine in this order.
+
+namespace zantor {
+
+struct FinanceRegisters {
+    double muRate = 0;
+    double cost = 0;
+    double price = 0;
+    double marRate = 0;
+    double tvmN = 0;
+    double tvmRate = 0;
+    double tvmPV = 0;
+    double tvmPMT = 0;
+    double tvmFV = 0;
+    double irrRate = 0;
+    double tvmYears = 0;
+    double nomRate = 0;
+    double effRate = 0;
+    double periodsPerYear = 12;
+};
+
+struct StatRegisters {
+    double statN = 0;
+    double sumX = 0;
+    double sumY = 0;
+    double sumX2 = 0;
+    double sumY2 = 0;
+    double sumXY = 0;
+    double devXX = 0;
+    double devYY = 0;
+};
+
+constexpr int kCashFlowCount = 15;
+
+}  // namespace zantor

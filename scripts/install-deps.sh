@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, skipping those already present.
+#   scripts/install-deps.sh [build] [gui] [win32] [fuzz] [e2e]   (no argument: all of them)
+set -euo pipefail
+
+declare -A groups=(
+  [build]="cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev"
+  [gui]="libgtk-3-dev fonts-dejavu-core"
+  [e2e]="xvfb xauth xdotool imagemagick openbox x11-utils x11-xserver-utils dbus-daemon locales valgrind"
+  [win32]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 zip"
+  [fuzz]="clang libclang-rt-14-dev"
+)
+
+wanted=("$@")
+[ ${#wanted[@]} -eq 0 ] && wanted=(build gui e2e win32 fuzz)
+
+missing=()
+for group in "${wanted[@]}"; do
+  for pkg in ${groups[$group]}; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; exit 1; }
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
