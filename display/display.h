@@ -104,7 +104,7 @@ struct Display {
     void setCell(int index, int glyphCode);
     void setMark(int index, int mark);
 
-private:
+  private:
     const Clock& clock_;
 };
 

@@ -88,7 +88,7 @@ struct Calculator {
     // C-FLOW and AMORT tags out, SHIFT and STATS annunciators out.
     void closingStep();
 
-private:
+  private:
     const Clock& clock_;
 };
 

@@ -30,7 +30,8 @@ constexpr int kSubtract = 2;
 constexpr int kMultiply = 3;
 constexpr int kDivide = 4;
 constexpr int kPower = 5;
-constexpr int kRecall = 7;  // a recalled or computed value is shown: the next register key stores it
+constexpr int kRecall =
+    7;  // a recalled or computed value is shown: the next register key stores it
 }  // namespace op
 
 // Key codes by label.
@@ -47,17 +48,28 @@ constexpr KeyCode kOn = 0, k0 = 1, kPoint = 2, kEquals = 3, kAdd = 4, kClear = 5
 // The digit a key stands for, or -1.
 constexpr int digitOfKey(KeyCode code) {
     switch (code) {
-        case key::k0: return 0;
-        case key::k1: return 1;
-        case key::k2: return 2;
-        case key::k3: return 3;
-        case key::k4: return 4;
-        case key::k5: return 5;
-        case key::k6: return 6;
-        case key::k7: return 7;
-        case key::k8: return 8;
-        case key::k9: return 9;
-        default: return -1;
+        case key::k0:
+            return 0;
+        case key::k1:
+            return 1;
+        case key::k2:
+            return 2;
+        case key::k3:
+            return 3;
+        case key::k4:
+            return 4;
+        case key::k5:
+            return 5;
+        case key::k6:
+            return 6;
+        case key::k7:
+            return 7;
+        case key::k8:
+            return 8;
+        case key::k9:
+            return 9;
+        default:
+            return -1;
     }
 }
 

@@ -17,7 +17,8 @@ struct Accelerator {
 
 #define ZANTOR_VIRTKEY AcceleratorKind::VirtualKey
 #define ZANTOR_CHAR AcceleratorKind::Character
-#define ZANTOR_ACCEL(kind, code, alt, command, name) Accelerator{kind, code, alt != 0, command, name},
+#define ZANTOR_ACCEL(kind, code, alt, command, name) \
+    Accelerator{kind, code, alt != 0, command, name},
 inline constexpr std::array<Accelerator, 27> kAccelerators = {{
 #include "shell/accelerator_table.inc"
 }};

@@ -9,9 +9,13 @@ namespace {
 uint32_t readU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t readU16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t readU16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
-void releaseHeap(uint8_t* bytes) { delete[] bytes; }
+void releaseHeap(uint8_t* bytes) {
+    delete[] bytes;
+}
 
 constexpr size_t kHeaderBytes = 40;
 
@@ -55,33 +59,49 @@ void BitmapCopy::reset() {
     release_ = nullptr;
 }
 
-uint32_t BitmapCopy::headerSize() const { return size_ >= kHeaderBytes ? readU32(bytes_) : 0; }
+uint32_t BitmapCopy::headerSize() const {
+    return size_ >= kHeaderBytes ? readU32(bytes_) : 0;
+}
 int32_t BitmapCopy::width() const {
     return size_ >= kHeaderBytes ? static_cast<int32_t>(readU32(bytes_ + 4)) : 0;
 }
 int32_t BitmapCopy::height() const {
     return size_ >= kHeaderBytes ? static_cast<int32_t>(readU32(bytes_ + 8)) : 0;
 }
-uint16_t BitmapCopy::bitCount() const { return size_ >= kHeaderBytes ? readU16(bytes_ + 14) : 0; }
-uint32_t BitmapCopy::clrUsed() const { return size_ >= kHeaderBytes ? readU32(bytes_ + 32) : 0; }
+uint16_t BitmapCopy::bitCount() const {
+    return size_ >= kHeaderBytes ? readU16(bytes_ + 14) : 0;
+}
+uint32_t BitmapCopy::clrUsed() const {
+    return size_ >= kHeaderBytes ? readU32(bytes_ + 32) : 0;
+}
 
 uint16_t colorCount(const BitmapCopy& copy) {
     if (!copy) return 0;
     if (uint32_t used = copy.clrUsed(); used != 0) return static_cast<uint16_t>(used);
     switch (copy.bitCount()) {
-        case 1: return 2;
-        case 4: return 16;
-        case 8: return 256;
-        default: return 0;
+        case 1:
+            return 2;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;
     }
 }
 
-uint32_t colorTableSize(const BitmapCopy& copy) { return 4u * colorCount(copy); }
+uint32_t colorTableSize(const BitmapCopy& copy) {
+    return 4u * colorCount(copy);
+}
 
-BitmapCopy copyBitmapResource(const ResourceSource& resources, int id) {
-    ResourceBytes bytes = resources.find(id, ResourceKind::Bitmap);
+BitmapCopy ResourceSource::copyBitmap(int id) const {
+    ResourceBytes bytes = find(id, ResourceKind::Bitmap);
     if (!bytes) return {};
     return BitmapCopy::fromBytes(bytes.data, bytes.size);
+}
+
+BitmapCopy copyBitmapResource(const ResourceSource& resources, int id) {
+    return resources.copyBitmap(id);
 }
 
 Palette makePalette(const BitmapCopy* copy) {

@@ -12,7 +12,7 @@
 namespace zantor {
 
 class BitmapCopy {
-public:
+  public:
     // Frees the bytes the way they were allocated (the heap here, GlobalFree on Win32).
     using Releaser = void (*)(uint8_t*);
 
@@ -40,7 +40,7 @@ public:
     uint16_t bitCount() const;
     uint32_t clrUsed() const;
 
-private:
+  private:
     uint8_t* bytes_ = nullptr;
     size_t size_ = 0;
     Releaser release_ = nullptr;

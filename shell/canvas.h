@@ -10,7 +10,7 @@ namespace zantor {
 constexpr uint32_t kSrcCopy = 0xCC0020;
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Selects `palette` (foreground unless `background`); true when a previous palette came

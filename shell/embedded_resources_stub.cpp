@@ -4,7 +4,7 @@
 namespace zantor {
 namespace {
 class NoResources : public ResourceSource {
-public:
+  public:
     ResourceBytes find(int, ResourceKind) const override { return {}; }
 };
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace zantor {
 
+class BitmapCopy;
+
 enum class ResourceKind { Bitmap, IconGroup, Text };
 
 struct ResourceBytes {
@@ -15,10 +17,13 @@ struct ResourceBytes {
 };
 
 class ResourceSource {
-public:
+  public:
     virtual ~ResourceSource() = default;
     // The bytes of resource `id` of `kind`, or empty bytes when there is none.
     virtual ResourceBytes find(int id, ResourceKind kind) const = 0;
+    // A private copy of bitmap `id`, or none. The default copies find()'s bytes to the heap;
+    // a platform may allocate the copy its own way.
+    virtual BitmapCopy copyBitmap(int id) const;
 };
 
 // The resources built into this binary (not on Win32, where the module has them).
