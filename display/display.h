@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "display/clock.h"
+#include "display/round_decimals.h"
 #include "shell/bitmap_copy.h"
 #include "shell/canvas.h"
 #include "shell/resources.h"
@@ -107,8 +108,5 @@ struct Display {
   private:
     const Clock& clock_;
 };
-
-// x rounded to n decimals, halves away from zero.
-double roundDecimals(double x, int n);
 
 }  // namespace zantor
