@@ -1,0 +1,29 @@
+#pragma once
+// The names of the keys as the face writes them, their shifted labels, and ASCII aliases.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace zantor {
+
+struct KeyStroke {
+    int shift = shift::kNone;  // the shift key pressed first, if any
+    KeyCode code = 0;
+};
+
+struct KeyName {
+    const char* name;
+    KeyStroke stroke;
+    const char* aliasOf;  // the label this ASCII alias stands for, or nullptr for a label
+};
+
+// Every label and alias, labels first in key order.
+std::span<const KeyName> keyNames();
+
+// The key a name stands for. Spaces inside a name are ignored ("C ALL" and "CALL"). Case is
+// ignored except where two names differ only by case (N and n).
+std::optional<KeyStroke> findKeyName(std::string_view name);
+
+}  // namespace zantor
