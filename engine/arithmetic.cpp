@@ -1,18 +1,113 @@
-// Chain arithmetic: one binary operation, and completing the operations waiting at the
-// parenthesis levels.
+// Chain arithmetic, strictly left to right: one waiting operation per parenthesis level, the
+// K constant that = applies again and again, and the keys that drive them.
+#include <cmath>
+
 #include "engine/core_keys.h"
 
 namespace zantor {
 
 double Calculator::applyOp(double a, int code, double b) {
-    (void)a;
-    (void)code;
-    return b;
+    switch (code) {
+        case op::kAdd:
+            return a + b;
+        case op::kSubtract:
+            return a - b;
+        case op::kMultiply:
+            return a * b;
+        case op::kDivide:
+            if (b == 0) {
+                core::raiseError(*this, error::kFunc);
+                return 0;
+            }
+            return a / b;
+        case op::kPower:
+            if (a == 0 && b <= 0) {
+                core::raiseError(*this, error::kFunc);
+                return b;
+            }
+            return std::pow(a, b);
+        default:
+            // No operation, or the recall marker: the right operand passes through.
+            return b;
+    }
 }
 
 double Calculator::evaluate(bool all) {
-    (void)all;
-    return display ? display->readValue(false) : 0.0;
+    double r = display->readValue(false);
+
+    // With nothing keyed since the last completion, = repeats the K constant.
+    if (!display->pendAnnunciator && constantOp != op::kNone) {
+        double k = constantOperand;
+        if (percentPending && (constantOp == op::kAdd || constantOp == op::kSubtract)) {
+            k = r * percentValue * 0.01;
+        }
+        return applyOp(r, constantOp, k);
+    }
+
+    if (all) {
+        // Each inner result becomes the right operand of the next level out.
+        for (int i = level; i >= 0; --i) {
+            if (pendingOp[i] == op::kNone) continue;
+            r = applyOp(pendingOperand[i], pendingOp[i], r);
+            pendingOp[i] = op::kNone;
+        }
+        display->pendAnnunciator = false;
+        level = 0;
+        return r;
+    }
+
+    if (pendingOp[level] == op::kNone) return r;
+    r = applyOp(pendingOperand[level], pendingOp[level], r);
+    pendingOp[level] = op::kNone;
+    // Inside a parenthesis the outer operations still wait.
+    if (level == 0) display->pendAnnunciator = false;
+    return r;
 }
 
+namespace core {
+
+void raiseError(Calculator& calc, int32_t code) {
+    if (calc.display) calc.display->error = code;
+}
+
+void pressOperator(Calculator& calc, int opCode) {
+    calc.constantOp = op::kNone;
+    calc.percentPending = false;
+    const double r = calc.evaluate(false);
+    calc.pendingOperand[calc.level] = r;
+    calc.display->pendAnnunciator = true;
+    calc.display->showValue(r);
+    calc.pendingOp[calc.level] = opCode;
+}
+
+void pressEquals(Calculator& calc) {
+    calc.display->showValue(calc.evaluate(true));
+    // A register key pressed next stores the result; an operator key starts from it.
+    calc.pendingOp[0] = op::kRecall;
+}
+
+void pressOpenParen(Calculator& calc) {
+    if (calc.level >= kLevelCount - 1) {
+        raiseError(calc, error::kFull);
+        return;
+    }
+    // The entry in progress goes on: digits keyed after ( continue it.
+    ++calc.level;
+}
+
+void pressCloseParen(Calculator& calc) {
+    const double r = calc.evaluate(false);
+    if (calc.level > 0) --calc.level;
+    calc.display->showValue(r);
+}
+
+void pressConstant(Calculator& calc) {
+    const int waiting = calc.pendingOp[calc.level];
+    if (waiting == op::kNone) return;
+    calc.constantOp = waiting;
+    calc.constantOperand = calc.display->readValue(false);
+    calc.display->showValue(calc.constantOperand);
+}
+
+}  // namespace core
 }  // namespace zantor

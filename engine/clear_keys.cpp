@@ -1,0 +1,95 @@
+// The clearing keys and OFF.
+#include <cstdio>
+
+#include "engine/core_keys.h"
+#include "shell/saturate.h"
+
+namespace zantor::core {
+namespace {
+
+// Everything that belongs to the operation at hand goes, the display shows 0.
+void clearOperation(Calculator& calc) {
+    Display& display = *calc.display;
+    display.amortStep = 0;
+    calc.secondValue = 0;
+    display.inputAnnunciator = false;
+    calc.pendingOp[calc.level] = op::kNone;
+    calc.percentValue = 0;
+    calc.storeOp = op::kNone;
+    calc.constantOp = op::kNone;
+    calc.percentPending = false;
+    display.clearEntry(true);
+}
+
+}  // namespace
+
+bool pressClear(Calculator& calc) {
+    Display& display = *calc.display;
+    calc.prefixMode = prefix::kNone;
+    const bool somethingPending = display.inputAnnunciator ||
+                                  calc.pendingOp[calc.level] != op::kNone ||
+                                  calc.constantOp != op::kNone;
+    if (display.entering && somethingPending) {
+        // Only the keyed number goes; clearEntry has put out the tags and shift annunciators.
+        display.clearEntry(true);
+        return false;
+    }
+    clearOperation(calc);
+    return true;
+}
+
+void pressClearAll(Calculator& calc) {
+    Display& display = *calc.display;
+    display.shiftAnnunciator = false;
+    display.statsAnnunciator = false;
+    display.inputAnnunciator = false;
+
+    calc.storage.fill(0);
+    calc.memory = 0;
+    FinanceRegisters& f = calc.finance;
+    f.muRate = f.cost = f.price = f.marRate = 0;
+    f.tvmN = f.tvmRate = f.tvmPV = f.tvmPMT = f.tvmFV = 0;
+    f.irrRate = f.tvmYears = f.nomRate = f.effRate = 0;  // P/YR stays
+    calc.cashFlows.fill(0);
+    calc.flowCounts.fill(1);
+    calc.flowIndex = 0;
+    calc.pendingOperand.fill(0);
+    calc.constantOperand = 0;
+    calc.percentValue = 0;
+    calc.secondValue = 0;
+    calc.pendingOp.fill(op::kNone);
+    calc.constantOp = op::kNone;
+    calc.storeOp = op::kNone;
+    calc.percentPending = false;
+
+    calc.prefixMode = prefix::kNone;
+    clearOperation(calc);
+
+    // The P/YR setting survives, and the machine says so; 0 comes back after the message time.
+    char message[32];
+    std::snprintf(message, sizeof message, " %d  P_YR",
+                  static_cast<int>(saturateToInt32(f.periodsPerYear)));
+    display.showText(message);
+}
+
+void pressOff(Calculator& calc) {
+    Display& display = *calc.display;
+    display.inputAnnunciator = false;
+    display.beginMode = false;
+    display.batteryAnnunciator = false;
+    calc.isOn = false;
+    display.clearEntry(false);
+    calc.pendingOperand.fill(0);
+    calc.secondValue = 0;
+    calc.constantOperand = 0;
+    calc.percentPending = false;
+    calc.pendingOp[calc.level] = op::kNone;
+    calc.storeOp = op::kNone;
+    calc.constantOp = op::kNone;
+    if (calc.window) {
+        calc.window->deactivate();
+        calc.window->requestClose();
+    }
+}
+
+}  // namespace zantor::core

@@ -1,0 +1,116 @@
+// Moving numbers between the display and the registers: the digits under STO, RCL and DISP,
+// storage arithmetic, the M register, SWAP, INPUT and RND.
+#include <cmath>
+
+#include "engine/core_keys.h"
+
+namespace zantor::core {
+
+void pressDigit(Calculator& calc, int digit) {
+    Display& display = *calc.display;
+    double& reg = calc.storage[static_cast<size_t>(digit)];
+    switch (calc.prefixMode) {
+        case prefix::kNone:
+            display.enterDigit(digit);
+            return;
+        case prefix::kSto: {
+            // The keyed number is stored; operations waiting at the levels keep waiting.
+            const double v = display.readValue(false);
+            display.showValue(v);
+            reg = calc.applyOp(reg, calc.storeOp, v);
+            calc.storeOp = op::kNone;
+            calc.prefixMode = prefix::kNone;
+            return;
+        }
+        case prefix::kRcl:
+            display.showValue(reg);
+            if (calc.pendingOp[calc.level] == op::kNone) {
+                calc.pendingOp[calc.level] = op::kRecall;
+            }
+            calc.prefixMode = prefix::kNone;
+            return;
+        case prefix::kDisp:
+            display.setDigits(digit);
+            calc.prefixMode = prefix::kNone;
+            return;
+        default:
+            // The cash-flow prefixes take the digits in the finance dispatcher.
+            return;
+    }
+}
+
+void pressStorageOperator(Calculator& calc, int opCode) {
+    // STO stays pending: the next digit applies the operator to its register.
+    calc.storeOp = opCode;
+}
+
+void pressToMemory(Calculator& calc) {
+    const double v = calc.display->readValue(false);
+    calc.memory = v;
+    calc.display->showValue(v);
+}
+
+void pressRecallMemory(Calculator& calc) {
+    calc.display->showValue(calc.memory);
+}
+
+void pressMemoryPlus(Calculator& calc) {
+    const double v = calc.display->readValue(false);
+    calc.memory += v;
+    // The number added is shown, not the new sum.
+    calc.display->showValue(v);
+}
+
+void pressSwap(Calculator& calc) {
+    Display& display = *calc.display;
+    if (display.statSecond) {
+        // A statistics function left a second result: trade places with it.
+        const double v = display.readValue(false);
+        display.showValue(calc.secondValue);
+        calc.secondValue = v;
+        return;
+    }
+    if (calc.pendingOp[calc.level] == op::kNone) return;
+    // The waiting operation stays, so its two operands trade places.
+    double& operand = calc.pendingOperand[calc.level];
+    const double v = display.readValue(false);
+    display.showValue(operand);
+    operand = v;
+}
+
+void pressInput(Calculator& calc) {
+    Display& display = *calc.display;
+    const double r = calc.evaluate(false);
+    if (display.inputAnnunciator) {
+        calc.pendingOperand[calc.level] = r;
+    } else {
+        calc.secondValue = r;
+    }
+    display.inputAnnunciator = true;
+    display.showValue(r);
+}
+
+void pressDispEquals(Calculator& calc) {
+    Display& display = *calc.display;
+    // A number being keyed is ended first, so it is that number's digits that show.
+    display.showValue(display.readValue(false));
+    display.showAll();
+    calc.prefixMode = prefix::kNone;
+}
+
+void pressRound(Calculator& calc) {
+    Display& display = *calc.display;
+    const double v = display.readValue(false);
+    if (!std::isfinite(v)) {
+        // The overflow text is no number to read back: its substitute value stands.
+        display.showValue(v);
+        return;
+    }
+    display.showValue(v);
+    // Reading the shown digits back makes the value itself the rounded number.
+    display.showValue(display.readValue(true));
+    // The rounded number counts as keyed: a register key next stores it.
+    display.entering = true;
+}
+
+}  // namespace zantor::core
