@@ -1,0 +1,102 @@
+// Drives a fresh machine with any byte string read as a stream of events and checks the
+// machine's invariants after every one; a breach aborts, so libFuzzer reports the input.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/clock.h"
+#include "engine/calculator.h"
+#include "shell/resources.h"
+#include "shell/software_canvas.h"
+
+namespace zantor {
+namespace {
+
+class CountingHost : public WindowHost {
+public:
+    void deactivate() override {}
+    void requestClose() override { ++closes; }
+    int closes = 0;
+};
+
+void breach(const char* what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void checkInvariants(const Calculator& calc) {
+    if (calc.level < 0 || calc.level > 4) breach("level outside 0..4");
+    for (int i = calc.level + 1; i < kLevelCount; ++i) {
+        if (calc.pendingOp[i] != op::kNone) breach("pending operation above the current level");
+    }
+    if (calc.flowIndex < 0 || calc.flowIndex > kCashFlowCount) breach("flowIndex outside 0..15");
+    const double p = calc.finance.periodsPerYear;
+    if (!std::isfinite(p) || p < 1 || p != std::floor(p)) breach("periodsPerYear not whole >= 1");
+    const Display* d = calc.display.get();
+    if (d == nullptr) breach("no display");
+    int decimalCells = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (d->cells[i] < 0 || d->cells[i] >= glyph::kCount) breach("cell outside 0..33");
+        if (d->marks[i] < 0 || d->marks[i] > 2) breach("mark outside 0..2");
+        if (d->marks[i] == d->decimalMark) ++decimalCells;
+    }
+    if (d->decimalMark == d->groupMark) breach("decimal and group marks equal");
+    if ((d->decimalMark != 1 && d->decimalMark != 2) || (d->groupMark != 1 && d->groupMark != 2)) {
+        breach("marks not 1 or 2");
+    }
+    if (decimalCells > 1) breach("more than one decimal mark");
+    if (!d->entering && (d->entryLength != 0 || d->pointPosition != 0 ||
+                         d->exponentPosition != 0 || d->exponentNegative)) {
+        breach("entry counters set while no entry is in progress");
+    }
+    if (d->digits < 0 || d->digits > 9) breach("digits outside 0..9");
+}
+
+// Reads bytes one at a time; past the end every read gives 0.
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+    bool done() const { return at >= size; }
+    uint8_t next() { return at < size ? data[at++] : 0; }
+    uint16_t next16() { return static_cast<uint16_t>(next() | next() << 8); }
+};
+
+}  // namespace
+}  // namespace zantor
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zantor;
+    static SoftwareCanvas canvas;
+    ManualClock clock;
+    CountingHost host;
+    Calculator calc(clock);
+    if (!calc.load(embeddedResources())) calc.loadWithoutPictures();
+    calc.setWindow(&host);
+    checkInvariants(calc);
+
+    Reader in{data, size};
+    while (!in.done()) {
+        const uint8_t event = in.next();
+        if (event < 120) {
+            calc.pressCommand(200 + event % 40);  // a typed key: pressed and released at once
+        } else if (event < 150) {
+            calc.pressKey(static_cast<int8_t>(in.next()));  // any code, out-of-range ones too
+        } else if (event < 165) {
+            calc.releaseKey();
+        } else if (event < 190) {
+            const uint16_t x = in.next16() % 320, y = in.next16() % 570;
+            calc.pressAt(x, y);
+        } else if (event < 200) {
+            calc.pressCommand(static_cast<int16_t>(in.next16()));  // any command id
+        } else if (event < 240) {
+            clock.advance(static_cast<uint32_t>(in.next()) * 20u);
+            calc.tick();
+        } else {
+            calc.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
+        }
+        checkInvariants(calc);
+    }
+    return 0;
+}
