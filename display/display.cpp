@@ -2,26 +2,40 @@
 
 namespace zantor {
 
-Display::Display(const Clock& clock) : clock_(clock) { clearEntry(true); }
+Display::Display(const Clock& clock) : clock_(clock) {
+    // Every member starts at its declared default: annunciators off, point and comma marks,
+    // DISP 2, no entry, no message, no pictures. Then the display shows 0.00.
+    clearEntry(true);
+}
+
+// The bitmap copies and the palette release themselves.
 Display::~Display() = default;
 
-void Display::clearEntry(bool) {}
-void Display::showText(const char*) {}
-bool Display::checkMessageTimeout() { return false; }
-void Display::enterDigit(int) {}
-void Display::enterPoint() {}
-void Display::enterExponent() {}
-void Display::changeSign() {}
-void Display::backspace() {}
-void Display::swapMarks() {}
-void Display::showValue(double x) { value = x; }
-void Display::showAll() {}
-void Display::setDigits(int n) { digits = n; }
-double Display::readValue(bool) { return value; }
+void Display::clearEntry(bool showZero) {
+    const bool wasEntering = entering;
+    shiftAnnunciator = false;
+    statsAnnunciator = false;
+    amortStep = 0;
+    cashFlowTag = 0;
+    error = error::kNone;
+    statSecond = false;
+    exponentNegative = false;
+    entryLength = 0;
+    pointPosition = 0;
+    exponentPosition = 0;
+    // Clearing an entry keeps its pending operation; clearing again removes PEND.
+    if (!wasEntering) pendAnnunciator = false;
+    entering = false;
+    cells.fill(glyph::kBlank);
+    marks.fill(kMarkNone);
+    if (showZero) showValue(0.0);
+    messageShown = false;
+}
 
 void Display::setCell(int index, int glyphCode) {
     if (index >= 0 && index < kCellCount) cells[index] = static_cast<GlyphCode>(glyphCode);
 }
+
 void Display::setMark(int index, int mark) {
     if (index >= 0 && index < kCellCount) marks[index] = static_cast<SeparatorMark>(mark);
 }

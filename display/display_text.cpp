@@ -1,9 +1,64 @@
 #include "display/display_text.h"
 
 namespace zantor {
+namespace {
 
-std::string displayLine(const Display&) { return {}; }
-std::vector<std::string> annunciatorNames(const Display&) { return {}; }
-std::string screenLine(const Display& display) { return displayLine(display); }
+// The character zantor-keys prints for each glyph code.
+constexpr char kGlyphCharacters[] = "0123456789 _-AbCdEFHiLNPruURYnotj8";
+static_assert(sizeof kGlyphCharacters - 1 == glyph::kCount);
+
+char characterOfGlyph(GlyphCode code) {
+    return code >= 0 && code < glyph::kCount ? kGlyphCharacters[code] : '?';
+}
+
+}  // namespace
+
+std::string displayLine(const Display& display) {
+    std::string line;
+    line.reserve(2 * kCellCount);
+    for (int i = 0; i < kCellCount; ++i) {
+        line += characterOfGlyph(display.cells[i]);
+        if (display.marks[i] == kMarkPoint) line += '.';
+        if (display.marks[i] == kMarkComma) line += ',';
+    }
+    const size_t end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    return line;
+}
+
+std::vector<std::string> annunciatorNames(const Display& display) {
+    static constexpr const char* kAmort[] = {"AMORT PER", "AMORT PRIN", "AMORT INT", "AMORT BAL"};
+    static constexpr const char* kCashFlow[] = {"C-FLOW CF", "C-FLOW N"};
+    static constexpr const char* kError[] = {"ERROR TVM", "ERROR FULL", "ERROR STAT", "ERROR FUNC"};
+    std::vector<std::string> names;
+    if (display.shiftAnnunciator) names.emplace_back("SHIFT");
+    if (display.statsAnnunciator) names.emplace_back("STATS");
+    if (display.beginMode) names.emplace_back("BEGIN");
+    if (display.pendAnnunciator) names.emplace_back("PEND");
+    if (display.inputAnnunciator) names.emplace_back("INPUT");
+    if (display.amortStep >= 1 && display.amortStep <= 4) {
+        names.emplace_back(kAmort[display.amortStep - 1]);
+    }
+    if (display.cashFlowTag >= 1 && display.cashFlowTag <= 2) {
+        names.emplace_back(kCashFlow[display.cashFlowTag - 1]);
+    }
+    // STAT and ERROR share one place on the display, and STAT wins.
+    if (display.statSecond) {
+        names.emplace_back("STAT");
+    } else if (display.error >= 1 && display.error <= 4) {
+        names.emplace_back(kError[display.error - 1]);
+    }
+    return names;
+}
+
+std::string screenLine(const Display& display) {
+    std::string line = displayLine(display);
+    const std::vector<std::string> names = annunciatorNames(display);
+    for (size_t i = 0; i < names.size(); ++i) {
+        line += i == 0 ? "  " : " ";
+        line += names[i];
+    }
+    return line;
+}
 
 }  // namespace zantor

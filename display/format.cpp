@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cmath>
+
+#include "display/display.h"
+#include "display/number_text.h"
+
+namespace zantor {
+namespace {
+
+constexpr double kOverflowSubstitute = 1.0e300;
+constexpr int32_t kMaxDigits = 9;
+
+// How many decimals showValue prints and in which form.
+struct Layout {
+    bool scientific = false;
+    int decimals = 0;
+};
+
+Layout chooseLayout(double x, int32_t digits) {
+    const double magnitude = std::fabs(x);
+    int d = x == 0.0 ? 0 : significantDigits(x).exponent;
+    // For a number below 1, -d becomes the place of its first significant digit after the
+    // point (0.5 gives 1, 0.05 gives 2, zero gives 1).
+    if (d <= 0 && magnitude < 1.0) --d;
+    Layout layout;
+    if (d > 12 || (-d >= 12 && magnitude < 1.0)) {
+        layout.scientific = true;
+        layout.decimals = std::min<int>(digits, magnitude >= 1.0 ? 7 : 6);
+    } else {
+        // A small number shows at least its first significant digit.
+        layout.decimals = (d > 0 || -d < digits) ? digits : -d;
+    }
+    return layout;
+}
+
+}  // namespace
+
+void Display::showValue(double x) {
+    if (std::isinf(x)) {
+        value = x > 0 ? kOverflowSubstitute : -kOverflowSubstitute;
+        showText(" OFLO");
+        return;
+    }
+    // A NaN (y^x of a negative base with a fractional exponent) is a domain error: it is
+    // shown and kept as 0, so the keys after it work on a number.
+    if (std::isnan(x)) {
+        error = error::kFunc;
+        x = 0.0;
+    }
+    value = x;
+
+    const Layout layout = chooseLayout(x, std::clamp(digits, 0, kMaxDigits));
+    if (layout.scientific) {
+        formatExponent(x, layout.decimals, text, sizeof text);
+    } else {
+        formatFixed(roundDecimals(x, layout.decimals), layout.decimals, text, sizeof text);
+    }
+
+    cells.fill(glyph::kBlank);
+    marks.fill(kMarkNone);
+    // Characters that fall beyond cell 12 are not stored but still count, so a long fixed
+    // text is cut off, not rounded.
+    int position = 0;
+    int pointAt = -1;
+    int exponentAt = -1;
+    bool exponentDigitPlaced = false;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = *p;
+        if (c == '-') {
+            if (position == 0) {
+                cells[0] = glyph::kMinus;
+            } else {
+                setCell(++position, glyph::kMinus);
+            }
+        } else if (c == '.') {
+            if (pointAt < 0) {
+                pointAt = position;
+                setMark(position, decimalMark);
+            }
+        } else if (c >= '0' && c <= '9') {
+            // The exponent shows without leading zeros.
+            if (c == '0' && exponentAt >= 0 && !exponentDigitPlaced) continue;
+            if (exponentAt >= 0) exponentDigitPlaced = true;
+            setCell(++position, c - '0');
+        } else if (c == 'e' || c == 'E') {
+            if (exponentAt < 0) {
+                exponentAt = position;
+                setCell(++position, glyph::kE);
+            }
+        }
+        // The exponent's plus sign shows nothing.
+    }
+
+    // Only the integer part is grouped, counted leftwards from the point or the E.
+    int integerEnd = position;
+    if (pointAt >= 0 && pointAt < integerEnd) integerEnd = pointAt;
+    if (exponentAt >= 0 && exponentAt < integerEnd) integerEnd = exponentAt;
+    for (int i = integerEnd - 3; i > 0; i -= 3) setMark(i, groupMark);
+
+    entryLength = 0;
+    pointPosition = 0;
+    exponentPosition = 0;
+    exponentNegative = false;
+    entering = false;
+    messageShown = false;
+}
+
+void Display::setDigits(int n) {
+    digits = std::clamp(n, 0, kMaxDigits);
+    showValue(readValue(false));
+}
+
+void Display::showAll() {
+    // Only a finite value has digits; the others take their usual picture.
+    if (!std::isfinite(value)) {
+        showValue(value);
+        return;
+    }
+    const SignificantDigits significant = significantDigits(value);
+    char message[16];
+    message[0] = significant.negative ? '-' : ' ';
+    for (int i = 0; i < 13; ++i) message[i + 1] = significant.digits[i];
+    message[14] = '\0';
+    showText(message);
+}
+
+}  // namespace zantor

@@ -1,0 +1,42 @@
+#include "display/round_decimals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zantor {
+namespace {
+
+struct RoundCase {
+    double x;
+    int n;
+    double rounded;
+};
+
+class RoundDecimalsTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundDecimalsTest, RoundsHalvesAwayFromZero) {
+    const RoundCase& c = GetParam();
+    const double got = roundDecimals(c.x, c.n);
+    EXPECT_EQ(got, c.rounded) << c.x << " to " << c.n;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.rounded)) << c.x << " to " << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
+                         ::testing::Values(RoundCase{2.5, 0, 3}, RoundCase{-2.5, 0, -3},
+                                           RoundCase{-12.5, 0, -13}, RoundCase{1.234, 2, 1.23},
+                                           RoundCase{0.125, 2, 0.13}, RoundCase{-0.125, 2, -0.13},
+                                           RoundCase{-0.0, 2, 0.0}, RoundCase{-0.001, 2, -0.0},
+                                           // Once p·x reaches 2^52 there is nothing left to round.
+                                           RoundCase{123456789012.0, 8, 123456789012.0},
+                                           RoundCase{-123456789012.0, 8, -123456789012.0},
+                                           RoundCase{4503599627370497.0, 0, 4503599627370497.0},
+                                           RoundCase{1e300, 9, 1e300},
+                                           RoundCase{HUGE_VAL, 2, HUGE_VAL}));
+
+TEST(RoundDecimals, KeepsNaN) {
+    EXPECT_TRUE(std::isnan(roundDecimals(std::nan(""), 2)));
+}
+
+}  // namespace
+}  // namespace zantor
