@@ -1,0 +1,202 @@
+#include "finance/amortization.h"
+
+#include <bit>
+#include <cmath>
+
+#include "display/round_decimals.h"
+
+namespace zantor {
+namespace {
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// A stretch of one binade in which a quantity moves by additions of fixed amounts. Inside it
+// every sum is rounded to the same spacing u, so the rounded step depends on nothing but the
+// last bit of the value (ties go to even): the steps repeat with a period of at most two,
+// and many periods can be added at once, exactly.
+struct Binade {
+    bool valid = false;
+    bool negative = false;
+    double low = 0;   // smallest magnitude allowed at the start of a step
+    double high = 0;  // largest
+
+    Binade(double x, double movePerStep) {
+        if (!std::isfinite(x) || std::fabs(x) < 2.2250738585072014e-308) return;
+        const int e = std::ilogb(x);
+        const double spacing = std::ldexp(1.0, e - 52);
+        // Room for the fixed amounts, their rounding and the rounding of these bounds.
+        const double margin = movePerStep * (1 + 1e-9) + 8 * spacing;
+        valid = true;
+        negative = std::signbit(x);
+        low = std::ldexp(1.0, e) + margin;
+        high = std::ldexp(1.0, e + 1) - margin;
+    }
+
+    bool holds(double y) const {
+        return valid && std::signbit(y) == negative && std::fabs(y) >= low && std::fabs(y) <= high;
+    }
+};
+
+// One quantity of the schedule over a stretch of periods: its value after periods 1, 2 and 3
+// of the stretch, or frozen when a period no longer changes it.
+struct Lane {
+    double* target;
+    double at[4];  // before the stretch and after its periods 1 to 3
+    double movePerStep;
+
+    bool frozen() const { return sameBits(at[1], at[2]) && sameBits(at[2], at[3]); }
+    double twoSteps() const { return at[3] - at[1]; }
+};
+
+class Schedule {
+  public:
+    Schedule(double rate, int digits, double payment, double balance)
+        : rate_(rate), digits_(digits), payment_(payment), balance_(balance) {}
+
+    // Periods first … last (64-bit: a range may span more than 2^31 periods).
+    void run(int64_t first, int64_t last, bool inRange, bool beginMode) {
+        if (first > last) return;
+        if (beginMode && first <= 1 && last >= 1) {
+            // BEGIN mode pays at the start of period 1, before any interest is owed.
+            runPlain(1 - first, inRange);
+            pay(0.0, inRange);
+            runPlain(last - 1, inRange);
+            return;
+        }
+        runPlain(last - first + 1, inRange);
+    }
+
+    AmortTotals totals() const { return {principal_, interest_, balance_}; }
+
+  private:
+    double interestOn(double balance) const { return roundDecimals(balance * rate_, digits_); }
+
+    void pay(double interest, bool inRange) {
+        if (inRange) {
+            principal_ += interest + payment_;
+            interest_ += std::copysign(std::fabs(interest), payment_);
+        }
+        balance_ = balance_ + interest + payment_;
+    }
+
+    // `count` ordinary periods. Where the interest stays the same for many periods (it
+    // rounds to zero, the balance no longer changes, or the balance has overflowed), whole
+    // stretches are added at once with the same result as period by period.
+    void runPlain(int64_t count, bool inRange) {
+        bool havePrevious = false;
+        double previous = 0;
+        while (count > 0) {
+            const double interest = interestOn(balance_);
+            if (count >= 5 && havePrevious && sameBits(interest, previous)) {
+                count -= runStretch(count, inRange);
+                havePrevious = false;
+                continue;
+            }
+            pay(interest, inRange);
+            previous = interest;
+            havePrevious = true;
+            --count;
+        }
+    }
+
+    // Pays three periods, then, if their interest was one and the same and every quantity
+    // either stands still or moves inside one binade, adds as many further pairs of periods
+    // as keep it so. Returns the periods done, at most `count`.
+    int64_t runStretch(int64_t count, bool inRange) {
+        Lane lanes[3] = {{&balance_, {}, 0}, {&principal_, {}, 0}, {&interest_, {}, 0}};
+        const int laneCount = inRange ? 3 : 1;
+        double interest[3];
+        for (int s = 0; s < 3; ++s) {
+            for (int l = 0; l < laneCount; ++l) lanes[l].at[s] = *lanes[l].target;
+            interest[s] = interestOn(balance_);
+            pay(interest[s], inRange);
+        }
+        for (int l = 0; l < laneCount; ++l) lanes[l].at[3] = *lanes[l].target;
+        const double fixed = interest[0];
+        if (!sameBits(interest[1], fixed) || !sameBits(interest[2], fixed)) return 3;
+
+        lanes[0].movePerStep = std::fabs(fixed) + std::fabs(payment_);
+        lanes[1].movePerStep = std::fabs(fixed + payment_);
+        lanes[2].movePerStep = std::fabs(fixed);
+        Binade binades[3] = {Binade(0, 0), Binade(0, 0), Binade(0, 0)};
+        for (int l = 0; l < laneCount; ++l) {
+            if (lanes[l].frozen()) continue;
+            binades[l] = Binade(lanes[l].at[0], lanes[l].movePerStep);
+            for (double x : lanes[l].at) {
+                if (!binades[l].holds(x)) return 3;
+            }
+        }
+
+        // Pairs of periods after period 1 of the stretch: the values at the start of the
+        // last pair must still lie in their binades and earn the same interest.
+        auto pairsFit = [&](int64_t pairs) {
+            const double back = static_cast<double>(pairs - 1);
+            for (int l = 0; l < laneCount; ++l) {
+                const Lane& lane = lanes[l];
+                if (lane.frozen()) continue;
+                const double odd = lane.at[1] + back * lane.twoSteps();
+                const double even = lane.at[2] + back * lane.twoSteps();
+                if (!binades[l].holds(odd) || !binades[l].holds(even)) return false;
+                if (l == 0 &&
+                    (!sameBits(interestOn(odd), fixed) || !sameBits(interestOn(even), fixed))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const int64_t mostPairs = (count - 1) / 2;
+        int64_t good = 1;
+        int64_t bad = mostPairs + 1;
+        for (int64_t probe = 2; probe <= mostPairs; probe *= 2) {
+            if (!pairsFit(probe)) {
+                bad = probe;
+                break;
+            }
+            good = probe;
+        }
+        while (bad - good > 1) {
+            const int64_t mid = good + (bad - good) / 2;
+            if (pairsFit(mid)) {
+                good = mid;
+            } else {
+                bad = mid;
+            }
+        }
+        if (good < 2) return 3;
+        for (int l = 0; l < laneCount; ++l) {
+            const Lane& lane = lanes[l];
+            if (!lane.frozen())
+                *lane.target = lane.at[1] + static_cast<double>(good) * lane.twoSteps();
+        }
+        return 1 + 2 * good;
+    }
+
+    double rate_;
+    int digits_;
+    double payment_;
+    double balance_;
+    double principal_ = 0;
+    double interest_ = 0;
+};
+
+}  // namespace
+
+bool amortize(const FinanceRegisters& regs, bool beginMode, int digits, AmortRange range,
+              AmortTotals& totals) {
+    const double periods = regs.periodsPerYear;
+    if (!(periods >= 1) || !std::isfinite(periods)) return false;
+    const double rate = regs.tvmRate / (periods * 100);
+    Schedule schedule(rate, digits, roundDecimals(regs.tvmPMT, digits),
+                      roundDecimals(regs.tvmPV, digits));
+    // The periods before the range only move the balance.
+    schedule.run(1, static_cast<int64_t>(range.first) - 1, false, beginMode);
+    const AmortTotals before = schedule.totals();
+    Schedule inRange(rate, digits, roundDecimals(regs.tvmPMT, digits), before.balance);
+    inRange.run(range.first, range.last, true, beginMode);
+    totals = inRange.totals();
+    return true;
+}
+
+}  // namespace zantor

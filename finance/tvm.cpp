@@ -1,0 +1,160 @@
+#include "finance/tvm.h"
+
+#include <cmath>
+
+namespace zantor {
+namespace {
+
+struct Factors {
+    double i;  // periodic rate
+    double v;  // discount factor over N periods
+    double k;  // timing factor
+};
+
+Factors factorsOf(const FinanceRegisters& regs, bool beginMode) {
+    const double i = regs.tvmRate / (regs.periodsPerYear * 100.0);
+    return {i, std::pow(1.0 + i, -regs.tvmN), beginMode ? 1.0 + i : 1.0};
+}
+
+SolveResult solved(double value, double current) {
+    // A value that is not a number (infinite registers meeting) answers nothing.
+    if (std::isnan(value)) return {current, false};
+    return {value, true};
+}
+
+SolveResult failed(double current) {
+    return {current, false};
+}
+
+}  // namespace
+
+SolveResult solvePMT(const FinanceRegisters& regs, bool beginMode) {
+    const Factors f = factorsOf(regs, beginMode);
+    if (f.i == 0 || (beginMode && f.k == 0) || 1.0 - f.v == 0) return failed(regs.tvmPMT);
+    return solved(-(regs.tvmPV + regs.tvmFV * f.v) / (f.k * (1.0 - f.v) / f.i), regs.tvmPMT);
+}
+
+SolveResult solvePV(const FinanceRegisters& regs, bool beginMode) {
+    const Factors f = factorsOf(regs, beginMode);
+    if (f.i == 0) return failed(regs.tvmPV);
+    return solved(-regs.tvmPMT * f.k * (1.0 - f.v) / f.i - regs.tvmFV * f.v, regs.tvmPV);
+}
+
+SolveResult solveFV(const FinanceRegisters& regs, bool beginMode) {
+    const Factors f = factorsOf(regs, beginMode);
+    if (f.i == 0 || 1.0 - f.v == 0) return failed(regs.tvmFV);
+    return solved((-regs.tvmPMT * f.k * (1.0 - f.v) / f.i - regs.tvmPV) / f.v, regs.tvmFV);
+}
+
+SolveResult solveN(FinanceRegisters& regs, bool beginMode) {
+    const Factors f = factorsOf(regs, beginMode);
+    if (f.i == 0 || 1.0 + f.i <= 0) return failed(regs.tvmN);
+    const double d = f.i * regs.tvmFV - f.k * regs.tvmPMT;
+    if (d == 0) return failed(regs.tvmN);
+    const double g = (-f.i * regs.tvmPV - f.k * regs.tvmPMT) / d;
+    if (!(g > 0)) return failed(regs.tvmN);
+    const SolveResult n = solved(-std::log(g) / std::log(1.0 + f.i), regs.tvmN);
+    if (n.ok) regs.tvmYears = n.value / regs.periodsPerYear;
+    return n;
+}
+
+double tvmResidual(const FinanceRegisters& regs, bool beginMode, double x) {
+    const double j = x / regs.periodsPerYear;
+    const double w = std::pow(1.0 + j, -regs.tvmN);
+    const double k = beginMode ? 1.0 + j : 1.0;
+    return regs.tvmPV + regs.tvmFV * w + regs.tvmPMT * k * (1.0 - w) / j;
+}
+
+namespace {
+
+constexpr int kMaxTrials = 100;
+
+// The search for I/YR: one trial rate x0 with residual f0, then trial rates halved or doubled
+// from x0 until the residual changes sign, then a false-position refinement inside that
+// bracket. Only rates above zero are tried.
+class RateSearch {
+  public:
+    RateSearch(const FinanceRegisters& regs, bool beginMode, int digits)
+        : regs_(regs), beginMode_(beginMode), tol_(std::pow(10.0, -(digits + 1))) {}
+
+    double residual(double x) const { return tvmResidual(regs_, beginMode_, x); }
+    bool closeEnough(double f) const { return std::fabs(f) < tol_; }
+
+    // Searches one direction from (x0, f0): the annual rate as a fraction, or a negative
+    // value when no sign change was found or the refinement did not settle.
+    double searchFrom(double x0, double f0, bool halving) const {
+        double xb = x0;
+        double fb = f0;
+        bool crossed = false;
+        for (int trial = 1; trial <= kMaxTrials; ++trial) {
+            xb = halving ? xb / 2 : xb * 2;
+            fb = residual(xb);
+            crossed = f0 < 0 ? fb >= 0 : fb <= 0;
+            if (crossed) {
+                if (trial == kMaxTrials) return -1;
+                break;
+            }
+        }
+        if (!crossed) return -1;
+        if (closeEnough(fb)) return xb;
+        return refine(x0, f0, xb, fb);
+    }
+
+  private:
+    double refine(double a, double fa, double b, double fb) const {
+        for (int step = 1; step <= kMaxTrials; ++step) {
+            // Equal residuals give no next trial rate: this bracket has no answer to offer.
+            if (fb == fa) return -1;
+            const double c = std::fabs((fb * a - b * fa) / (fb - fa));
+            if (c == 0) return 0;  // the residual is undefined at 0: the answer is 0
+            const double fc = residual(c);
+            if (std::fabs(fc) <= tol_) return step == kMaxTrials ? -1 : c;
+            if (fc < 0 && fa < 0) {
+                a = c;
+                fa = fc;
+            } else {
+                b = c;
+                fb = fc;
+            }
+        }
+        return -1;
+    }
+
+    const FinanceRegisters& regs_;
+    bool beginMode_;
+    double tol_;
+};
+
+}  // namespace
+
+SolveResult solveRate(const FinanceRegisters& regs, bool beginMode, int digits) {
+    const double payments = regs.tvmN * regs.tvmPMT;
+    double x0;
+    if (regs.tvmPV != 0) {
+        x0 = std::fabs((regs.tvmFV - payments) / regs.tvmPV) * 0.01;
+    } else if (payments != 0) {
+        // A saving plan has no present value to scale by: start from what the payments
+        // earn, as a fraction of what was paid in. Gaining nothing is a rate of 0.
+        x0 = std::fabs((regs.tvmFV + payments) / payments) * 0.01;
+    } else {
+        return failed(regs.tvmRate);
+    }
+    if (!std::isfinite(x0)) return {kNoRate, true};
+    // The residual is undefined at 0; such a start ends the solve with the answer 0.
+    if (x0 == 0) return {0.0, true};
+
+    const RateSearch search(regs, beginMode, digits);
+    const double f0 = search.residual(x0);
+    if (search.closeEnough(f0)) return {100.0 * x0, true};
+    if (std::isnan(f0)) return {kNoRate, true};
+
+    // The first direction is the one the signs suggest; a rate on the other side of the
+    // start (a loan far cheaper than its payments suggest) is found by going back.
+    const bool halveFirst = f0 < 0 && regs.tvmPMT > 0;
+    double x = search.searchFrom(x0, f0, halveFirst);
+    if (x < 0) x = search.searchFrom(x0, f0, !halveFirst);
+    if (x < 0) return {kNoRate, true};
+    return {100.0 * x, true};
+}
+
+}  // namespace zantor
