@@ -1,10 +1,189 @@
+// CFj and Nj under every prefix, the register-number entry of STO CFj and RCL CFj, and the
+// NPV and IRR/YR keys. These keys leave the C-FLOW tag showing: they end without the closing
+// step unless they say otherwise.
 #include "engine/cash_flow_keys.h"
+
+#include "engine/cash_flow_display.h"
+#include "finance/cash_flows.h"
+#include "shell/saturate.h"
 
 namespace zantor {
 
+namespace {
+
+bool underCashFlowPrefix(const Calculator& calc) {
+    return calc.prefixMode == prefix::kStoCashFlow || calc.prefixMode == prefix::kRclCashFlow;
+}
+
+// A key that ends without the closing step and shows no register still ends the shift it
+// was pressed under, so its annunciator must not stay lit.
+void shiftAnnunciatorsOff(Calculator& calc) {
+    calc.display->shiftAnnunciator = false;
+    calc.display->statsAnnunciator = false;
+}
+
+// A current register after CF0, the only kind whose count or (through STO CFj CFj) flow can
+// be set in place.
+bool laterRegisterIsCurrent(const Calculator& calc) {
+    return calc.flowIndex > 1 && calc.flowIndex <= kCashFlowCount;
+}
+
+void enterNextFlow(Calculator& calc) {
+    Display& display = *calc.display;
+    const double v = calc.evaluate(true);
+    if (calc.flowIndex < 0) calc.flowIndex = 0;
+    if (calc.flowIndex >= kCashFlowCount) {
+        // CF14 is entered already: the value shows, nothing is stored.
+        display.showValue(v);
+        display.error = error::kFull;
+        display.cashFlowTag = 0;
+        display.amortStep = 0;
+        display.statsAnnunciator = false;
+        return;
+    }
+    calc.cashFlows[calc.flowIndex] = v;
+    calc.flowCounts[calc.flowIndex] = 1;
+    ++calc.flowIndex;
+    showCashFlow(calc, false);
+    display.amortStep = 0;
+}
+
+// Nj: the count of the current register. False (ERROR FUNC, nothing stored) when no
+// register after CF0 is current.
+bool setFlowCount(Calculator& calc) {
+    if (!laterRegisterIsCurrent(calc)) {
+        calc.display->error = error::kFunc;
+        return false;
+    }
+    calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
+    showCashFlow(calc, true);
+    return true;
+}
+
+void pressCashFlowKeyItself(Calculator& calc, bool countKey) {
+    switch (calc.prefixMode) {
+        case prefix::kSto:
+            calc.prefixMode = prefix::kStoCashFlow;
+            shiftAnnunciatorsOff(calc);
+            return;
+        case prefix::kRcl:
+            if (countKey) {
+                showCashFlow(calc, true);
+            } else {
+                calc.prefixMode = prefix::kRclCashFlow;
+                shiftAnnunciatorsOff(calc);
+            }
+            return;
+        case prefix::kStoCashFlow:
+            // A failure keeps the prefix, so a register number may still follow.
+            if (countKey) {
+                if (!setFlowCount(calc)) shiftAnnunciatorsOff(calc);
+            } else if (!laterRegisterIsCurrent(calc)) {
+                calc.display->error = error::kFunc;
+                shiftAnnunciatorsOff(calc);
+            } else {
+                calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
+                showCashFlow(calc, false);
+            }
+            return;
+        case prefix::kRclCashFlow:
+            showCashFlow(calc, false);
+            return;
+        default:  // none, and DISP alike
+            if (!countKey) {
+                enterNextFlow(calc);
+            } else if (!setFlowCount(calc)) {
+                calc.closingStep();
+            }
+            return;
+    }
+}
+
+// Register j becomes current; under STO CFj it takes the evaluated value first. Counts are
+// never changed this way.
+void addressRegister(Calculator& calc, int j) {
+    calc.flowIndex = j + 1;
+    if (calc.prefixMode == prefix::kStoCashFlow) calc.cashFlows[j] = calc.evaluate(true);
+    showCashFlow(calc, false);
+}
+
+void enterRegisterDigit(Calculator& calc, int digit) {
+    // After the point 0 to 4 name CF10 to CF14. There is no CF15 to CF19, so 5 to 9 name
+    // CF5 to CF9 as if no point had been pressed.
+    const int j = calc.flowIndexTens && digit <= 4 ? 10 + digit : digit;
+    addressRegister(calc, j);
+}
+
+// + and − step through the registers in a ring: after CF14 comes CF0, before CF0 CF14.
+void stepRegister(Calculator& calc, int direction) {
+    int index = calc.flowIndex + direction;
+    if (index > kCashFlowCount) index = 1;
+    if (index < 1) index = kCashFlowCount;
+    addressRegister(calc, index - 1);
+}
+
+// The keys that the cash-flow prefixes take: digits without shift (0 under any shift, 1 to 3
+// also under purple), the point, + and −.
+bool pressRegisterNumberKey(Calculator& calc, KeyCode code) {
+    if (code == key::kPoint) {
+        calc.flowIndexTens = true;
+        shiftAnnunciatorsOff(calc);
+        return true;
+    }
+    if (code == key::kAdd || code == key::kSubtract) {
+        stepRegister(calc, code == key::kAdd ? 1 : -1);
+        return true;
+    }
+    const int digit = digitOfKey(code);
+    if (digit < 0) return false;
+    const bool taken =
+        calc.shift == shift::kNone || digit == 0 || (digit <= 3 && calc.shift == shift::kPurple);
+    if (!taken) return false;
+    enterRegisterDigit(calc, digit);
+    return true;
+}
+
+void pressNpv(Calculator& calc) {
+    calc.prefixMode = prefix::kNone;
+    bool failed = false;
+    const double v = computeNPV(calc.cashFlows, calc.flowCounts, calc.finance, &failed);
+    if (failed) calc.display->error = error::kFunc;
+    calc.display->showValue(v);
+    calc.closingStep();
+}
+
+void pressIrr(Calculator& calc) {
+    calc.prefixMode = prefix::kNone;
+    const IrrResult result =
+        computeIRR(calc.cashFlows, calc.flowCounts, calc.finance, calc.display->digits);
+    if (result.solved) {
+        calc.display->showValue(result.rate);
+    } else {
+        // As the I/YR key says it: 0 shows after the message; the registers are untouched.
+        calc.display->showValue(0);
+        calc.display->showText(" no Solutjon");
+    }
+    calc.closingStep();
+}
+
+}  // namespace
+
 bool pressCashFlowKey(Calculator& calc, KeyCode code) {
-    (void)calc;
-    (void)code;
+    if (!calc.display) return false;
+    const bool orange = calc.shift == shift::kOrange;
+    if (code == key::kCashFlow) {
+        pressCashFlowKeyItself(calc, orange);
+        return true;
+    }
+    if (orange && code == key::kCst) {
+        pressIrr(calc);
+        return true;
+    }
+    if (orange && code == key::kPrc) {
+        pressNpv(calc);
+        return true;
+    }
+    if (underCashFlowPrefix(calc)) return pressRegisterNumberKey(calc, code);
     return false;
 }
 

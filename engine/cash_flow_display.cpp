@@ -1,0 +1,33 @@
+#include "engine/cash_flow_display.h"
+
+#include <cstdio>
+
+namespace zantor {
+
+void showCashFlow(Calculator& calc, bool showCount) {
+    Display& display = *calc.display;
+    if (calc.flowIndex >= 0 && calc.flowIndex <= kCashFlowCount) {
+        // flowIndex is one more than the register's number; 0 means none yet, shown as CF0.
+        const int j = calc.flowIndex > 0 ? calc.flowIndex - 1 : 0;
+        double value = 0;
+        if (showCount) {
+            display.cashFlowTag = 2;
+            // CF0 occurs once, whatever its count says.
+            value = calc.flowIndex > 1 ? static_cast<double>(calc.flowCounts[j]) : 1.0;
+        } else {
+            display.cashFlowTag = 1;
+            value = calc.flowIndex > 0 ? calc.cashFlows[j] : 0.0;
+        }
+        char label[16];
+        std::snprintf(label, sizeof label, " %d", j);
+        display.showValue(value);
+        display.showText(label);
+    }
+    calc.prefixMode = prefix::kNone;
+    calc.shift = shift::kNone;
+    display.shiftAnnunciator = false;
+    display.statsAnnunciator = false;
+    calc.flowIndexTens = false;
+}
+
+}  // namespace zantor

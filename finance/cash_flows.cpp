@@ -1,0 +1,171 @@
+#include "finance/cash_flows.h"
+
+#include <cmath>
+
+namespace zantor {
+
+namespace {
+
+// Sum of cf ÷ (1 + i)^t for t = t0 + 1 … t0 + n, n ≥ 1. Periods are doubles: fourteen
+// counts of two billion reach 3 × 10^10 periods.
+double registerPresentValue(double cf, double i, double t0, double n) {
+    const double base = 1.0 + i;
+    if (base > 0) {
+        // (1 + i)^-t0 × (1 − (1 + i)^-n) ÷ i, through log1p and expm1 so that rates near 0
+        // lose no digits.
+        const double logBase = std::log1p(i);
+        const double discount = std::exp(-t0 * logBase);
+        const double annuity = i == 0 ? n : -std::expm1(-n * logBase) / i;
+        return cf * discount * annuity;
+    }
+    if (base == 0) return cf / base;  // every term is infinite, as each one divides by 0
+    // A negative base alternates the signs: r^(t0+1) (1 − r^n) ÷ (1 − r) with r = 1 ÷ (1 + i).
+    const double r = 1.0 / base;
+    return cf * std::pow(r, t0) * r * (1.0 - std::pow(r, n)) / (1.0 - r);
+}
+
+double periodicRate(double ratePercent, double periodsPerYear) {
+    return ratePercent / (periodsPerYear * 100);
+}
+
+}  // namespace
+
+double netPresentValue(const CashFlows& flows, const FlowCounts& counts, double periodicRate) {
+    double sum = flows[0];
+    double periodsBefore = 0;
+    for (int j = 1; j < kCashFlowCount; ++j) {
+        if (counts[j] <= 0) continue;
+        const double n = counts[j];
+        // An empty register only moves the later flows; skipping it also avoids 0 × ∞ when
+        // a discount factor overflows.
+        if (flows[j] != 0) sum += registerPresentValue(flows[j], periodicRate, periodsBefore, n);
+        periodsBefore += n;
+    }
+    return sum;
+}
+
+double computeNPV(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
+                  bool* failed) {
+    if (!(regs.periodsPerYear > 0)) {
+        if (failed) *failed = true;
+        return 0;
+    }
+    regs.tvmPV = netPresentValue(flows, counts, periodicRate(regs.tvmRate, regs.periodsPerYear));
+    return regs.tvmPV;
+}
+
+namespace {
+
+constexpr int kMaxSteps = 100;
+// The second trials of a losing project at one period a year, per period: falling from the
+// start toward −100 % and stopping at −99.9 %, where the discount factors are still finite.
+constexpr double kLossTrialsPerPeriod[] = {-0.01, -0.02, -0.04, -0.08, -0.16,
+                                           -0.32, -0.64, -0.9,  -0.99, -0.999};
+// A last trial counts as a root when the NPV changes sign within this relative step of it:
+// the twelfth significant digit, the last one the display can show.
+constexpr double kRootStep = 1e-12;
+
+class IrrSolver {
+  public:
+    IrrSolver(const CashFlows& flows, const FlowCounts& counts, double periodsPerYear)
+        : flows_(flows), counts_(counts), periodsPerYear_(periodsPerYear) {}
+
+    // NPV at an annual rate given as a fraction, computed as I/YR = 100 × x would be.
+    double npv(double annual) const {
+        return netPresentValue(flows_, counts_, periodicRate(100 * annual, periodsPerYear_));
+    }
+
+    // The NPV changes sign within a rounding step of the trial.
+    bool isRootToWorkingPrecision(double c, double fc) const {
+        const double h = kRootStep * std::fmax(std::fabs(c), 1e-6);
+        const double below = npv(c - h);
+        const double above = npv(c + h);
+        if (!std::isfinite(fc) || !std::isfinite(below) || !std::isfinite(above)) return false;
+        const double low = std::fmin(fc, std::fmin(below, above));
+        const double high = std::fmax(fc, std::fmax(below, above));
+        return low <= 0 && high >= 0;
+    }
+
+    // Sets b to the first loss trial below the start rate a whose NPV is positive and finite,
+    // so that the two trials bracket the rate; returns its NPV. Without one, b is the last
+    // finite trial and the iteration will report no solution unless it still finds one.
+    double lossTrial(double a, double& b) const {
+        double fb = npv(b);
+        for (double perPeriod : kLossTrialsPerPeriod) {
+            const double trial = perPeriod * periodsPerYear_;
+            if (!(trial < a)) continue;
+            const double f = npv(trial);
+            if (!std::isfinite(f)) break;
+            b = trial;
+            fb = f;
+            if (f > 0) break;
+        }
+        return fb;
+    }
+
+  private:
+    const CashFlows& flows_;
+    const FlowCounts& counts_;
+    double periodsPerYear_;
+};
+
+}  // namespace
+
+IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
+                     int digits) {
+    IrrResult result;
+    const double periodsPerYear = regs.periodsPerYear;
+    if (!(periodsPerYear > 0)) return result;
+    const IrrSolver solver(flows, counts, periodsPerYear);
+    const double tol = std::pow(10.0, -(digits + 1));
+
+    double a = regs.irrRate / 100;
+    double fa = netPresentValue(flows, counts, periodicRate(regs.irrRate, periodsPerYear));
+    // −100 % a year is a finite trial as long as a year has several periods. At one period a
+    // year it would make every discount factor infinite, so a losing project gets a trial
+    // above −100 % per period instead.
+    const bool lossBelowOnePeriod = !(fa > 0) && periodsPerYear <= 1;
+    double b = fa > 0 ? 1.0 : -1.0;
+    double fb = lossBelowOnePeriod ? solver.lossTrial(a, b) : solver.npv(b);
+
+    // False position: the end point whose NPV has the sign of the new trial's is replaced.
+    // From a trial near −100 % per period the far end point would barely move, so that
+    // branch halves the NPV kept at an end point that survives twice in a row.
+    int lastReplaced = 0;  // 1 a, 2 b
+    double c = a;
+    double fc = fa;
+    for (int step = 1; step <= kMaxSteps; ++step) {
+        if (fb == fa) return result;
+        c = (fb * a - b * fa) / (fb - fa);
+        if (!std::isfinite(c)) return result;
+        fc = solver.npv(c);
+        result.steps = step;
+        if (std::isnan(fc)) return result;
+        if (std::fabs(fc) <= tol) {
+            result.solved = true;
+            break;
+        }
+        const bool replaceA = (fc > 0 && fa > 0) || (fc < 0 && fa < 0);
+        if (replaceA) {
+            a = c;
+            fa = fc;
+            if (lossBelowOnePeriod && lastReplaced == 1) fb /= 2;
+            lastReplaced = 1;
+        } else {
+            b = c;
+            fb = fc;
+            if (lossBelowOnePeriod && lastReplaced == 2) fa /= 2;
+            lastReplaced = 2;
+        }
+    }
+    if (!result.solved) result.solved = solver.isRootToWorkingPrecision(c, fc);
+    if (!result.solved) return result;
+
+    result.rate = 100 * c;
+    regs.irrRate = result.rate;
+    regs.tvmRate = result.rate;
+    regs.tvmPV = fc;
+    return result;
+}
+
+}  // namespace zantor

@@ -1,0 +1,30 @@
+#pragma once
+// Two-variable statistics on the eight running sums: adding and removing points, and the
+// means, deviations, linear estimates and weighted mean derived from them.
+#include "finance/registers.h"
+
+namespace zantor {
+
+// Adds the point (x, y) to the sums. Always true.
+bool addStatPoint(StatRegisters& stats, double x, double y);
+// Removes the point (x, y), which need not be one that was added. False, with nothing
+// changed, when there are no points.
+bool removeStatPoint(StatRegisters& stats, double x, double y);
+
+// What a statistics function shows: its first result (or, on failure, the value shown
+// instead) and, when it has one, a second result for SWAP.
+struct StatResult {
+    bool ok = false;
+    double first = 0;
+    bool hasSecond = false;
+    double second = 0;
+};
+
+StatResult statMeans(const StatRegisters& stats);                 // x̄, ȳ
+StatResult statSampleDeviations(const StatRegisters& stats);      // Sx, Sy
+StatResult statPopulationDeviations(const StatRegisters& stats);  // σx, σy
+StatResult statEstimateX(const StatRegisters& stats, double y0);  // x̂ for y0, r
+StatResult statEstimateY(const StatRegisters& stats, double x0);  // ŷ for x0, m
+StatResult statWeightedMean(const StatRegisters& stats);          // x̄ weighted by y
+
+}  // namespace zantor
