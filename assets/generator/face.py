@@ -1,0 +1,230 @@
+"""The calculator's face, bitmap 129, drawn in RGB.
+
+Shapes are drawn at four times the size and reduced, so their corners are smooth; text is
+drawn afterwards at full size so that hinting keeps it sharp. The outline is applied last and
+is hard-edged: every pixel outside it is the magenta key colour, so that the window's region
+cut from this picture is exactly the outline of outline.py.
+"""
+
+from PIL import Image, ImageDraw
+
+import outline
+from labels import KEY_LABELS, LabelStyle, font
+
+W, H = outline.WIDTH, outline.HEIGHT
+S = 4  # supersampling factor for shapes
+
+MAGENTA = (255, 0, 255)
+LCD_GREY = (198, 198, 198)
+LCD_BOX = (36, 59, 280, 128)  # inclusive
+LCD_RADIUS = 4
+
+# Cells and annunciators the display draws: these must show the exact LCD grey.
+DISPLAY_DRAW_AREAS = [(38, 81, 267, 112), (45, 62, 262, 77), (40, 117, 274, 125),
+                      (52, 111, 270, 113)]
+
+BODY_TOP = (54, 56, 62)
+BODY_BOTTOM = (34, 35, 40)
+BEZEL = (22, 23, 27)
+BEZEL_RIM = (78, 80, 88)
+
+WHITE = (246, 246, 246)
+ORANGE = (245, 150, 44)
+PURPLE = (188, 140, 240)
+
+# Key styles: (highlight rim, face top, face bottom, skirt top, skirt bottom)
+UPPER_KEY = ((128, 131, 140), (92, 95, 103), (72, 74, 81), (44, 45, 50), (26, 27, 31))
+DIGIT_KEY = ((150, 153, 162), (110, 113, 122), (86, 88, 96), (52, 53, 59), (30, 31, 35))
+ORANGE_KEY = ((255, 196, 120), (240, 140, 40), (218, 112, 22), (150, 72, 10), (104, 46, 6))
+PURPLE_KEY = ((196, 150, 236), (142, 88, 196), (118, 66, 170), (74, 36, 110), (48, 22, 74))
+
+# Key cells, as the key table places them: lefts, tops and codes by grid row and column.
+UPPER_LEFT = [30, 83, 135, 189, 241]
+UPPER_TOP = [159, 209, 256, 300]
+UPPER_CODES = [[35, 36, 37, 38, 39], [30, 31, 32, 33, 34], [25, 26, 27, 28, 29],
+               [20, 21, 22, 23, 24]]
+LOWER_LEFT = [30, 82, 133, 185, 237]
+LOWER_TOP = [[342, 344, 345, 344, 342], [391, 395, 396, 395, 391],
+             [440, 445, 447, 445, 440], [489, 495, 497, 495, 489]]
+LOWER_CODES = [[15, 16, 17, 18, 19], [10, 11, 12, 13, 14], [5, 6, 7, 8, 9], [0, 1, 2, 3, 4]]
+UPPER_SIZE = (42, 31)
+LOWER_SIZE = (45, 39)
+
+
+def key_cells():
+    """(code, rectangle (left, top, right, bottom) exclusive, lower block?) for all 40 keys."""
+    cells = []
+    for row in range(4):
+        for column in range(5):
+            left, top = UPPER_LEFT[column], UPPER_TOP[row]
+            cells.append((UPPER_CODES[row][column],
+                          (left, top - 1, left + UPPER_SIZE[0], top + UPPER_SIZE[1] - 1), False))
+            left, top = LOWER_LEFT[column], LOWER_TOP[row][column]
+            cells.append((LOWER_CODES[row][column],
+                          (left, top - 1, left + LOWER_SIZE[0], top + LOWER_SIZE[1] - 1), True))
+    return cells
+
+
+def mix(a, b, t):
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def _box4(x0, y0, x1, y1):
+    """An inclusive box of full-size pixels as a box at the supersampled scale."""
+    return (x0 * S, y0 * S, x1 * S + S - 1, y1 * S + S - 1)
+
+
+def _gradient_rounded(img4, box, radius, top_colour, bottom_colour):
+    """A rounded rectangle (inclusive full-size box) filled with a vertical gradient."""
+    x0, y0, x1, y1 = _box4(*box)
+    w, h = x1 - x0 + 1, y1 - y0 + 1
+    fill = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(fill)
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix(top_colour, bottom_colour, y / max(1, h - 1)))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius * S, fill=255)
+    img4.paste(fill, (x0, y0), mask)
+
+
+def _body_picture():
+    """The bare body: a vertical gradient inside the outline, magenta outside."""
+    img = Image.new("RGB", (W, H), MAGENTA)
+    px = img.load()
+    for y in range(H):
+        span = outline.body_span(y)
+        if span is None:
+            continue
+        colour = mix(BODY_TOP, BODY_BOTTOM, y / (H - 1))
+        for x in range(span[0], span[1] + 1):
+            px[x, y] = colour
+    return img
+
+
+def _draw_key(img4, rect, style, lower):
+    """A key inside its cell: a dark skirt, a lighter top face with a bright rim on top."""
+    left, top, right, bottom = rect  # exclusive right and bottom; row `top` stays body
+    rim, face_top, face_bottom, skirt_top, skirt_bottom = style
+    x0, x1 = left, right - 1
+    y0, y1 = top + 1, bottom - 1
+    skirt = 6 if lower else 5
+    _gradient_rounded(img4, (x0, y0, x1, y1), 4, skirt_top, skirt_bottom)
+    _gradient_rounded(img4, (x0 + 2, y0, x1 - 2, y1 - skirt), 3, rim, rim)
+    _gradient_rounded(img4, (x0 + 2, y0 + 1, x1 - 2, y1 - skirt), 3, face_top, face_bottom)
+
+
+def _draw_shapes(img):
+    img4 = img.resize((W * S, H * S), Image.NEAREST)
+    d4 = ImageDraw.Draw(img4)
+    # The display: a dark bezel with a thin lighter rim, the LCD window inside it.
+    d4.rounded_rectangle(_box4(25, 47, 291, 140), 9 * S, fill=BEZEL_RIM)
+    d4.rounded_rectangle(_box4(26, 48, 290, 139), 8 * S, fill=BEZEL)
+    d4.rounded_rectangle(_box4(*LCD_BOX), LCD_RADIUS * S, fill=LCD_GREY)
+    for code, rect, lower in key_cells():
+        if code == 10:
+            style = ORANGE_KEY
+        elif code == 15:
+            style = PURPLE_KEY
+        else:
+            style = DIGIT_KEY if lower else UPPER_KEY
+        # A soft shadow just below and right of the key, on the body.
+        left, top, right, bottom = rect
+        shadow = mix(BODY_BOTTOM, (0, 0, 0), 0.45)
+        d4.rounded_rectangle(_box4(left + 1, top + 2, right, bottom), 4 * S, fill=shadow)
+        _draw_key(img4, rect, style, lower)
+    return img4.reduce(S)
+
+
+def _draw_body_rim(img):
+    """A bright rim along the top and left of the outline, a dark one along the right."""
+    px = img.load()
+    light = (104, 107, 116)
+    dark = (22, 23, 26)
+    for y in range(H):
+        for x in range(W):
+            if not outline.in_body(x, y):
+                continue
+            up_left_out = not outline.in_body(x - 1, y) or not outline.in_body(x, y - 1)
+            down_right_out = not outline.in_body(x + 1, y) or not outline.in_body(x, y + 1)
+            if up_left_out:
+                px[x, y] = light
+            elif down_right_out:
+                px[x, y] = dark
+            elif not outline.in_body(x - 2, y) or not outline.in_body(x, y - 2):
+                px[x, y] = mix(px[x, y], light, 0.4)
+
+
+def _draw_texts(img):
+    d = ImageDraw.Draw(img)
+    brand = LabelStyle(font("DejaVuSans-Bold.ttf", 15), spacing=2)
+    brand.draw(d, 30, 37, "ZANTOR", (214, 216, 222))
+    small = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9), spacing=1)
+    tagline = "FINANCIAL CALCULATOR"
+    small.draw(d, 290 - small.width(tagline), 36, tagline, ORANGE)
+
+    upper_style = LabelStyle(font("DejaVuSans-Bold.ttf", 11),
+                             font("DejaVuSans-Bold.ttf", 8), raise_by=4)
+    upper_narrow = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 11),
+                              font("DejaVuSansCondensed-Bold.ttf", 8), raise_by=4)
+    digit_style = LabelStyle(font("DejaVuSans-Bold.ttf", 17))
+    word_style = LabelStyle(font("DejaVuSans-Bold.ttf", 12))
+    shifted = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9),
+                         font("DejaVuSansCondensed-Bold.ttf", 7), raise_by=3)
+
+    for code, rect, lower in key_cells():
+        white, orange, purple = KEY_LABELS[code]
+        left, top, right, bottom = rect
+        face_left, face_right = left + 2, right - 3
+        face_top, face_bottom = top + 2, bottom - (8 if lower else 7)
+        centre_x = (face_left + face_right + 1) / 2.0
+        centre_y = (face_top + face_bottom + 1) / 2.0
+        if white:
+            if lower and len(white) == 1:
+                style = digit_style
+            elif lower:
+                style = word_style
+            else:
+                style = upper_style
+                if style.width(white) > face_right - face_left - 4:
+                    style = upper_narrow
+            baseline = round(centre_y + style.cap_height() / 2.0)
+            style.draw_centred(d, centre_x, baseline, white, WHITE)
+        baseline = top - 2
+        key_centre = (left + right) / 2.0
+        if orange and purple:
+            gap = 5
+            total = shifted.width(orange) + gap + shifted.width(purple)
+            x = key_centre - total / 2.0
+            shifted.draw(d, x, baseline, orange, ORANGE)
+            shifted.draw(d, x + shifted.width(orange) + gap, baseline, purple, PURPLE)
+        elif orange:
+            shifted.draw_centred(d, key_centre, baseline, orange, ORANGE)
+
+
+def _apply_outline(img):
+    px = img.load()
+    for y in range(H):
+        for x in range(W):
+            if outline.in_close_mark(x, y):
+                px[x, y] = outline.CLOSE_COLOUR
+            elif not outline.in_body(x, y):
+                px[x, y] = MAGENTA
+
+
+def _restore_lcd(img):
+    """The display window is one flat grey wherever the display may draw."""
+    px = img.load()
+    for x0, y0, x1, y1 in DISPLAY_DRAW_AREAS:
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                px[x, y] = LCD_GREY
+
+
+def face_rgb():
+    img = _body_picture()
+    img = _draw_shapes(img)
+    _draw_body_rim(img)
+    _draw_texts(img)
+    _restore_lcd(img)
+    _apply_outline(img)
+    return img
