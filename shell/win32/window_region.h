@@ -1,0 +1,11 @@
+#pragma once
+#include <windows.h>
+
+namespace zantor {
+
+// The window's outline cut from bitmap `id` of `module`: every run of pixels in a row whose
+// colour differs from pixel (0, 0)'s becomes a one-pixel-high rectangle of the region. Null
+// when the bitmap cannot be loaded. The caller owns the region.
+HRGN makeWindowRegion(HINSTANCE module, int id);
+
+}  // namespace zantor
