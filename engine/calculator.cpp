@@ -47,6 +47,7 @@ void Calculator::reset() {
     if (display) {
         display->clearEntry(true);
         display->beginMode = false;
+        display->batteryAnnunciator = false;
     }
 }
 
