@@ -57,10 +57,10 @@ double computeNPV(const CashFlows& flows, const FlowCounts& counts, FinanceRegis
 namespace {
 
 constexpr int kMaxSteps = 100;
-// The second trials of a losing project at one period a year, per period: falling from the
-// start toward −100 % and stopping at −99.9 %, where the discount factors are still finite.
-constexpr double kLossTrialsPerPeriod[] = {-0.01, -0.02, -0.04, -0.08, -0.16,
-                                           -0.32, -0.64, -0.9,  -0.99, -0.999};
+// The second trials of a losing project at one period a year: per period, they leave this
+// share of the start rate's distance to −100 %, stepping down toward it and stopping at
+// 0.1 %, where the discount factors are still finite.
+constexpr double kLossTrialShares[] = {0.99, 0.98, 0.96, 0.92, 0.84, 0.68, 0.36, 0.1, 0.01, 0.001};
 // A last trial counts as a root when the NPV changes sign within this relative step of it:
 // the twelfth significant digit, the last one the display can show.
 constexpr double kRootStep = 1e-12;
@@ -91,9 +91,10 @@ class IrrSolver {
     // finite trial and the iteration will report no solution unless it still finds one.
     double lossTrial(double a, double& b) const {
         double fb = npv(b);
-        for (double perPeriod : kLossTrialsPerPeriod) {
-            const double trial = perPeriod * periodsPerYear_;
-            if (!(trial < a)) continue;
+        const double room = a / periodsPerYear_ + 1;  // per period, down to −100 %
+        if (!(room > 0)) return fb;
+        for (double share : kLossTrialShares) {
+            const double trial = (room * share - 1) * periodsPerYear_;
             const double f = npv(trial);
             if (!std::isfinite(f)) break;
             b = trial;
