@@ -60,9 +60,18 @@ SolveResult solveN(FinanceRegisters& regs, bool beginMode) {
 
 double tvmResidual(const FinanceRegisters& regs, bool beginMode, double x) {
     const double j = x / regs.periodsPerYear;
-    const double w = std::pow(1.0 + j, -regs.tvmN);
     const double k = beginMode ? 1.0 + j : 1.0;
-    return regs.tvmPV + regs.tvmFV * w + regs.tvmPMT * k * (1.0 - w) / j;
+    if (!(j > -1.0)) {
+        const double w = std::pow(1.0 + j, -regs.tvmN);
+        return regs.tvmPV + regs.tvmFV * w + regs.tvmPMT * k * (1.0 - w) / j;
+    }
+    // 1 + j loses the digits of a small rate, and 1 − w then holds mostly rounding noise, so
+    // that the search, halving toward 0, meets sign changes that are not there. The
+    // logarithm and exponential of small arguments keep them.
+    const double exponent = -regs.tvmN * std::log1p(j);
+    const double w = std::exp(exponent);
+    const double oneLessW = -std::expm1(exponent);
+    return regs.tvmPV + regs.tvmFV * w + regs.tvmPMT * k * oneLessW / j;
 }
 
 namespace {
