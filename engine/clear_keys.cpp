@@ -1,4 +1,4 @@
-// The clearing keys and OFF.
+// The clearing keys: C clears the operation at hand, C ALL the registers as well.
 #include <cstdio>
 
 #include "engine/core_keys.h"
@@ -70,26 +70,6 @@ void pressClearAll(Calculator& calc) {
     std::snprintf(message, sizeof message, " %d  P_YR",
                   static_cast<int>(saturateToInt32(f.periodsPerYear)));
     display.showText(message);
-}
-
-void pressOff(Calculator& calc) {
-    Display& display = *calc.display;
-    display.inputAnnunciator = false;
-    display.beginMode = false;
-    display.batteryAnnunciator = false;
-    calc.isOn = false;
-    display.clearEntry(false);
-    calc.pendingOperand.fill(0);
-    calc.secondValue = 0;
-    calc.constantOperand = 0;
-    calc.percentPending = false;
-    calc.pendingOp[calc.level] = op::kNone;
-    calc.storeOp = op::kNone;
-    calc.constantOp = op::kNone;
-    if (calc.window) {
-        calc.window->deactivate();
-        calc.window->requestClose();
-    }
 }
 
 }  // namespace zantor::core

@@ -31,7 +31,8 @@ void pressRound(Calculator& calc);
 bool pressClear(Calculator& calc);
 void pressClearAll(Calculator& calc);
 
-// Power.
+// Power. pressOn acts only while the calculator is off.
+void pressOn(Calculator& calc);
 void pressOff(Calculator& calc);
 
 // One-number functions and percentages. pressFactorial returns false when it ends without

@@ -25,13 +25,6 @@ void pressShiftKey(Calculator& calc, int which) {
     calc.shiftLatched = true;
 }
 
-void powerOn(Calculator& calc) {
-    calc.shift = shift::kNone;
-    calc.isOn = true;
-    calc.display->batteryAnnunciator = false;
-    calc.display->clearEntry(true);
-}
-
 // + - × ÷ without shift: under STO they choose the storage operator, otherwise they chain.
 void pressArithmeticKey(Calculator& calc, int opCode) {
     if (calc.prefixMode == prefix::kSto) {
@@ -178,7 +171,7 @@ void Calculator::pressKey(KeyCode code) {
     // Before load there is no display to show anything on, so no key acts.
     if (!display) return;
     if (!isOn) {
-        if (code == key::kOn) powerOn(*this);
+        if (code == key::kOn) pressOn(*this);
         return;
     }
     if (code < 0 || code >= kKeyCount) {
