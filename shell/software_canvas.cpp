@@ -57,15 +57,24 @@ void SoftwareCanvas::copyRect(const Rect& dest, Point source, uint32_t rasterOp)
     const int64_t y0 = std::max({int64_t{dest.top}, int64_t{0}, -dy});
     const int64_t x1 = std::min({int64_t{dest.left} + w, int64_t{width_}, sectionWidth_ - dx});
     const int64_t y1 = std::min({int64_t{dest.top} + h, int64_t{height_}, sectionHeight_ - dy});
+    if (x0 >= x1 || y0 >= y1) return;
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t sy = y + dy;
         const size_t row =
             static_cast<size_t>(sectionBottomUp_ ? sectionHeight_ - 1 - sy : sy) * sectionStride_;
         uint32_t* out = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
-        for (int64_t x = x0; x < x1; ++x) {
-            const size_t offset = row + static_cast<size_t>(x + dx);
-            const uint8_t index = offset < sectionBytes_ ? sectionRows_[offset] : 0;
-            out[x] = sectionColors_[index];
+        const size_t first = row + static_cast<size_t>(x0 + dx);
+        const size_t count = static_cast<size_t>(x1 - x0);
+        if (first + count <= sectionBytes_) {
+            // The whole run is present: no per-pixel bounds test.
+            const uint8_t* in = sectionRows_ + first;
+            for (size_t i = 0; i < count; ++i) out[x0 + int64_t(i)] = sectionColors_[in[i]];
+        } else {
+            for (size_t i = 0; i < count; ++i) {
+                const size_t offset = first + i;
+                out[x0 + int64_t(i)] =
+                    sectionColors_[offset < sectionBytes_ ? sectionRows_[offset] : 0];
+            }
         }
     }
 }

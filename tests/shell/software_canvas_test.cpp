@@ -60,6 +60,8 @@ TEST(SoftwareCanvas, ClipsTheWindowAndTheSection) {
     canvas.copyRect(Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, Point{INT32_MAX, 0},
                     kSrcCopy);
     canvas.copyRect(Rect{0, 0, 4, 4}, Point{INT32_MIN, INT32_MIN}, kSrcCopy);
+    canvas.copyRect(Rect{0, 0, 4, 4}, Point{100, 0}, kSrcCopy);  // rows fit, columns do not
+    canvas.copyRect(Rect{0, 0, 4, 4}, Point{-100, 0}, kSrcCopy);
     canvas.endCopies();
     // Window (x, y) reads picture (x + 3, y + 1): x + 3 < 5 and y + 1 < 3 are inside.
     for (int32_t y = 0; y < 4; ++y) {
