@@ -33,11 +33,22 @@ Layout chooseLayout(double x, int32_t digits) {
     return layout;
 }
 
+void endEntry(Display& d) {
+    d.entryLength = 0;
+    d.pointPosition = 0;
+    d.exponentPosition = 0;
+    d.exponentNegative = false;
+    d.entering = false;
+}
+
 }  // namespace
 
 void Display::showValue(double x) {
     if (std::isinf(x)) {
         value = x > 0 ? kOverflowSubstitute : -kOverflowSubstitute;
+        // The entry ends here too: were it left open, the next readValue would parse the
+        // overflow text's cells instead of returning the substitute.
+        endEntry(*this);
         showText(" OFLO");
         return;
     }
@@ -97,11 +108,7 @@ void Display::showValue(double x) {
     if (exponentAt >= 0 && exponentAt < integerEnd) integerEnd = exponentAt;
     for (int i = integerEnd - 3; i > 0; i -= 3) setMark(i, groupMark);
 
-    entryLength = 0;
-    pointPosition = 0;
-    exponentPosition = 0;
-    exponentNegative = false;
-    entering = false;
+    endEntry(*this);
     messageShown = false;
 }
 

@@ -66,6 +66,17 @@ TEST_F(DisplayTest, InfinityShowsOverflowAndKeepsASubstitute) {
     EXPECT_EQ(line(), " 0FL0");
 }
 
+TEST_F(DisplayTest, OverflowDuringAnEntryKeepsTheSubstituteForTheNextRead) {
+    keys("1E999");
+    display.showValue(display.readValue(false));
+    EXPECT_EQ(line(), " 0FL0");
+    EXPECT_FALSE(display.entering);
+    EXPECT_EQ(display.readValue(false), 1.0e300);
+    // The next digit starts a new number.
+    keys("2");
+    EXPECT_EQ(line(), " 2_");
+}
+
 TEST_F(DisplayTest, NaNIsADomainErrorShownAsZero) {
     display.digits = 3;
     display.showValue(std::nan(""));

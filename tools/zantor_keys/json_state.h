@@ -1,0 +1,14 @@
+#pragma once
+// The machine's state as one JSON object, for scripts that check more than the display.
+#include <string>
+
+#include "engine/calculator.h"
+
+namespace zantor::keys_tool {
+
+// `display`, `annunciators`, `value`, `entering`, `message`, `digits` and `registers` (every
+// member of the Calculator but the display, the pictures, the window and the key table).
+// Numbers read back exactly; a non-finite number is written as a string.
+std::string calculatorJson(const Calculator& calc);
+
+}  // namespace zantor::keys_tool

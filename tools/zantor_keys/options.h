@@ -1,0 +1,22 @@
+#pragma once
+// The command line of zantor-keys.
+#include <string>
+#include <vector>
+
+namespace zantor::keys_tool {
+
+struct Options {
+    bool json = false;
+    bool trace = false;
+    bool help = false;
+    std::string screenshotPath;  // empty: no screenshot
+    bool hold = false;
+    std::string holdKey;            // pressed last and not released
+    std::vector<std::string> keys;  // empty: the keys come from standard input
+};
+
+// Fills `options` from argv. False, with a message in `error`, for an unknown option or a
+// missing option argument.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error);
+
+}  // namespace zantor::keys_tool
