@@ -1,4 +1,6 @@
-// The machine's pictures: the face, its palette and the display's bitmaps.
+// The machine's pictures: the face, its palette and the display's bitmaps, and painting them.
+#include <new>
+
 #include "engine/calculator.h"
 #include "shell/resource_ids.h"
 
@@ -10,10 +12,16 @@ bool Calculator::load(const ResourceSource& resources) {
         unload();
         return false;
     }
+    // A face without a colour table simply has no palette.
     palette = makePalette(&face);
-    display = std::make_unique<Display>(clock_);
-    bool loaded = display->loadBitmaps(resources);
+    display.reset(new (std::nothrow) Display(clock_));
+    if (!display) {
+        unload();
+        return false;
+    }
+    const bool loaded = display->loadBitmaps(resources);
     if (!loaded) unload();
+    // reset copes with the display being gone.
     reset();
     return loaded;
 }
@@ -32,6 +40,7 @@ void Calculator::paint(Canvas& canvas, const Rect& client) const {
     blitBitmap(canvas, client, &face, Point{client.left, client.top}, &palette, kSrcCopy);
     if (display) display->draw(canvas);
     if (keyDown) {
+        // The held key's picture one pixel lower; the row above it keeps the face's pixels.
         Rect lowered = pressedKeyRect;
         lowered.top += 1;
         lowered.bottom += 1;
