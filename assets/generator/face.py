@@ -48,6 +48,7 @@ LOWER_TOP = [[342, 344, 345, 344, 342], [391, 395, 396, 395, 391],
              [440, 445, 447, 445, 440], [489, 495, 497, 495, 489]]
 LOWER_CODES = [[15, 16, 17, 18, 19], [10, 11, 12, 13, 14], [5, 6, 7, 8, 9], [0, 1, 2, 3, 4]]
 UPPER_SIZE = (42, 31)
+CENTRE_X = 159
 LOWER_SIZE = (45, 39)
 
 
@@ -113,13 +114,39 @@ def _draw_key(img4, rect, style, lower):
     _gradient_rounded(img4, (x0 + 2, y0 + 1, x1 - 2, y1 - skirt), 3, face_top, face_bottom)
 
 
+def _draw_digit_panel(img4):
+    """The digit block sits on a slightly darker panel whose top edge follows the curve the
+    keys are set on: a bright lip along that edge, rounded lower corners."""
+    left, right, bottom, radius = 24, 294, 543, 10
+    mask = Image.new("L", img4.size, 0)
+    dm = ImageDraw.Draw(mask)
+    top_points = []
+    for x4 in range(left * S, (right + 1) * S + 1):
+        t = (x4 / S - CENTRE_X) / (right - CENTRE_X)
+        top_points.append((x4, round((331 + 3 * (1 - t * t)) * S)))
+    outline_points = top_points + [((right + 1) * S, (bottom - radius) * S),
+                                   ((left) * S, (bottom - radius) * S)]
+    dm.polygon(outline_points, fill=255)
+    dm.rounded_rectangle(_box4(left, bottom - 3 * radius, right, bottom), radius * S, fill=255)
+    shade = Image.new("RGB", img4.size, (0, 0, 0))
+    img4.paste(Image.blend(img4, shade, 0.22), (0, 0), mask)
+    lip = ImageDraw.Draw(img4)
+    lip.line(top_points, fill=(86, 88, 96), width=S)
+
+
 def _draw_shapes(img):
     img4 = img.resize((W * S, H * S), Image.NEAREST)
     d4 = ImageDraw.Draw(img4)
     # The display: a dark bezel with a thin lighter rim, the LCD window inside it.
     d4.rounded_rectangle(_box4(25, 47, 291, 140), 9 * S, fill=BEZEL_RIM)
     d4.rounded_rectangle(_box4(26, 48, 290, 139), 8 * S, fill=BEZEL)
-    d4.rounded_rectangle(_box4(*LCD_BOX), LCD_RADIUS * S, fill=LCD_GREY)
+    # The LCD sits a little below the bezel: a two-pixel shade along its top and left edge,
+    # clear of everything the display draws.
+    x0, y0, x1, y1 = LCD_BOX
+    d4.rounded_rectangle(_box4(x0, y0, x1, y1), LCD_RADIUS * S, fill=(150, 150, 150))
+    d4.rounded_rectangle(_box4(x0 + 1, y0 + 1, x1, y1), LCD_RADIUS * S, fill=(178, 178, 178))
+    d4.rounded_rectangle(_box4(x0 + 2, y0 + 2, x1, y1), LCD_RADIUS * S, fill=LCD_GREY)
+    _draw_digit_panel(img4)
     for code, rect, lower in key_cells():
         if code == 10:
             style = ORANGE_KEY
@@ -167,6 +194,7 @@ def _draw_texts(img):
     upper_narrow = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 11),
                               font("DejaVuSansCondensed-Bold.ttf", 8), raise_by=4)
     digit_style = LabelStyle(font("DejaVuSans-Bold.ttf", 17))
+    point_style = LabelStyle(font("DejaVuSans-Bold.ttf", 30))
     word_style = LabelStyle(font("DejaVuSans-Bold.ttf", 12))
     shifted = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9),
                          font("DejaVuSansCondensed-Bold.ttf", 7), raise_by=3)
@@ -179,7 +207,9 @@ def _draw_texts(img):
         centre_x = (face_left + face_right + 1) / 2.0
         centre_y = (face_top + face_bottom + 1) / 2.0
         if white:
-            if lower and len(white) == 1:
+            if white == ".":
+                style = point_style
+            elif lower and len(white) == 1:
                 style = digit_style
             elif lower:
                 style = word_style

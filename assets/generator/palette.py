@@ -33,11 +33,8 @@ def quantize_face(img, close_colour, is_close_mark):
         for x in range(w):
             if src[x, y] == MAGENTA or is_close_mark(x, y):
                 bpx[x, y] = stand_in
-    reduced = body_only.quantize(colors=FREE_ENTRIES, method=Image.Quantize.MEDIANCUT,
-                                 dither=Image.Dither.NONE)
-    flat = reduced.getpalette()[:3 * FREE_ENTRIES]
-    palette = [tuple(flat[3 * i:3 * i + 3]) for i in range(len(flat) // 3)]
-    palette += [(0, 0, 0)] * (FREE_ENTRIES - len(palette))
+    counts = body_only.getcolors(1 << 24)
+    palette, nearest = _reduce_colours(body_only, counts, FREE_ENTRIES)
     # Nudge any free entry that happens to equal a reserved colour it must not equal.
     for i, colour in enumerate(palette):
         if colour in (MAGENTA, close_colour):
@@ -46,7 +43,6 @@ def quantize_face(img, close_colour, is_close_mark):
     assert len(palette) == 256 and palette[MAGENTA_INDEX] == MAGENTA
     assert palette.count(MAGENTA) == 1 and palette.count(close_colour) == 1
 
-    rpx = reduced.load()
     rows = []
     for y in range(h):
         row = []
@@ -63,9 +59,40 @@ def quantize_face(img, close_colour, is_close_mark):
             elif colour == WHITE:
                 row.append(WHITE_INDEX)
             else:
-                row.append(rpx[x, y])
+                row.append(nearest[colour])
         rows.append(row)
     return palette, rows
+
+
+def _distance(a, b):
+    return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 + (a[2] - b[2]) ** 2
+
+
+def _reduce_colours(img, counts, entries, rounds=6):
+    """A table of `entries` colours for the picture and the nearest entry of each colour.
+
+    Starts from the table that covers the colour space best (so that small areas such as the
+    shift keys get their own shades instead of bands) and refines it by a few rounds of
+    moving each entry to the mean of the colours it stands for.
+    """
+    start = img.quantize(colors=entries, method=Image.Quantize.MAXCOVERAGE,
+                         dither=Image.Dither.NONE)
+    flat = start.getpalette()[:3 * entries]
+    table = [tuple(flat[3 * i:3 * i + 3]) for i in range(len(flat) // 3)]
+    for _ in range(rounds):
+        sums = [[0, 0, 0, 0] for _ in table]
+        for count, colour in counts:
+            best = min(range(len(table)), key=lambda i: _distance(colour, table[i]))
+            acc = sums[best]
+            acc[0] += colour[0] * count
+            acc[1] += colour[1] * count
+            acc[2] += colour[2] * count
+            acc[3] += count
+        table = [(round(r / n), round(g / n), round(b / n)) if n else table[i]
+                 for i, (r, g, b, n) in enumerate(sums)]
+    nearest = {colour: min(range(len(table)), key=lambda i: _distance(colour, table[i]))
+               for _, colour in counts}
+    return table, nearest
 
 
 def two_colour_rows(lit_rows):

@@ -21,8 +21,9 @@ TALL = {
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
 }
-# Seven rows lean two pixels: top two rows +2, middle three +1, bottom two +0.
-TALL_SLANT = [2, 2, 1, 1, 1, 0, 0]
+# Seven rows lean one pixel: the upper four rows move right. A steeper slant would run the
+# narrow I into its neighbours.
+TALL_SLANT = [1, 1, 1, 1, 0, 0, 0]
 
 SMALL = {
     "A": [".##.", "#..#", "####", "#..#", "#..#"],
@@ -44,7 +45,7 @@ SMALL = {
     "W": ["#...#", "#...#", "#.#.#", "##.##", "#...#"],
     "-": ["...", "...", "###", "...", "..."],
 }
-SMALL_SLANT = [1, 1, 0, 0, 0]
+SMALL_SLANT = [1, 1, 1, 0, 0]
 
 
 def _word_bits(word, font, slant):
