@@ -6,7 +6,9 @@
 
 namespace zantor {
 
-double Calculator::applyOp(double a, int code, double b) {
+namespace {
+
+double applyOperation(Calculator& calc, double a, int code, double b) {
     switch (code) {
         case op::kAdd:
             return a + b;
@@ -16,13 +18,13 @@ double Calculator::applyOp(double a, int code, double b) {
             return a * b;
         case op::kDivide:
             if (b == 0) {
-                core::raiseError(*this, error::kFunc);
+                core::raiseError(calc, error::kFunc);
                 return 0;
             }
             return a / b;
         case op::kPower:
             if (a == 0 && b <= 0) {
-                core::raiseError(*this, error::kFunc);
+                core::raiseError(calc, error::kFunc);
                 return b;
             }
             return std::pow(a, b);
@@ -30,6 +32,19 @@ double Calculator::applyOp(double a, int code, double b) {
             // No operation, or the recall marker: the right operand passes through.
             return b;
     }
+}
+
+}  // namespace
+
+double Calculator::applyOp(double a, int code, double b) {
+    const double r = applyOperation(*this, a, code, b);
+    // No number (a negative base with a fractional exponent, or infinity against
+    // infinity) is a domain error, so no register or waiting operand ever holds one.
+    if (std::isnan(r)) {
+        core::raiseError(*this, error::kFunc);
+        return 0;
+    }
+    return r;
 }
 
 double Calculator::evaluate(bool all) {

@@ -64,6 +64,8 @@ void pressClearAll(Calculator& calc) {
 
     calc.prefixMode = prefix::kNone;
     clearOperation(calc);
+    // Every level was cleared above, so PEND goes out even when a number was being keyed.
+    display.pendAnnunciator = false;
 
     // The P/YR setting survives, and the machine says so; 0 comes back after the message time.
     char message[32];

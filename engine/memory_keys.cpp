@@ -56,7 +56,7 @@ void pressRecallMemory(Calculator& calc) {
 
 void pressMemoryPlus(Calculator& calc) {
     const double v = calc.display->readValue(false);
-    calc.memory += v;
+    calc.memory = calc.applyOp(calc.memory, op::kAdd, v);
     // The number added is shown, not the new sum.
     calc.display->showValue(v);
 }

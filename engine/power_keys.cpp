@@ -22,7 +22,10 @@ void pressOff(Calculator& calc) {
     calc.secondValue = 0;
     calc.constantOperand = 0;
     calc.percentPending = false;
-    calc.pendingOp[calc.level] = op::kNone;
+    // Every level is dropped, not only the current one: their operands were just zeroed,
+    // and an outer operation left waiting would turn the next result after ON into 0.
+    calc.pendingOp.fill(op::kNone);
+    calc.level = 0;
     calc.storeOp = op::kNone;
     calc.constantOp = op::kNone;
     if (calc.window) {

@@ -35,6 +35,9 @@ const KeyCase kChainCases[] = {
     {"9 E 200 × 9 E 200 =", " 0FL0"},
     {"9 E 200 × 9 E 200 = wait", " 1.00E300"},
     {"9 E 200 × 9 E 200 = + 1 =", " 1.00E300"},
+    // No number is a domain error: 0 stands in its place, also as a waiting operand.
+    {"2 +/- y^x 0.5 =", " 0.00  ERROR FUNC"},
+    {"2 +/- y^x 0.5 + 3 =", " 3.00  ERROR FUNC"},
     // The K constant.
     {"2 × 3 K", " 3.00  PEND"},
     {"2 × 3 K =", " 6.00"},
@@ -93,6 +96,9 @@ TEST_F(ChainState, ApplyOpRulesWithoutKeys) {
         {0, op::kPower, -3, -3, error::kFunc},
         {7, op::kNone, 2, 2, error::kNone},
         {7, op::kRecall, 2, 2, error::kNone},
+        {-8, op::kPower, 0.5, 0, error::kFunc},
+        {INFINITY, op::kSubtract, INFINITY, 0, error::kFunc},
+        {INFINITY, op::kMultiply, 0, 0, error::kFunc},
         {7, 6, 2, 2, error::kNone},
         {7, -1, 2, 2, error::kNone},
     };
@@ -111,7 +117,10 @@ TEST_F(ChainState, InfiniteOperandWaitsUnchanged) {
 
 // A negative base with a fractional exponent gives no number; the keys after it still work.
 TEST_F(ChainState, KeysAfterANonNumberWork) {
-    keys("2 +/- y^x 0.5 =");
+    keys("2 +/- y^x 0.5 +");
+    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(calc.pendingOperand[0], 0);
+    keys("C C 2 +/- y^x 0.5 =");
     EXPECT_EQ(display().error, error::kFunc);
     EXPECT_EQ(keys("+ 3 ="), " 3.00  ERROR FUNC");
     EXPECT_EQ(keys("C 4 × 2 ="), " 8.00");

@@ -25,6 +25,16 @@ const KeyCase kShiftCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases));
 
+const KeyCase kPowerCases[] = {
+    {"OFF", ""},
+    {"5 OFF 7 +", ""},
+    {"5 OFF ON", " 0.00"},
+    // OFF drops the arithmetic of every level, so nothing stale waits after ON.
+    {"2 × ( 3 OFF ON 4 =", " 4.00"},
+    {"2 + 3 K OFF ON 4 =", " 4.00"},
+};
+INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases));
+
 using Dispatch = CalculatorTest;
 
 // With no prefix pending the purple shift gives these keys no job: only the shift ends.

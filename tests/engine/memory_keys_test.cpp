@@ -94,6 +94,8 @@ const KeyCase kClearCases[] = {
     // C ALL.
     {"CALL", " 12  P_YR"},
     {"CALL wait", " 0.00"},
+    {"2 + 3 CALL", " 12  P_YR"},
+    {"2 + 3 CALL wait", " 0.00"},
     {"2 + 3 CALL wait 4 =", " 4.00"},
     {"5 STO 1 7 →M CALL RCL 1 + RM =", " 0.00"},
 };
@@ -129,6 +131,14 @@ TEST_F(RegisterState, RecallArmsTheRecallMarkerOnlyWhenNothingWaits) {
     EXPECT_EQ(calc.pendingOp[0], op::kAdd);
     keys("RM");
     EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+}
+
+TEST_F(RegisterState, MemoryNeverHoldsANonNumber) {
+    keys("9 E 999 →M");
+    EXPECT_EQ(calc.memory, INFINITY);
+    keys("9 +/- E 999 M+");
+    EXPECT_EQ(calc.memory, 0);
+    EXPECT_EQ(display().error, error::kFunc);
 }
 
 TEST_F(RegisterState, SecondInputFeedsTheWaitingOperand) {
