@@ -1,0 +1,119 @@
+// Σ+, Σ-, CLΣ, the statistics functions with SWAP's second result, and the recall of the
+// sums, pressed as a user presses them. Each row starts from a fresh machine at DISP 2.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "support/calculator_fixture.h"
+
+namespace zantor {
+namespace {
+
+// The points (1, 2), (2, 4), (3, 6): a line through the origin with slope 2.
+const std::string kLine = "1 INPUT 2 S+ 2 INPUT 4 S+ 3 INPUT 6 S+ ";
+
+struct StatCase {
+    std::string keys;
+    const char* screen;
+};
+
+void PrintTo(const StatCase& c, std::ostream* os) {
+    *os << '"' << c.keys << '"';
+}
+
+class StatKeys : public CalculatorTest, public ::testing::WithParamInterface<StatCase> {};
+
+TEST_P(StatKeys, ShowTheExpectedScreen) {
+    EXPECT_EQ(keys(GetParam().keys), GetParam().screen) << "keys: " << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, StatKeys,
+    ::testing::Values(
+        // Σ+ and Σ- show n; x INPUT y gives a pair, a lone number the point (x, 0).
+        StatCase{"2 INPUT 3 S+", " 1.00"}, StatCase{"2 INPUT 3 S+ 5 S+", " 2.00"},
+        StatCase{"PURPLE S+", " 1.00"}, StatCase{"2 + 3 S+ sumx", " 5.00"},
+        StatCase{"2 INPUT 3 S+ sumy", " 3.00"}, StatCase{"5 S+ sumy", " 0.00"},
+        StatCase{"5 S+ S-", " 0.00"}, StatCase{"5 S+ S- S- n", " 0.00"},
+        StatCase{"2 INPUT 3 S+ 2 INPUT 3 S- sumxy", " 0.00"},
+        // CLΣ clears the sums and the display.
+        StatCase{kLine + "Sx,Sy CLS", " 0.00"}, StatCase{kLine + "CLS n", " 0.00"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, StatKeys,
+    ::testing::Values(StatCase{kLine + "xbar,ybar", " 2.00  STAT"},
+                      StatCase{kLine + "xbar,ybar SWAP", " 4.00  STAT"},
+                      StatCase{kLine + "xbar,ybar SWAP SWAP", " 2.00  STAT"},
+                      StatCase{kLine + "4 yhat,m", " 8.00  STAT"},
+                      StatCase{kLine + "4 yhat,m SWAP", " 2.00  STAT"},
+                      StatCase{kLine + "4 xhat,r", " 2.00  STAT"},
+                      StatCase{kLine + "4 xhat,r SWAP", " 1.00  STAT"},
+                      StatCase{kLine + "Sx,Sy", " 1.00  STAT"},
+                      StatCase{kLine + "Sx,Sy SWAP", " 2.00  STAT"},
+                      StatCase{kLine + "sigmax,sigmay", " 0.82  STAT"},
+                      StatCase{kLine + "sigmax,sigmay SWAP", " 1.63  STAT"},
+                      // x weighted by y: 28 ÷ 12; it has no second result and puts STAT out.
+                      StatCase{kLine + "xbarw", " 2.33"}, StatCase{kLine + "Sx,Sy xbarw", " 2.33"},
+                      // The estimates complete pending arithmetic for their argument.
+                      StatCase{kLine + "1 + 3 yhat,m", " 8.00  STAT"},
+                      // A second result of 0 leaves STAT as it was, and SWAP then shows that 0.
+                      StatCase{"3 S+ 4 S+ xbar,ybar", " 3.50"},
+                      StatCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar", " 2.00  STAT"},
+                      StatCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar SWAP", " 0.00  STAT"},
+                      // The functions leave a pending prefix in place.
+                      StatCase{kLine + "RCL xbar,ybar 3", " 0.00  STAT"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StatKeys,
+    ::testing::Values(StatCase{"xbar,ybar", " 0.00  ERROR STAT"},
+                      StatCase{"5 S+ Sx,Sy", " 0.00  ERROR STAT"},
+                      StatCase{"sigmax,sigmay", " 0.00  ERROR STAT"},
+                      StatCase{"2 S+ 2 S+ 5 xhat,r", " 5.00  ERROR STAT"},
+                      StatCase{"2 S+ 2 S+ 5 yhat,m", " 5.00  ERROR STAT"},
+                      StatCase{"1 INPUT 3 S+ 2 INPUT 3 S+ 5 xhat,r", " 5.00  ERROR STAT"},
+                      StatCase{"1 S+ xbarw", " 0.00  ERROR STAT"},
+                      // A failure keeps the earlier second result for SWAP.
+                      StatCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r", " 5.00  STAT"},
+                      StatCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r SWAP", " 3.00  STAT"},
+                      StatCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, StatKeys,
+    ::testing::Values(StatCase{kLine + "n", " 3.00"}, StatCase{kLine + "sumx", " 6.00"},
+                      StatCase{kLine + "sumy", " 12.00"}, StatCase{kLine + "sumx2", " 14.00"},
+                      StatCase{kLine + "sumy2", " 56.00"}, StatCase{kLine + "sumxy", " 28.00"},
+                      // RCL completes with them; STO and DISP make them do nothing.
+                      StatCase{kLine + "9 RCL n", " 3.00"}, StatCase{kLine + "9 STO n", " 9_"},
+                      StatCase{kLine + "9 STO n 1 RCL 1", " 9.00"},
+                      StatCase{kLine + "9 DISP n", " 9_"},
+                      // A recalled sum is the operand of pending arithmetic.
+                      StatCase{kLine + "7 + n", " 3.00  PEND"},
+                      StatCase{kLine + "7 + n =", " 10.00"}));
+
+class StatRecords : public CalculatorTest {};
+
+TEST_F(StatRecords, TheKeysKeepThePrefixAndTheInputState) {
+    keys("2 INPUT 3 S+");
+    EXPECT_FALSE(display().inputAnnunciator);
+    EXPECT_EQ(calc.stats.sumXY, 6);
+    keys("STO S+");
+    EXPECT_EQ(calc.prefixMode, prefix::kSto);
+    keys("RCL sumx");
+    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+}
+
+TEST_F(StatRecords, ClearAllKeepsTheSumsAndClearingTheSumsKeepsTheRest) {
+    keys("5 S+ 7 STO 1 CALL");
+    EXPECT_EQ(calc.stats.statN, 1);
+    EXPECT_EQ(calc.stats.sumX, 5);
+    keys("4 CFj 7 STO 1 CLS");
+    EXPECT_EQ(calc.stats.statN, 0);
+    EXPECT_EQ(calc.stats.sumX, 0);
+    EXPECT_EQ(calc.storage[1], 7);
+    EXPECT_EQ(calc.cashFlows[0], 4);
+}
+
+}  // namespace
+}  // namespace zantor
