@@ -194,11 +194,13 @@ def _draw_texts(img):
     upper_narrow = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 11),
                               font("DejaVuSansCondensed-Bold.ttf", 8), raise_by=4)
     digit_style = LabelStyle(font("DejaVuSans-Bold.ttf", 17))
-    point_style = LabelStyle(font("DejaVuSans-Bold.ttf", 30))
+    point_style = LabelStyle(font("DejaVuSans-Bold.ttf", 22))
+    arrow_style = LabelStyle(font("DejaVuSans-Bold.ttf", 16))
     word_style = LabelStyle(font("DejaVuSans-Bold.ttf", 12))
     shifted = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9),
                          font("DejaVuSansCondensed-Bold.ttf", 7), raise_by=3)
 
+    punctuation = LabelStyle(font("DejaVuSans-Bold.ttf", 11))
     for code, rect, lower in key_cells():
         white, orange, purple = KEY_LABELS[code]
         left, top, right, bottom = rect
@@ -207,8 +209,10 @@ def _draw_texts(img):
         centre_x = (face_left + face_right + 1) / 2.0
         centre_y = (face_top + face_bottom + 1) / 2.0
         if white:
-            if white == ".":
+            if white == "\u2022":
                 style = point_style
+            elif white == "\u2190":
+                style = arrow_style
             elif lower and len(white) == 1:
                 style = digit_style
             elif lower:
@@ -219,16 +223,23 @@ def _draw_texts(img):
                     style = upper_narrow
             baseline = round(centre_y + style.cap_height() / 2.0)
             style.draw_centred(d, centre_x, baseline, white, WHITE)
-        baseline = top - 2
+        # Shifted labels sit above the key, clear of its cell: a pressed key's cell is drawn
+        # one pixel lower, and a label inside it would move with the key.
         key_centre = (left + right) / 2.0
         if orange and purple:
+            baseline = top - 3
             gap = 5
             total = shifted.width(orange) + gap + shifted.width(purple)
             x = key_centre - total / 2.0
+            assert baseline + max(shifted.descent(orange), shifted.descent(purple)) < top
             shifted.draw(d, x, baseline, orange, ORANGE)
             shifted.draw(d, x + shifted.width(orange) + gap, baseline, purple, PURPLE)
         elif orange:
-            shifted.draw_centred(d, key_centre, baseline, orange, ORANGE)
+            # A label of punctuation alone would be a speck at the size of the words.
+            style = punctuation if orange.strip("./,()") == "" else shifted
+            baseline = min(top - 3, top - 1 - style.descent(orange))
+            assert baseline + style.descent(orange) < top, orange
+            style.draw_centred(d, key_centre, baseline, orange, ORANGE)
 
 
 def _apply_outline(img):

@@ -33,7 +33,7 @@ KEY_LABELS = {
     13: ("6", "x\u0304w", "\u03a3y"), 14: ("\u00d7", "y^x", None),
     5: ("C", "C ALL", None), 6: ("1", "e^x", None), 7: ("2", "LN", None), 8: ("3", "n!", None),
     9: ("\u2212", "\u221ax", None),
-    0: ("ON", "OFF", None), 1: ("0", None, None), 2: (".", "./,", None), 3: ("=", "DISP", None),
+    0: ("ON", "OFF", None), 1: ("0", None, None), 2: ("\u2022", "./,", None), 3: ("=", "DISP", None),
     4: ("+", "x^2", None),
 }
 
@@ -69,6 +69,15 @@ class LabelStyle:
     def cap_height(self):
         left, top, right, bottom = self.font.getbbox("H", anchor="ls")
         return -top
+
+    def descent(self, text):
+        """Rows the label reaches below its baseline."""
+        lowest = 0
+        for ch, raised, _ in _runs(text):
+            f = self.raised_font if raised else self.font
+            bottom = f.getbbox(ch, anchor="ls")[3] - (self.raise_by if raised else 0)
+            lowest = max(lowest, bottom)
+        return lowest
 
     def width(self, text):
         total = 0.0
