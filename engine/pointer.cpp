@@ -32,7 +32,7 @@ bool Calculator::pressAt(int32_t x, int32_t y) {
     }
     if (!rect.contains(x, y)) return false;
     pressKey(cell->code);
-    // Set only after the press, so the key's own handling sees the pointer as it was.
+    // Set after the press: a key that resets the machine clears keyDown, yet stays held.
     keyDown = true;
     pressedKeyRect = rect;
     return true;

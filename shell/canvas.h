@@ -27,7 +27,10 @@ class Canvas {
     virtual void restorePalette(bool background) { (void)background; }
 
     // Makes a temporary section from `bitmap` that the copies below read from. False when it
-    // cannot be made; the caller then draws nothing of it but still calls endCopies.
+    // cannot be made; the caller then draws nothing of it but still calls endCopies. The
+    // pixel rows start after the header and colour table (biSize + colorTableSize); a copy
+    // shorter than its rows leaves the rest of the section zero, and no more bytes are copied
+    // in than the section holds, whatever the copy's size says.
     virtual bool beginCopies(const BitmapCopy& bitmap) = 0;
     // Copies dest's size from the section, starting at `source`, to dest's top-left.
     virtual void copyRect(const Rect& dest, Point source, uint32_t rasterOp) = 0;
