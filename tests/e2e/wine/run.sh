@@ -1,0 +1,381 @@
+#!/usr/bin/env bash
+# The Win32 program under Wine on a private Xvfb screen, judged against the software canvas.
+#
+#   ZANTOR_ROOT   the source tree (default: three folders up from here)
+#   ZANTOR_BUILD  the native build with tools/zantor-keys, which renders the reference
+#                 pictures (default: $ZANTOR_ROOT/build/release)
+#   ZANTOR_EXE    the program (default: $ZANTOR_ROOT/build/win32/zantor.exe, which
+#                 scripts/build-win32.sh makes; it is built when missing)
+#
+# Every check prints "ok" or "not ok" with its name; the script fails when any check fails.
+# Wine is booted once per run, into a fresh prefix that is removed afterwards.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+build=${ZANTOR_BUILD:-$root/build/release}
+exe=${ZANTOR_EXE:-$root/build/win32/zantor.exe}
+keys=$build/tools/zantor-keys
+face_bmp=$root/assets/face.bmp
+convert=/usr/bin/convert # a stand-in may shadow the real one on PATH
+compare=/usr/bin/compare
+
+# The root window's colour: wherever the window is shaped away, the screen shows this.
+root_colour=204060
+
+[ -f "$exe" ] || "$root/scripts/build-win32.sh"
+
+work=$(mktemp -d)
+xvfb_pid=""
+zantor_pids=()
+cleanup() {
+  set +e
+  for pid in "${zantor_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+ok() { echo "ok - $1"; }
+not_ok() {
+  echo "not ok - $1${2:+: $2}"
+  failures=$((failures + 1))
+}
+
+# --- The screen and Wine -----------------------------------------------------------------
+# Xvfb picks a free display itself, so parallel runs never share a screen.
+exec 3>"$work/display"
+Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+xsetroot -solid "#$root_colour"
+
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >"$work/wineboot.log" 2>&1
+wineserver -w
+
+# --- Helpers -----------------------------------------------------------------------------
+window=""
+last_pid=""
+
+# Starts the program; its pid is in last_pid.
+start_program() {
+  wine "$exe" >>"$work/wine.log" 2>&1 &
+  last_pid=$!
+  zantor_pids+=("$last_pid")
+}
+
+# The main window of the program: class zantor.exe and title "PC Zantor", visible.
+# Visible windows of the program whose title matches the pattern $1 (a GTK window of the
+# same title on the screen does not count: Wine names its windows' class after the exe).
+program_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"zantor.exe"' && echo "$w"
+  done
+  return 0
+}
+main_windows() { program_windows '^PC Zantor$'; }
+
+# Waits up to $2 seconds for a visible window of the program titled $1; prints its id.
+wait_for_window() {
+  local title=$1 limit=${2:-20} found=""
+  local deadline=$((SECONDS + limit))
+  while [ $SECONDS -lt $deadline ]; do
+    found=$(program_windows "$title" | head -n1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no visible window of the program is titled $1.
+wait_for_no_window() {
+  local title=$1 deadline=$((SECONDS + ${2:-10}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(program_windows "$title")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 to end and puts its exit code, or "running", in
+# $code. Not in a subshell: only the shell that started the process can wait for it.
+wait_for_exit() {
+  local pid=$1 deadline=$((SECONDS + ${2:-15}))
+  code=running
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      code=0
+      wait "$pid" || code=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
+# Starts the program and waits for its window, which becomes $window.
+open_program() {
+  start_program
+  if ! window=$(wait_for_window '^PC Zantor$' 30); then
+    echo "the window of zantor.exe did not appear" >&2
+    cat "$work/wine.log" >&2
+    exit 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  win_x=$X win_y=$Y
+}
+
+# The window's 314 x 560 pixels as the screen shows them, into $1.
+shoot_window() {
+  import -window root "$work/screen.png"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  "$convert" "$work/screen.png" -crop "314x560+$X+$Y" +repage "$1"
+}
+
+# The number of pixels in which two pictures differ (or of the given crop of each).
+differing_pixels() {
+  "$compare" -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# What the window must show after the key names in "$@": the software canvas's picture with
+# the key colour replaced by the root window's colour, which shows through the shaped-away
+# parts. Options before the names go to zantor-keys (--hold KEY).
+reference() {
+  local out=$1
+  shift
+  "$keys" --screenshot "$work/raw.png" "$@" >/dev/null
+  "$convert" "$work/raw.png" -fill "#$root_colour" -opaque '#FF00FF' "$out"
+}
+
+# Repeats screenshots for up to 5 s until the window matches $1; true when it did. The last
+# difference is in $difference.
+window_becomes() {
+  local expected=$1 deadline=$((SECONDS + 5))
+  while :; do
+    shoot_window "$work/now.png"
+    difference=$(differing_pixels "$work/now.png" "$expected")
+    [ "$difference" = 0 ] && return 0
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+# Centres of the keys the checks click, from the key cells on the face.
+declare -A key_at=(
+  [7]="104 362" [8]="155 363" [5]="155 414" [+]="259 507" [=]="207 513"
+  [+/-]="51 314" [ORANGE]="52 409" [ON]="52 507"
+)
+click_key() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" ${key_at[$1]} click 1
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
+
+reference_ready=true
+if ! [ -x "$keys" ] || ! "$keys" --screenshot "$work/probe.png" >/dev/null 2>&1; then
+  reference_ready=false
+fi
+
+# --- The window --------------------------------------------------------------------------
+open_program
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ]; then
+  ok "the window is 314 x 560"
+else
+  not_ok "the window is 314 x 560" "it is $WIDTH x $HEIGHT"
+fi
+# Xvfb's work area is the whole 1024 x 768 screen.
+if [ "$X" = 355 ] && [ "$Y" = 104 ]; then
+  ok "the window is centred in the work area"
+else
+  not_ok "the window is centred in the work area" "it is at ($X, $Y)"
+fi
+
+shape=$(xwininfo -shape -id "$window" | sed -n 's/^ *Window shape extents: *//p')
+# The bounding box of every pixel of the face that is not the key colour.
+face_extents=$("$convert" "$face_bmp" -alpha set -transparent '#FF00FF' -format '%@' info:)
+if [ "$shape" = "$face_extents" ]; then
+  ok "the window is shaped like the face"
+else
+  not_ok "the window is shaped like the face" "shape extents ${shape:-none}, face $face_extents"
+fi
+
+shoot_window "$work/start.png"
+corners=""
+for p in 0,0 313,0 0,559 313,559; do
+  corners+=$("$convert" "$work/start.png" -format "%[hex:p{$p}] " info:-)
+done
+if [ "$corners" = "$root_colour $root_colour $root_colour $root_colour " ]; then
+  ok "the corners show the root window"
+else
+  not_ok "the corners show the root window" "corner colours $corners"
+fi
+
+if $reference_ready; then
+  reference "$work/expected.png"
+  if window_becomes "$work/expected.png"; then
+    ok "the face matches the software canvas"
+  else
+    not_ok "the face matches the software canvas" "$difference pixels differ"
+  fi
+else
+  not_ok "the face matches the software canvas" "no reference: $keys --screenshot is missing"
+fi
+
+# --- Keys: mouse, PC keyboard, a held key ------------------------------------------------
+if $reference_ready; then
+  for k in 7 + 8 = +/-; do click_key "$k"; done
+  reference "$work/expected.png" 7 + 8 = +/-
+  if window_becomes "$work/expected.png"; then
+    ok "clicked keys change the display as the software canvas shows"
+  else
+    not_ok "clicked keys change the display as the software canvas shows" "$difference pixels differ"
+  fi
+
+  # Esc is C; F2 is the orange shift, and the orange label over + is x².
+  focus "$window"
+  xdotool key Escape KP_9 KP_Multiply KP_4 Return F2 KP_Add
+  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE +
+  if window_becomes "$work/expected.png"; then
+    ok "keypad keys change the display as the software canvas shows"
+  else
+    not_ok "keypad keys change the display as the software canvas shows" "$difference pixels differ"
+  fi
+
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" ${key_at[5]} mousedown 1
+  reference "$work/expected.png" --hold 5 7 + 8 = +/- C 9 × 4 = ORANGE +
+  if window_becomes "$work/expected.png"; then
+    ok "a held key is drawn one pixel lower"
+  else
+    not_ok "a held key is drawn one pixel lower" "$difference pixels differ"
+  fi
+  xdotool mouseup 1
+  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5
+  if window_becomes "$work/expected.png"; then
+    ok "a released key goes back up"
+  else
+    not_ok "a released key goes back up" "$difference pixels differ"
+  fi
+else
+  not_ok "keys change the display as the software canvas shows" "no reference renderer"
+fi
+
+# --- Context menu and dialogs ------------------------------------------------------------
+menus_before=$(program_windows '^$' | wc -l)
+xdotool mousemove --window "$window" 150 140 click 3
+menu_open=false
+for _ in $(seq 50); do
+  menus=$(program_windows '^$' | wc -l)
+  [ "$menus" -gt "$menus_before" ] && { menu_open=true; break; }
+  sleep 0.1
+done
+if $menu_open; then
+  ok "a right click opens the context menu"
+else
+  not_ok "a right click opens the context menu"
+fi
+xdotool key Escape
+sleep 0.3
+
+focus "$window"
+xdotool key alt+slash
+if about=$(wait_for_window '^About$' 10); then
+  ok "Alt+/ opens the About box"
+  focus "$about"
+  xdotool key Escape
+  sleep 0.5 # Escape must leave the box open: nothing to wait for but time
+  if [ -n "$(program_windows '^About$')" ]; then
+    ok "Escape leaves the About box open"
+  else
+    not_ok "Escape leaves the About box open"
+  fi
+  xdotool key Return
+  if wait_for_no_window '^About$'; then
+    ok "Enter closes the About box"
+  else
+    not_ok "Enter closes the About box"
+  fi
+else
+  not_ok "Alt+/ opens the About box"
+fi
+
+focus "$window"
+xdotool key alt+question
+if about=$(wait_for_window '^About$' 10); then
+  ok "Alt+? opens the About box"
+  focus "$about"
+  xdotool key Return
+  wait_for_no_window '^About$' || true
+else
+  not_ok "Alt+? opens the About box"
+fi
+
+focus "$window"
+xdotool key alt+l
+if licence=$(wait_for_window '^Licence agreement$' 10); then
+  ok "Alt+L opens the licence viewer"
+  focus "$licence"
+  xdotool key Return
+  if wait_for_no_window '^Licence agreement$'; then
+    ok "Enter closes the licence viewer"
+  else
+    not_ok "Enter closes the licence viewer"
+  fi
+else
+  not_ok "Alt+L opens the licence viewer"
+fi
+
+# --- One copy only -----------------------------------------------------------------------
+first_pid=$last_pid
+start_program
+wait_for_exit "$last_pid" 20
+count=$(main_windows | wc -l)
+if [ "$code" = 0 ] && [ "$count" = 1 ]; then
+  ok "a second start exits with 0 and leaves one window"
+else
+  not_ok "a second start exits with 0 and leaves one window" "exit $code, $count windows"
+fi
+
+# --- Ways out ----------------------------------------------------------------------------
+focus "$window"
+xdotool key alt+q
+wait_for_exit "$first_pid"
+if [ "$code" = 0 ]; then ok "Alt+Q exits with code 0"; else not_ok "Alt+Q exits with code 0" "exit $code"; fi
+
+open_program
+# A press on the body's top edge drags the window along with the pointer.
+xdotool mousemove --window "$window" 150 5 mousedown 1
+xdotool mousemove_relative --sync 40 30
+xdotool mouseup 1
+moved=false
+for _ in $(seq 30); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" = $((win_x + 40)) ] && [ "$Y" = $((win_y + 30)) ] && { moved=true; break; }
+  sleep 0.1
+done
+if $moved; then ok "a press on the body drags the window"; else not_ok "a press on the body drags the window" "now at ($X, $Y)"; fi
+xdotool mousemove --window "$window" 305 5 click 1
+wait_for_exit "$last_pid"
+if [ "$code" = 0 ]; then ok "the close mark exits with code 0"; else not_ok "the close mark exits with code 0" "exit $code"; fi
+
+open_program
+click_key ORANGE
+click_key ON
+wait_for_exit "$last_pid"
+if [ "$code" = 0 ]; then ok "OFF exits with code 0"; else not_ok "OFF exits with code 0" "exit $code"; fi
+
+echo
+if [ "$failures" -ne 0 ]; then
+  echo "Wine tests: $failures failed"
+  exit 1
+fi
+echo "Wine tests: all passed"
