@@ -8,8 +8,7 @@ Display::Display(const Clock& clock) : clock_(clock) {
     clearEntry(true);
 }
 
-// The bitmap copies and the palette release themselves.
-Display::~Display() = default;
+Display::~Display() { freeBitmaps(); }
 
 void Display::clearEntry(bool showZero) {
     const bool wasEntering = entering;
