@@ -22,6 +22,13 @@ void shiftAnnunciatorsOff(Calculator& calc) {
     calc.display->statsAnnunciator = false;
 }
 
+// A new register number starts without the point of an entry that C broke off.
+void beginRegisterNumber(Calculator& calc, int cashFlowPrefix) {
+    calc.prefixMode = cashFlowPrefix;
+    calc.flowIndexTens = false;
+    shiftAnnunciatorsOff(calc);
+}
+
 // A current register after CF0, the only kind whose count or (through STO CFj CFj) flow can
 // be set in place.
 bool laterRegisterIsCurrent(const Calculator& calc) {
@@ -63,15 +70,13 @@ bool setFlowCount(Calculator& calc) {
 void pressCashFlowKeyItself(Calculator& calc, bool countKey) {
     switch (calc.prefixMode) {
         case prefix::kSto:
-            calc.prefixMode = prefix::kStoCashFlow;
-            shiftAnnunciatorsOff(calc);
+            beginRegisterNumber(calc, prefix::kStoCashFlow);
             return;
         case prefix::kRcl:
             if (countKey) {
                 showCashFlow(calc, true);
             } else {
-                calc.prefixMode = prefix::kRclCashFlow;
-                shiftAnnunciatorsOff(calc);
+                beginRegisterNumber(calc, prefix::kRclCashFlow);
             }
             return;
         case prefix::kStoCashFlow:

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         CashFlowCase{"5 STO CFj Nj 4 wait", " 5.00  C-FLOW CF ERROR FUNC"},
         CashFlowCase{"8 STO CFj . 2", " 12  C-FLOW CF"},
         CashFlowCase{"8 STO CFj . 2 9 CFj", " 13  C-FLOW CF"},
+        // C breaks off a register number; the next one starts afresh.
+        CashFlowCase{"RCL CFj . C RCL CFj 2", " 2  C-FLOW CF"},
         // A prefix ends the shift it was keyed under, annunciator and all.
         CashFlowCase{"STO ORANGE Nj", " 0.00"}, CashFlowCase{"RCL CFj ORANGE .", " 0.00"}));
 
