@@ -49,10 +49,15 @@ Picture picture(int id) {
     const ResourceBytes found = embeddedResources().find(id, ResourceKind::Bitmap);
     Picture p;
     if (!found || found.size < kPixelsStart) return p;
+    const int32_t width = static_cast<int32_t>(le32(found.data + 4));
+    const int32_t height = static_cast<int32_t>(le32(found.data + 8));
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return p;
+    p.width = width;
+    p.height = height;
+    // Pixels are read in place: a copy too short for its rows is no picture.
+    if (found.size < kPixelsStart + p.stride() * static_cast<size_t>(height)) return Picture{};
     p.bytes = found.data;
     p.size = found.size;
-    p.width = static_cast<int32_t>(le32(found.data + 4));
-    p.height = static_cast<int32_t>(le32(found.data + 8));
     return p;
 }
 
@@ -97,7 +102,6 @@ class FacePicture : public ::testing::Test {
         ASSERT_NE(face.bytes, nullptr) << "the face is not embedded";
         ASSERT_EQ(face.width, 314);
         ASSERT_EQ(face.height, 560);
-        ASSERT_GE(face.size, kPixelsStart + face.stride() * 560);
     }
     Picture face;
 };
