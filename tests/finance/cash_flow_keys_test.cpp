@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         CashFlowCase{kFullSeries + "RCL CFj ORANGE - wait", " 14.00  C-FLOW CF"},
         CashFlowCase{"RCL CFj ORANGE 3", " 1.00"},
         CashFlowCase{"RCL CFj ORANGE 3 2", " 2  C-FLOW CF"},
+        CashFlowCase{"RCL CFj PURPLE 5", " 0.00"},
+        CashFlowCase{"RCL CFj PURPLE 5 2", " 2  C-FLOW CF"},
         // RCL Nj shows the count; CF0's is always 1. RCL CFj Nj shows the flow.
         CashFlowCase{"1 CFj 2 CFj 3 Nj RCL Nj", " 1  C-FLOW N"},
         CashFlowCase{"1 CFj 2 CFj 3 Nj RCL Nj wait", " 3.00  C-FLOW N"},
