@@ -42,7 +42,7 @@ SMALL = {
     "T": ["###", ".#.", ".#.", ".#.", ".#."],
     "U": ["#..#", "#..#", "#..#", "#..#", ".##."],
     "V": ["#...#", "#...#", ".#.#.", ".#.#.", "..#.."],
-    "W": ["#...#", "#...#", "#.#.#", "##.##", "#...#"],
+    "W": ["#...#", "#...#", "#.#.#", "#.#.#", ".#.#."],
     "-": ["...", "...", "###", "...", "..."],
 }
 SMALL_SLANT = [1, 1, 1, 0, 0]
@@ -53,8 +53,11 @@ def _word_bits(word, font, slant):
     height = len(slant)
     lit = set()
     x = 0
-    for ch in word:
+    for i, ch in enumerate(word):
         rows = font[ch]
+        # The one-pixel I would run into a slanted neighbour: it gets a wider gap.
+        if i > 0 and "I" in (ch, word[i - 1]):
+            x += 1
         assert len(rows) == height, ch
         for y, row in enumerate(rows):
             for dx, cell in enumerate(row):
