@@ -53,7 +53,7 @@ struct Lane {
 class Schedule {
   public:
     Schedule(double rate, int digits, double payment, double balance)
-        : rate_(rate), digits_(digits), payment_(payment), balance_(balance) {}
+        : rate_(rate), rounding_(digits), payment_(payment), balance_(balance) {}
 
     // Periods first … last (64-bit: a range may span more than 2^31 periods).
     void run(int64_t first, int64_t last, bool inRange, bool beginMode) {
@@ -71,7 +71,7 @@ class Schedule {
     AmortTotals totals() const { return {principal_, interest_, balance_}; }
 
   private:
-    double interestOn(double balance) const { return roundDecimals(balance * rate_, digits_); }
+    double interestOn(double balance) const { return rounding_(balance * rate_); }
 
     void pay(double interest, bool inRange) {
         if (inRange) {
@@ -174,7 +174,7 @@ class Schedule {
     }
 
     double rate_;
-    int digits_;
+    DecimalRounding rounding_;
     double payment_;
     double balance_;
     double principal_ = 0;
