@@ -37,6 +37,8 @@ start_session() {
         WM_PID=$!
         wait_for "window manager" 10 wm_running || return 1
     fi
+    # What the screen shows before the window: where the shape cuts the face away.
+    import -window root "$TEST_DIR/root.png"
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -81,7 +83,9 @@ find_window() {
 }
 
 # The face's pixel at the display's top-left grey shows once the window has been painted.
-window_painted() { [ "$(window_pixel 40 70)" = "C6C6C6" ]; }
+# SCALE is the window's scale (GDK_SCALE) in the test.
+SCALE=1
+window_painted() { [ "$(window_pixel $((40 * SCALE)) $((70 * SCALE)))" = "C6C6C6" ]; }
 
 window_geometry() { eval "$(xdotool getwindowgeometry --shell "$WID")"; }
 
@@ -122,14 +126,14 @@ type_keys() { xdotool key --delay 30 "$@"; }
 # The centres of the keys on the face, by the names the headless driver uses.
 key_centre() {
     case $1 in
-    ON) echo "52 507" ;; 0) echo "104 514" ;; .) echo "155 516" ;; =) echo "207 514" ;;
-    +) echo "259 507" ;; C) echo "52 458" ;; 1) echo "104 464" ;; 2) echo "155 466" ;;
-    3) echo "207 464" ;; -) echo "259 458" ;; SHIFT) echo "52 409" ;; 4) echo "104 414" ;;
-    5) echo "155 415" ;; 6) echo "207 414" ;; x) echo "259 409" ;; STATS) echo "52 360" ;;
-    7) echo "104 363" ;; 8) echo "155 364" ;; 9) echo "207 363" ;; /) echo "259 360" ;;
-    +/-) echo "51 314" ;; RCL) echo "104 314" ;; '>M') echo "156 314" ;; RM) echo "210 314" ;;
+    ON) echo "52 507" ;; 0) echo "104 513" ;; .) echo "155 515" ;; =) echo "207 513" ;;
+    +) echo "259 507" ;; C) echo "52 458" ;; 1) echo "104 463" ;; 2) echo "155 465" ;;
+    3) echo "207 463" ;; -) echo "259 458" ;; ORANGE) echo "52 409" ;; 4) echo "104 413" ;;
+    5) echo "155 414" ;; 6) echo "207 413" ;; x) echo "259 409" ;; PURPLE) echo "52 360" ;;
+    7) echo "104 362" ;; 8) echo "155 363" ;; 9) echo "207 362" ;; /) echo "259 360" ;;
+    +/-) echo "51 314" ;; RCL) echo "104 314" ;; '->M') echo "156 314" ;; RM) echo "210 314" ;;
     M+) echo "262 314" ;; K) echo "51 270" ;; %) echo "104 270" ;; CFj) echo "156 270" ;;
-    SIGMA+) echo "210 270" ;; BACK) echo "262 270" ;; INPUT) echo "51 223" ;; MU) echo "104 223" ;;
+    S+) echo "210 270" ;; '<-') echo "262 270" ;; INPUT) echo "51 223" ;; MU) echo "104 223" ;;
     CST) echo "156 223" ;; PRC) echo "210 223" ;; MAR) echo "262 223" ;; N) echo "51 173" ;;
     I/YR) echo "104 173" ;; PV) echo "156 173" ;; PMT) echo "210 173" ;; FV) echo "262 173" ;;
     *) echo "unknown key $1" >&2; return 1 ;;
@@ -163,11 +167,22 @@ grab_window() {
     import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1" 2>/dev/null
 }
 
-# reference FILE [--hold KEY] KEY...: what the software canvas renders after the keys.
+# reference FILE [--hold KEY] KEY...: what the software canvas renders after the keys, with
+# the screen from before the window in the key colour's place.
 reference() {
     local file=$1
     shift
-    "$KEYS_TOOL" --screenshot "$file" "$@" >/dev/null
+    "$KEYS_TOOL" --screenshot "$TEST_DIR/face.png" "$@" >/dev/null || return 1
+    over_root "$TEST_DIR/face.png" "$file"
+}
+
+# over_root FACE OUT [SCALE]: FACE (scaled by SCALE %, whole pixels) where it is not the key
+# colour, the screen before the window elsewhere, at the window's place.
+over_root() {
+    local face=$1 out=$2 scale=${3:-100}
+    window_geometry
+    "$CONVERT" "$TEST_DIR/root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+        \( "$face" -sample "$scale%" -transparent '#FF00FF' \) -composite "$out"
 }
 
 # differing_pixels A B [GEOMETRY]: how many pixels differ (in the crop GEOMETRY if given).

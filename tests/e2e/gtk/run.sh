@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# The real-window tests of pc-zantor under Xvfb: each case runs in its own X server and its
+# own session bus (dbus-run-session), with or without a window manager, and compares what the
+# screen shows with what the software canvas renders for the same keys (zantor-keys).
+#   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/gtk/run.sh [CASE...]
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+export ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+export ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+# shellcheck source=tests/e2e/gtk/lib.sh
+source "$here/lib.sh"
+
+NO_PICTURES=$ZANTOR_BUILD/shell/gtk/pc-zantor-no-pictures
+
+fail() {
+    echo "    FAIL: $*" >&2
+    return 1
+}
+
+# expect_same WHAT ACTUAL EXPECTED [CROP]: no pixel may differ.
+expect_same() {
+    local what=$1 actual=$2 expected=$3 crop=${4:-}
+    local differ
+    differ=$(differing_pixels "$actual" "$expected" "$crop")
+    if [ "$differ" != 0 ]; then
+        local keep=${ZANTOR_E2E_KEEP:-/tmp/zantor-e2e-failures}
+        mkdir -p "$keep"
+        cp "$actual" "$keep/${CASE}-actual.png" 2>/dev/null
+        cp "$expected" "$keep/${CASE}-expected.png" 2>/dev/null
+        fail "$what: $differ pixels differ (pictures kept in $keep)"
+        return 1
+    fi
+}
+
+# expect_window_shows WHAT KEY...: the whole window against the software canvas after KEYs.
+expect_window_shows() {
+    local what=$1
+    shift
+    reference "$TEST_DIR/expected.png" "$@" || fail "zantor-keys could not render $*" || return 1
+    grab_window "$TEST_DIR/actual.png"
+    expect_same "$what" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+}
+
+# Waits until the window shows what the keys should give (the program repaints on its own
+# time); then compares once more for the message.
+expect_window_soon() {
+    local what=$1
+    shift
+    reference "$TEST_DIR/expected.png" "$@" || fail "zantor-keys could not render $*" || return 1
+    local tries=50
+    while [ $tries -gt 0 ]; do
+        grab_window "$TEST_DIR/actual.png"
+        [ "$(differing_pixels "$TEST_DIR/actual.png" "$TEST_DIR/expected.png")" = 0 ] && return 0
+        sleep 0.05
+        tries=$((tries - 1))
+    done
+    expect_same "$what" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+}
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_absent() { [ -z "$(window_named "$1")" ]; }
+window_present() { [ -n "$(window_named "$1")" ]; }
+
+# --- the cases ---------------------------------------------------------------------------
+
+# The whole face after start-up, with the root window where the shape cuts the face away.
+face_after_start() {
+    local wm=$1
+    start_session "$wm" && start_app || return 1
+    window_geometry
+    [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] || fail "window is ${WIDTH}x$HEIGHT" || return 1
+    if [ "$wm" = nowm ]; then
+        # Centred in the 1024 × 768 screen, which is the whole work area here.
+        [ "$X,$Y" = "355,104" ] || fail "window at $X,$Y, not 355,104" || return 1
+    fi
+    xprop -id "$WID" WM_CLASS | grep -q '"PCZantor"' || fail "WM_CLASS: $(xprop -id "$WID" WM_CLASS)" || return 1
+    xprop -id "$WID" WM_NAME | grep -q '"PC Zantor"' || fail "title: $(xprop -id "$WID" WM_NAME)" || return 1
+    xwininfo -shape -id "$WID" | grep -q 'Window shape extents:  295x554+19+0' ||
+        fail "shape: $(xwininfo -shape -id "$WID" | grep -i shape)" || return 1
+
+    reference "$TEST_DIR/expected.png" || return 1
+    grab_window "$TEST_DIR/actual.png"
+    expect_same "face after start-up" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+}
+case_face_without_wm() { face_after_start nowm; }
+case_face_with_wm() { face_after_start wm; }
+
+# A loan payment worked out with keys clicked on the face: 30 years of monthly payments at
+# 6 % on 200,000.
+case_loan_payment_clicked() {
+    start_session nowm && start_app || return 1
+    local keys=(3 6 0 N 6 I/YR 2 0 0 0 0 0 PV PMT)
+    click_keys "${keys[@]}" || return 1
+    expect_window_soon "after ${keys[*]}" "${keys[@]}"
+}
+
+# Keys typed on the PC keyboard, the keypad read with NumLock on and with it off.
+case_keypad_typed() {
+    start_session wm && start_app && focus_window || return 1
+    numlockx_off
+    # With NumLock off the keypad sends KP_End, KP_Down, ...: the same keys.
+    type_keys KP_End KP_Down KP_Add KP_Next KP_Multiply KP_Left KP_Enter
+    expect_window_soon "NumLock off: 1 2 + 3 x 4 =" 1 2 + 3 x 4 = || return 1
+    type_keys Escape KP_9 KP_Decimal KP_5 F5 KP_Subtract KP_2 Return
+    expect_window_soon "C 9.5 +/- - 2 =" 1 2 + 3 x 4 = C 9 . 5 +/- - 2 = || return 1
+    # Main-row digits, letters and NumLock itself do nothing; Backspace takes back a digit.
+    type_keys Escape KP_7 1 a Num_Lock KP_8 KP_3 BackSpace KP_Divide KP_4 KP_Enter
+    expect_window_soon "C 7 8 3 <- / 4 =" 1 2 + 3 x 4 = C 9 . 5 +/- - 2 = C 7 8 3 '<-' / 4 =
+}
+
+# xdotool presses Num_Lock itself before a KP_digit when NumLock is off; start from off.
+numlockx_off() {
+    if xset q | grep -q 'Num Lock: *on'; then xdotool key Num_Lock; fi
+}
+
+# The orange shift clicked on the face, then a key typed: the shifted function, once.
+case_shift_clicked_then_typed() {
+    start_session nowm && start_app && focus_window || return 1
+    click_keys 2 ORANGE || return 1
+    type_keys KP_Multiply KP_5 KP_Enter F3 KP_4
+    # 2 y^x 5 = 32, then the purple shift typed and 4: n, the count of statistics.
+    expect_window_soon "2 ORANGE(clicked) * 5 = F3 4" 2 y^x 5 = PURPLE 4
+}
+
+# Held with the mouse, a key is drawn one pixel lower; released, it comes back up.
+case_held_key() {
+    start_session nowm && start_app || return 1
+    press_mouse 155 414
+    expect_window_soon "5 held" --hold 5 || { release_mouse; return 1; }
+    release_mouse
+    expect_window_soon "5 released" 5
+}
+
+case_menu_and_dialogs() {
+    start_session wm && start_app || return 1
+    # The menu's keyboard order: About, Licence agreement, (separator), Exit, then round.
+    right_click 150 140
+    type_keys Down Down Down Down Return
+    wait_for "About from the menu" 5 window_present About || return 1
+    local about
+    about=$(window_named About)
+    # Escape and the window manager's close leave the About box open.
+    type_keys Escape
+    xdotool windowactivate --sync "$about" && type_keys alt+F4
+    sleep 0.3
+    [ -n "$(window_named About)" ] || fail "Escape or the close box closed the About box" || return 1
+    type_keys Return
+    wait_for "About to close with Enter" 5 window_absent About || return 1
+
+    focus_window && type_keys alt+shift+slash
+    wait_for "About from Alt+?" 5 window_present About || return 1
+    click_in_window "$(window_named About)" 113 214
+    wait_for "About to close with OK" 5 window_absent About || return 1
+
+    right_click 150 140
+    type_keys Down Down Return
+    wait_for "the licence viewer" 5 window_present 'Licence agreement' || return 1
+    local viewer
+    viewer=$(window_named 'Licence agreement')
+    type_keys Escape
+    xdotool windowactivate --sync "$viewer" && type_keys alt+F4
+    sleep 0.3
+    [ -n "$(window_named 'Licence agreement')" ] || fail "the licence viewer closed without OK" || return 1
+    click_in_window "$viewer" 121 237
+    wait_for "the viewer to close with OK" 5 window_absent 'Licence agreement' || return 1
+
+    # The menu's Exit ends the program with 0; so does its mnemonic.
+    right_click 150 140
+    type_keys x
+    local code
+    code=$(app_exit_code 5)
+    [ "$code" = 0 ] || fail "Exit from the menu: $code"
+}
+
+click_in_window() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Every way out ends the program with exit code 0.
+exits_with_zero() {
+    local what=$1 wm=$2
+    shift 2
+    start_session "$wm" && start_app || return 1
+    "$@"
+    local code
+    code=$(app_exit_code 5)
+    [ "$code" = 0 ] || fail "$what: exit code $code"
+}
+alt_q() { focus_window && type_keys alt+q; }
+alt_x() { focus_window && type_keys alt+x; }
+close_mark() { click 305 5; }
+off_key() { click_keys ORANGE ON; }
+wm_close() { xdotool windowactivate --sync "$WID" && type_keys alt+F4; }
+case_exit_alt_q() { exits_with_zero "Alt+Q" nowm alt_q; }
+case_exit_alt_x() { exits_with_zero "Alt+X" wm alt_x; }
+case_exit_close_mark() { exits_with_zero "the close mark" nowm close_mark; }
+case_exit_off() { exits_with_zero "OFF" nowm off_key; }
+case_exit_window_manager() { exits_with_zero "the window manager's close" wm wm_close; }
+
+# A second start hands over to the first and ends with 0; one window is left.
+case_second_start() {
+    start_session wm && start_app || return 1
+    local code=0
+    timeout 10 "$PROGRAM" >"$TEST_DIR/second.log" 2>&1 || code=$?
+    [ "$code" = 0 ] || fail "second start: exit code $code" || return 1
+    sleep 0.3
+    [ "$(window_count)" = 1 ] || fail "$(window_count) windows after a second start" || return 1
+    kill -0 "$APP_PID" || fail "the first program ended"
+}
+
+# Pressing on the body (not a key, not the close mark) and moving drags the window.
+dragged() {
+    local wm=$1
+    start_session "$wm" && start_app || return 1
+    window_geometry
+    local x0=$X y0=$Y
+    xdotool mousemove --window "$WID" 150 140 mousedown 1
+    xdotool mousemove_relative --sync 20 10
+    xdotool mousemove_relative --sync 30 20
+    xdotool mouseup 1
+    sleep 0.3
+    window_geometry
+    [ "$((X - x0)),$((Y - y0))" = "50,30" ] || fail "moved by $((X - x0)),$((Y - y0)), not 50,30"
+}
+case_drag_without_wm() { dragged nowm; }
+case_drag_with_wm() { dragged wm; }
+
+# Under a German locale every result and the display are exactly as in the C locale.
+case_german_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || fail "de_DE.UTF-8 is not available" || return 1
+    start_session nowm && start_app LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 && focus_window || return 1
+    local keys=(1 2 3 4 . 5 6 x 7 = 3 6 0 N 6 I/YR 2 0 0 0 0 0 PV PMT)
+    click_keys "${keys[@]}" || return 1
+    expect_window_soon "German locale: ${keys[*]}" "${keys[@]}" || return 1
+    type_keys KP_1 KP_Decimal KP_5 KP_Divide KP_4 KP_Enter
+    expect_window_soon "German locale: typed 1.5 / 4 =" "${keys[@]}" 1 . 5 / 4 =
+}
+
+# Under GDK_SCALE=2 the face, its shape and the keys all scale.
+case_hidpi() {
+    SCALE=2
+    start_session nowm 1400x1200 && start_app GDK_SCALE=2 || return 1
+    window_geometry
+    [ "${WIDTH}x$HEIGHT" = 628x1120 ] || fail "scaled window is ${WIDTH}x$HEIGHT" || return 1
+    xwininfo -shape -id "$WID" | grep -q 'Window shape extents:  590x1108+38+0' ||
+        fail "scaled shape: $(xwininfo -shape -id "$WID" | grep -i 'shape extents')" || return 1
+    # Logical coordinates: the 7 key's centre is at twice its face position on the screen.
+    xdotool mousemove --window "$WID" 208 724 click 1
+    xdotool mousemove --window "$WID" 310 1018 click 1
+    "$KEYS_TOOL" --screenshot "$TEST_DIR/face.png" 7 . >/dev/null || return 1
+    over_root "$TEST_DIR/face.png" "$TEST_DIR/expected.png" 200
+    local tries=40
+    while [ $tries -gt 0 ]; do
+        grab_window "$TEST_DIR/actual.png"
+        [ "$(differing_pixels "$TEST_DIR/actual.png" "$TEST_DIR/expected.png")" = 0 ] && return 0
+        sleep 0.05
+        tries=$((tries - 1))
+    done
+    expect_same "scaled face after 7 ." "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+}
+
+# Without its pictures the program says so in an error box, then ends with 0.
+case_cannot_create() {
+    start_session nowm || return 1
+    "$NO_PICTURES" >"$TEST_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    wait_for "the error box" 10 window_present 'PC Zantor' || return 1
+    local box
+    box=$(window_named 'PC Zantor')
+    xdotool windowfocus --sync "$box"
+    import -window "$box" "$TEST_DIR/box.png"
+    type_keys Return
+    local code
+    code=$(app_exit_code 5)
+    [ "$code" = 0 ] || fail "exit code $code after the error box"
+}
+
+# --- running -----------------------------------------------------------------------------
+
+all_cases() { declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//'; }
+
+# Inside one case's session bus: the case, then its clean-up.
+if [ "${1:-}" = --case ]; then
+    CASE=$2
+    "case_$CASE"
+    status=$?
+    stop_session
+    exit $status
+fi
+
+# The German locale is generated once, if this machine can (root).
+ensure_german_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    [ "$(id -u)" = 0 ] || return 0
+    if [ -f /etc/locale.gen ] && ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    fi
+    locale-gen >/dev/null 2>&1 || locale-gen de_DE.UTF-8 >/dev/null 2>&1 || true
+}
+
+for tool in Xvfb xdotool import xprop xwininfo xset openbox dbus-run-session dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh e2e" >&2; exit 1; }
+done
+for file in "$PROGRAM" "$KEYS_TOOL" "$NO_PICTURES" "$CONVERT" "$COMPARE"; do
+    [ -x "$file" ] || { echo "missing $file: build first" >&2; exit 1; }
+done
+ensure_german_locale
+
+cases=("$@")
+[ ${#cases[@]} -eq 0 ] && mapfile -t cases < <(all_cases)
+passed=0 failed=0 failures=()
+for name in "${cases[@]}"; do
+    start=$(date +%s%N)
+    # (dbus-daemon's complaint that it may not raise its file limit is noise here)
+    if dbus-run-session -- bash "$0" --case "$name" 2> >(grep -v 'Failed to set fd limit' >&2); then
+        passed=$((passed + 1))
+        printf '  ok    %-32s %6d ms\n' "$name" $((($(date +%s%N) - start) / 1000000))
+    else
+        failed=$((failed + 1))
+        failures+=("$name")
+        printf '  FAIL  %s\n' "$name"
+    fi
+done
+[ $failed -gt 0 ] && echo "failed: ${failures[*]}"
+echo "gtk-e2e: $passed passed, $failed failed"
+[ $failed -eq 0 ]
