@@ -28,31 +28,31 @@ def _layout(size):
 
 def calculator_picture(size):
     """Rows of colour indices or None (transparent) for a size x size calculator."""
-    spec = _layout(size)
+    layout = _layout(size)
     pic = [[None] * size for _ in range(size)]
-    left, top, right, bottom = spec["body"]
+    left, top, right, bottom = layout["body"]
     for y in range(top, bottom + 1):
         for x in range(left, right + 1):
             if x in (left, right) and y in (top, bottom):
                 continue  # rounded corners
             pic[y][x] = BLACK if x in (left, right) or y in (top, bottom) else GREY
-    for (x0, y0, x1, y1), colour in ((spec["bezel"], BLACK), (spec["lcd"], SILVER)):
+    for (x0, y0, x1, y1), colour in ((layout["bezel"], BLACK), (layout["lcd"], SILVER)):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 pic[y][x] = colour
-    if spec["digits"]:
-        dx, dy = spec["digits_at"]
-        for n, ch in enumerate(spec["digits"]):
+    if layout["digits"]:
+        dx, dy = layout["digits_at"]
+        for n, ch in enumerate(layout["digits"]):
             for r, line in enumerate(DIGITS_3X5[ch]):
                 for c, cell in enumerate(line):
                     if cell == "#":
                         pic[dy + r][dx + 4 * n + c] = BLACK
     else:
-        x0, y0, x1, y1 = spec["lcd"]
+        x0, y0, x1, y1 = layout["lcd"]
         for x in (x1 - 4, x1 - 3, x1 - 1):
             pic[y0 + 1][x] = BLACK
         pic[y0 + 2][x1 - 1] = BLACK
-    keys_left, keys_top, columns, rows, key_w, key_h, pitch_x, pitch_y = spec["keys"]
+    keys_left, keys_top, columns, rows, key_w, key_h, pitch_x, pitch_y = layout["keys"]
     for r in range(rows):
         for c in range(columns):
             top_colour, low_colour = WHITE, SILVER
