@@ -38,10 +38,10 @@ TEST(KeyNames, LabelsShiftedLabelsAndAliases) {
 TEST(KeyScript, NumbersCodesShiftsAndWait) {
     std::vector<ScriptStep> steps;
     ASSERT_TRUE(parseKeyScript("12.5 #17 STO wait", steps));
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     const KeyCode presses[] = {key::k1, key::k2, key::kPoint, key::k5, 17, key::kOrange, key::kRcl};
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(steps[i].code, presses[i]) << i;
-    EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Wait);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(steps[i].code, presses[i]) << i;
+    EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Wait);
 }
 
 TEST(KeyScript, UnknownTokenIsNamedWithItsPosition) {
