@@ -30,6 +30,14 @@ void showCannotCreate() {
     GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                             GTK_BUTTONS_OK, "%s", loadString(IDS_CANT_CREATE));
     gtk_window_set_title(GTK_WINDOW(box), loadString(IDS_TITLE));
+    // The error sign, where the icon theme has one (GTK 3 boxes show none by themselves).
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
+        gtk_widget_show(sign);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
     gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
 }
@@ -74,6 +82,10 @@ namespace zantor::gtk {
 int runProgram(const char* programName, const ResourceSource& resources) {
     // Shaped, self-placed windows need X; on a Wayland desktop that is its X server.
     gdk_set_allowed_backends("x11,*");
+    // The face is drawn with cairo alone; without this GDK loads the GL stack at start-up to
+    // choose visuals, which costs more memory (about 55 MB with a software renderer) than the
+    // rest of the program together. A value the user set is left as it is.
+    g_setenv("GDK_GL", "disable", FALSE);
     g_set_application_name(loadString(IDS_TITLE));
 
     Program program;
