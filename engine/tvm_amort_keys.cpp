@@ -1,0 +1,87 @@
+#include "engine/tvm_amort_keys.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "finance/amortization.h"
+#include "shell/saturate.h"
+
+namespace zantor::tvm {
+namespace {
+
+// The range text stays until the next key: no time-out brings a value back over it.
+void showRange(Calculator& calc) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %d-%d", static_cast<int>(calc.amortFirst),
+                  static_cast<int>(calc.amortLast));
+    calc.display->amortStep = 1;
+    calc.display->showText(text);
+    calc.display->messageShown = false;
+}
+
+void chooseRange(Calculator& calc) {
+    Display& display = *calc.display;
+    const bool recall = calc.prefixMode == prefix::kRcl;
+    if (display.inputAnnunciator && !recall) {
+        // first INPUT last AMORT
+        calc.amortLast = saturateToInt32(calc.evaluate(true));
+        calc.amortFirst = saturateToInt32(calc.secondValue);
+    } else if (calc.amortFirst == 0 && calc.amortLast == 0) {
+        calc.amortFirst = 1;
+        calc.amortLast = saturateToInt32(calc.finance.periodsPerYear);
+    } else if (!recall) {
+        // The next range of the same length.
+        const int64_t length = int64_t{calc.amortLast} - calc.amortFirst + 1;
+        calc.amortFirst = saturateToInt32(static_cast<double>(calc.amortFirst + length));
+        calc.amortLast = saturateToInt32(static_cast<double>(calc.amortLast + length));
+    }
+}
+
+}  // namespace
+
+void pressAmort(Calculator& calc) {
+    Display& display = *calc.display;
+    chooseRange(calc);
+    display.inputAnnunciator = false;
+
+    AmortTotals totals{};
+    if (amortize(calc.finance, display.beginMode, display.digits, {calc.amortFirst, calc.amortLast},
+                 totals)) {
+        calc.amortPrincipal = totals.principal;
+        calc.amortInterest = totals.interest;
+        calc.amortBalance = totals.balance;
+    } else {
+        display.error = error::kTvm;
+    }
+
+    // A number keyed before AMORT is not used, and its entry ends here: otherwise the next
+    // key would read the range text in the cells as that number.
+    display.showValue(display.value);
+    showRange(calc);
+
+    calc.prefixMode = prefix::kNone;
+    display.shiftAnnunciator = false;
+    display.statsAnnunciator = false;
+    calc.shift = shift::kNone;
+}
+
+void pressAmortNext(Calculator& calc) {
+    Display& display = *calc.display;
+    switch (display.amortStep) {
+        case 1:
+            display.showValue(calc.amortPrincipal);
+            break;
+        case 2:
+            display.showValue(calc.amortInterest);
+            break;
+        case 3:
+            display.showValue(calc.amortBalance);
+            break;
+        default:
+            showRange(calc);
+            return;
+    }
+    ++display.amortStep;
+}
+
+}  // namespace zantor::tvm
