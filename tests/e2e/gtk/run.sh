@@ -273,6 +273,31 @@ case_cannot_create() {
     [ "$code" = 0 ] || fail "exit code $code after the error box"
 }
 
+# The Debian package holds the program, its desktop entry and icons, and what it unpacks
+# starts and shows the face.
+case_debian_package() {
+    command -v cpack >/dev/null && command -v dpkg-deb >/dev/null ||
+        fail "cpack or dpkg-deb missing" || return 1
+    start_session nowm || return 1
+    cpack -G DEB -B "$TEST_DIR/package" --config "$ZANTOR_BUILD/CPackConfig.cmake" \
+        >"$TEST_DIR/cpack.log" 2>&1 || fail "cpack: $(tail -n3 "$TEST_DIR/cpack.log")" || return 1
+    local deb
+    deb=$(ls "$TEST_DIR"/package/pc-zantor_*.deb 2>/dev/null | head -n1)
+    [ -n "$deb" ] || fail "no package written" || return 1
+    dpkg-deb -x "$deb" "$TEST_DIR/unpacked"
+    local file
+    for file in usr/bin/pc-zantor usr/share/applications/pc-zantor.desktop \
+        usr/share/icons/hicolor/16x16/apps/pc-zantor.png usr/share/icons/hicolor/32x32/apps/pc-zantor.png; do
+        [ -s "$TEST_DIR/unpacked/$file" ] || fail "the package has no $file" || return 1
+    done
+    grep -q '^Exec=pc-zantor$' "$TEST_DIR/unpacked/usr/share/applications/pc-zantor.desktop" ||
+        fail "desktop entry does not start pc-zantor" || return 1
+    dpkg-deb -f "$deb" Depends | grep -q 'libgtk-3-0' || fail "package does not depend on GTK" || return 1
+    PROGRAM=$TEST_DIR/unpacked/usr/bin/pc-zantor
+    start_app || return 1
+    expect_window_shows "face of the packaged program"
+}
+
 # --- running -----------------------------------------------------------------------------
 
 all_cases() { declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//'; }
