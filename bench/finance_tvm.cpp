@@ -1,0 +1,94 @@
+// The I/YR search on a 30-year mortgage, a 30-year schedule, and AMORT over the longest
+// ranges: ones the schedule adds a stretch at a time, and the slowest one found, where the
+// interest changes almost every period for 2^31 periods.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "finance/amortization.h"
+#include "finance/tvm.h"
+
+namespace {
+
+using zantor::AmortTotals;
+using zantor::FinanceRegisters;
+
+FinanceRegisters loan(double n, double rate, double pv, double pmt) {
+    FinanceRegisters regs;
+    regs.tvmN = n;
+    regs.tvmRate = rate;
+    regs.tvmPV = pv;
+    regs.tvmPMT = pmt;
+    return regs;
+}
+
+void BM_SolveRateMortgage(benchmark::State& state) {
+    const FinanceRegisters regs = loan(360, 0, 100000, -599.55);
+    for (auto _ : state) benchmark::DoNotOptimize(zantor::solveRate(regs, false, 2));
+}
+BENCHMARK(BM_SolveRateMortgage);
+
+// A rate below the start rate: the first direction fails and the search goes back.
+void BM_SolveRateLowRateLoan(benchmark::State& state) {
+    const FinanceRegisters regs = loan(60, 0, 20000, -341.01);
+    for (auto _ : state) benchmark::DoNotOptimize(zantor::solveRate(regs, false, 2));
+}
+BENCHMARK(BM_SolveRateLowRateLoan);
+
+void BM_AmortizeMortgage360(benchmark::State& state) {
+    const FinanceRegisters regs = loan(360, 6, 100000, -599.55);
+    AmortTotals totals{};
+    for (auto _ : state) {
+        zantor::amortize(regs, false, 2, {1, 360}, totals);
+        benchmark::DoNotOptimize(totals);
+    }
+    state.SetItemsProcessed(state.iterations() * 360);
+}
+BENCHMARK(BM_AmortizeMortgage360);
+
+constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+
+void amortizeWholeRange(benchmark::State& state, const FinanceRegisters& regs) {
+    AmortTotals totals{};
+    for (auto _ : state) {
+        zantor::amortize(regs, false, 2, {1, kTop}, totals);
+        benchmark::DoNotOptimize(totals);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t{kTop});
+}
+
+// 1 INPUT 2147483647 AMORT on the mortgage: paid off, overpaid, overflowed, then stationary.
+void BM_AmortizeMortgageWholeRange(benchmark::State& state) {
+    amortizeWholeRange(state, loan(360, 6, 100000, -599.55));
+}
+BENCHMARK(BM_AmortizeMortgageWholeRange)->Unit(benchmark::kMillisecond);
+
+// No interest: the balance moves by the payment, a binade at a time.
+void BM_AmortizeNoInterestWholeRange(benchmark::State& state) {
+    amortizeWholeRange(state, loan(0, 0, 100000, -599.55));
+}
+BENCHMARK(BM_AmortizeNoInterestWholeRange)->Unit(benchmark::kMillisecond);
+
+// Interest only: the balance stands still while the sums grow.
+void BM_AmortizeInterestOnlyWholeRange(benchmark::State& state) {
+    amortizeWholeRange(state, loan(0, 12, 1000, -10));
+}
+BENCHMARK(BM_AmortizeInterestOnlyWholeRange)->Unit(benchmark::kMillisecond);
+
+// 1e-6 a period on one unit: interest rounds to zero for a long time, then grows until the
+// balance overflows.
+void BM_AmortizeTinyRateWholeRange(benchmark::State& state) {
+    amortizeWholeRange(state, loan(0, 0.0012, 1, 0.37));
+}
+BENCHMARK(BM_AmortizeTinyRateWholeRange)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The slowest found: 1e-8 a period on 1e12. The interest (1e4) changes every hundred periods
+// at first and then every period, and the balance never overflows, so nearly all 2^31
+// periods are worked one by one.
+void BM_AmortizeWorstWholeRange(benchmark::State& state) {
+    amortizeWholeRange(state, loan(0, 0.000012, 1e12, -1));
+}
+BENCHMARK(BM_AmortizeWorstWholeRange)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
