@@ -1,5 +1,6 @@
 #include "shell/gtk/main_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/gtk/app_icon.h"
@@ -178,15 +179,20 @@ void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
         gtk_menu_popup_at_pointer(GTK_MENU(menu_), trigger);
         return;
     }
-    // The menu key asks for the menu at the screen point (65535, 65535); it opens where that
-    // point is pulled back onto the screen, at its bottom-right.
+    // The menu key asks for the menu at the screen point (65535, 65535); pulled back onto the
+    // screen, that puts the menu's bottom-right corner at the work area's bottom-right.
     GdkWindow* gdkWindow = gtk_widget_get_window(window_);
+    GdkMonitor* monitor =
+        gdk_display_get_monitor_at_window(gtk_widget_get_display(window_), gdkWindow);
+    GdkRectangle work{0, 0, 65535, 65535};
+    if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &work);
     gint originX = 0, originY = 0;
     gdk_window_get_origin(gdkWindow, &originX, &originY);
-    const GdkRectangle point{65535 - originX, 65535 - originY, 1, 1};
+    const GdkRectangle corner{std::min(65535, work.x + work.width) - originX,
+                              std::min(65535, work.y + work.height) - originY, 1, 1};
     g_object_set(menu_, "anchor-hints", GDK_ANCHOR_SLIDE, nullptr);
-    gtk_menu_popup_at_rect(GTK_MENU(menu_), gdkWindow, &point, GDK_GRAVITY_NORTH_WEST,
-                           GDK_GRAVITY_NORTH_WEST, trigger);
+    gtk_menu_popup_at_rect(GTK_MENU(menu_), gdkWindow, &corner, GDK_GRAVITY_NORTH_WEST,
+                           GDK_GRAVITY_SOUTH_EAST, trigger);
 }
 
 gboolean MainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {

@@ -122,6 +122,21 @@ case_shift_clicked_then_typed() {
     expect_window_soon "2 ORANGE(clicked) * 5 = F3 4" 2 y^x 5 = PURPLE 4
 }
 
+# A message stays for its time, then the 500 ms timer puts the number back.
+case_message_times_out() {
+    start_session nowm && start_app || return 1
+    click_keys ORANGE C || return 1
+    expect_window_soon "the P/YR message of C ALL" "C ALL" || return 1
+    reference "$TEST_DIR/expected.png" "C ALL" wait || return 1
+    wait_for "the message to go" 5 window_matches "$TEST_DIR/expected.png" ||
+        expect_same "after the message time" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+}
+
+window_matches() {
+    grab_window "$TEST_DIR/actual.png"
+    [ "$(differing_pixels "$TEST_DIR/actual.png" "$1")" = 0 ]
+}
+
 # Held with the mouse, a key is drawn one pixel lower; released, it comes back up.
 case_held_key() {
     start_session nowm && start_app || return 1
@@ -135,6 +150,7 @@ case_menu_and_dialogs() {
     start_session wm && start_app || return 1
     # The menu's keyboard order: About, Licence agreement, (separator), Exit, then round.
     right_click 150 140
+    wait_for "the menu" 5 menu_open || return 1
     type_keys Down Down Down Down Return
     wait_for "About from the menu" 5 window_present About || return 1
     local about
@@ -153,6 +169,7 @@ case_menu_and_dialogs() {
     wait_for "About to close with OK" 5 window_absent About || return 1
 
     right_click 150 140
+    wait_for "the menu" 5 menu_open || return 1
     type_keys Down Down Return
     wait_for "the licence viewer" 5 window_present 'Licence agreement' || return 1
     local viewer
@@ -164,13 +181,37 @@ case_menu_and_dialogs() {
     click_in_window "$viewer" 121 237
     wait_for "the viewer to close with OK" 5 window_absent 'Licence agreement' || return 1
 
+    # The keyboard's menu key opens the same menu; A is About's mnemonic.
+    # It opens with its bottom-right corner at the screen's, where the point (65535, 65535)
+    # is pulled back to.
+    focus_window && type_keys Menu
+    wait_for "the menu from the menu key" 5 menu_open || return 1
+    eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
+    [ "$((X + WIDTH)),$((Y + HEIGHT))" = "1024,768" ] ||
+        fail "menu key's menu ends at $((X + WIDTH)),$((Y + HEIGHT))" || return 1
+    type_keys a
+    wait_for "About from the menu key" 5 window_present About || return 1
+    type_keys KP_Enter
+    wait_for "About to close with Num Enter" 5 window_absent About || return 1
+
     # The menu's Exit ends the program with 0; so does its mnemonic.
     right_click 150 140
+    wait_for "the menu" 5 menu_open || return 1
     type_keys x
     local code
     code=$(app_exit_code 5)
     [ "$code" = 0 ] || fail "Exit from the menu: $code"
 }
+
+# The open popup menu's window, if any.
+menu_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && { echo "$w"; return 0; }
+    done
+    return 1
+}
+menu_open() { menu_window >/dev/null; }
 
 click_in_window() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
