@@ -148,6 +148,10 @@ TEST_F(TvmKeys, PrefixesWithoutMeaningActAsNone) {
     EXPECT_EQ(keys("360 DISP N"), " 360.00");
     EXPECT_EQ(calc.finance.tvmN, 360);
     EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    // So does a cash-flow prefix.
+    EXPECT_EQ(keys("C 5 STO CFj PV"), " 5.00");
+    EXPECT_EQ(calc.finance.tvmPV, 5);
+    EXPECT_EQ(calc.prefixMode, prefix::kNone);
 }
 
 TEST_F(TvmKeys, RecallMarksTheShownValue) {

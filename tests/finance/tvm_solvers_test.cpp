@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "finance/tvm.h"
 
@@ -18,6 +19,8 @@ FinanceRegisters loan(double n, double rate, double pv, double pmt, double fv, d
     regs.periodsPerYear = p;
     return regs;
 }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 enum class Solve { kN, kPV, kPMT, kFV };
 
@@ -91,6 +94,7 @@ TEST(TvmFormulas, UnsolvableProblemsKeepTheRegister) {
         {"N, rate of -100 % a period", Solve::kN, loan(7, -1200, 1000, -100, 0), false},
         {"N, payments that only balance FV", Solve::kN, loan(7, 12, 1000, 10, 1000), false},
         {"N, PV and FV of one sign and no payment", Solve::kN, loan(7, 6, 1000, 0, 2000), false},
+        {"PMT between infinite amounts", Solve::kPMT, loan(12, 6, kInf, -13, -kInf), false},
     };
     for (const FailureCase& c : cases) {
         FinanceRegisters regs = c.regs;
