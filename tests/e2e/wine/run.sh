@@ -270,21 +270,57 @@ else
 fi
 
 # --- Context menu and dialogs ------------------------------------------------------------
-menus_before=$(program_windows '^$' | wc -l)
-xdotool mousemove --window "$window" 150 140 click 3
-menu_open=false
-for _ in $(seq 50); do
-  menus=$(program_windows '^$' | wc -l)
-  [ "$menus" -gt "$menus_before" ] && { menu_open=true; break; }
-  sleep 0.1
-done
-if $menu_open; then
+# A popup menu is a window of the program without a title. Runs "$@" and waits for one more
+# such window than before; true when it appeared.
+menu_count() { program_windows '^$' | wc -l; }
+opens_menu() {
+  local before
+  before=$(menu_count)
+  "$@"
+  for _ in $(seq 50); do
+    [ "$(menu_count)" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+close_menu() {
+  xdotool key Escape
+  for _ in $(seq 50); do
+    [ "$(menu_count)" -eq 0 ] && return 0
+    sleep 0.1
+  done
+}
+right_click() { xdotool mousemove --window "$window" 150 140 click 3; }
+
+if opens_menu right_click; then
   ok "a right click opens the context menu"
 else
   not_ok "a right click opens the context menu"
 fi
-xdotool key Escape
-sleep 0.3
+close_menu
+
+# The menu key sends the position (-1, -1); read unsigned, the system clamps it on screen.
+focus "$window"
+if opens_menu xdotool key Menu; then
+  ok "the menu key opens the context menu"
+else
+  not_ok "the menu key opens the context menu"
+fi
+close_menu
+
+if opens_menu right_click; then
+  xdotool key a
+  if about=$(wait_for_window '^About$' 10); then
+    ok "the menu's About item opens the About box"
+    focus "$about"
+    xdotool key Return
+    wait_for_no_window '^About$' || true
+  else
+    not_ok "the menu's About item opens the About box"
+  fi
+else
+  not_ok "the menu's About item opens the About box" "no menu"
+fi
 
 focus "$window"
 xdotool key alt+slash
@@ -372,6 +408,21 @@ click_key ORANGE
 click_key ON
 wait_for_exit "$last_pid"
 if [ "$code" = 0 ]; then ok "OFF exits with code 0"; else not_ok "OFF exits with code 0" "exit $code"; fi
+
+open_program
+if opens_menu right_click; then
+  xdotool key x
+  wait_for_exit "$last_pid"
+  if [ "$code" = 0 ]; then ok "the menu's Exit exits with code 0"; else not_ok "the menu's Exit exits with code 0" "exit $code"; fi
+else
+  not_ok "the menu's Exit exits with code 0" "no menu"
+fi
+
+open_program
+focus "$window"
+xdotool key alt+x
+wait_for_exit "$last_pid"
+if [ "$code" = 0 ]; then ok "Alt+X exits with code 0"; else not_ok "Alt+X exits with code 0" "exit $code"; fi
 
 echo
 if [ "$failures" -ne 0 ]; then
