@@ -1,7 +1,8 @@
 #include "shell/win32/gdi_canvas.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace zantor {
 namespace {
@@ -13,11 +14,12 @@ void deletePalette(void* handle) {
 HPALETTE createPalette(const Palette& palette) {
     const size_t n = palette.entries.size();
     if (n == 0 || n > 0xFFFF) return nullptr;
-    // LOGPALETTE holds one entry; the description grows by the other n - 1.
-    std::vector<uint8_t> description;
+    // LOGPALETTE holds one entry; the description grows by the other n - 1. Without memory
+    // for it there is no palette, and drawing goes on without one.
     const size_t bytes = sizeof(LOGPALETTE) + (n - 1) * sizeof(PALETTEENTRY);
-    description.resize(bytes);
-    auto* logical = reinterpret_cast<LOGPALETTE*>(description.data());
+    std::unique_ptr<uint8_t[]> description(new (std::nothrow) uint8_t[bytes]());
+    if (!description) return nullptr;
+    auto* logical = reinterpret_cast<LOGPALETTE*>(description.get());
     logical->palVersion = palette.version;
     logical->palNumEntries = static_cast<WORD>(n);
     for (size_t i = 0; i < n; ++i) {
