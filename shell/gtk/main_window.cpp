@@ -46,6 +46,7 @@ MainWindow::MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSou
     : calculator_(std::move(calculator)), resources_(resources) {}
 
 MainWindow::~MainWindow() {
+    if (shape_ != nullptr) cairo_region_destroy(shape_);
     // The converted pictures go before the bitmaps they were made from.
     surfaces_.clear();
     calculator_.reset();
@@ -119,14 +120,18 @@ void MainWindow::buildMenu() {
 
 void MainWindow::applyShape() {
     const auto rows = makeWindowRegion(resources_, IDB_FACE);
-    if (!rows) return;  // no picture to cut from: the window keeps its full rectangle
-    cairo_region_t* region = cairo_region_create();
+    if (!rows) {
+        // No picture to cut from: the window keeps its full rectangle.
+        const cairo_rectangle_int_t whole{0, 0, kFaceWidth, kFaceHeight};
+        shape_ = cairo_region_create_rectangle(&whole);
+        return;
+    }
+    shape_ = cairo_region_create();
     for (const Rect& run : *rows) {
         const cairo_rectangle_int_t rect{run.left, run.top, run.width(), run.height()};
-        cairo_region_union_rectangle(region, &rect);
+        cairo_region_union_rectangle(shape_, &rect);
     }
-    gtk_widget_shape_combine_region(window_, region);
-    cairo_region_destroy(region);
+    gtk_widget_shape_combine_region(window_, shape_);
 }
 
 void MainWindow::placeOnMonitor() {
@@ -220,8 +225,16 @@ gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer d
     return TRUE;
 }
 
+bool MainWindow::overFace(double x, double y) const {
+    return shape_ != nullptr && cairo_region_contains_point(shape_, pixelOf(x), pixelOf(y));
+}
+
 gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    // X delivers a release to the window that had the press wherever the pointer is; the
+    // window sees only releases over the face itself, so a key let go elsewhere stays held
+    // until the next release over the face.
+    if (!self->overFace(event->x, event->y)) return TRUE;
     if (event->button == GDK_BUTTON_PRIMARY) {
         if (self->calculator_->releaseKey()) self->repaint();
     } else if (event->button == GDK_BUTTON_SECONDARY) {

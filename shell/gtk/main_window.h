@@ -44,6 +44,8 @@ class MainWindow : public WindowHost {
     void repaint();
     void runCommand(int command);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
+    // Whether a window point lies on the face's shape (the body or the close mark).
+    bool overFace(double x, double y) const;
 
     static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
@@ -59,6 +61,7 @@ class MainWindow : public WindowHost {
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;
     GtkWidget* menu_ = nullptr;
+    cairo_region_t* shape_ = nullptr;
     guint timer_ = 0;
     guint closeRequest_ = 0;
 };

@@ -77,6 +77,14 @@ start_app() {
     wait_for "the first paint" 10 window_painted
 }
 
+# start_app_mapped [ENV=VALUE...]: as start_app, without waiting for the paint (which may lie
+# off the screen).
+start_app_mapped() {
+    env "$@" "$PROGRAM" >"$TEST_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    wait_for "the window" 10 find_window
+}
+
 find_window() {
     WID=$(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1)
     [ -n "$WID" ]

@@ -75,6 +75,7 @@ face_after_start() {
     fi
     xprop -id "$WID" WM_CLASS | grep -q '"PCZantor"' || fail "WM_CLASS: $(xprop -id "$WID" WM_CLASS)" || return 1
     xprop -id "$WID" WM_NAME | grep -q '"PC Zantor"' || fail "title: $(xprop -id "$WID" WM_NAME)" || return 1
+    xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon" || return 1
     xwininfo -shape -id "$WID" | grep -q 'Window shape extents:  295x554+19+0' ||
         fail "shape: $(xwininfo -shape -id "$WID" | grep -i shape)" || return 1
 
@@ -84,6 +85,20 @@ face_after_start() {
 }
 case_face_without_wm() { face_after_start nowm; }
 case_face_with_wm() { face_after_start wm; }
+
+# The window is centred on the work area (the whole screen here), halves truncated toward
+# zero: a screen lower than the window puts its top above the screen's.
+case_position_on_small_screens() {
+    local screen want
+    for screen in 800x600:243,20 640x449:163,-55; do
+        want=${screen#*:}
+        start_session nowm "${screen%%:*}" || return 1
+        start_app_mapped || return 1
+        window_geometry
+        [ "$X,$Y" = "$want" ] || fail "on ${screen%%:*} the window is at $X,$Y, not $want" || return 1
+        stop_session
+    done
+}
 
 # A loan payment worked out with keys clicked on the face: 30 years of monthly payments at
 # 6 % on 200,000.
@@ -143,7 +158,15 @@ case_held_key() {
     press_mouse 155 414
     expect_window_soon "5 held" --hold 5 || { release_mouse; return 1; }
     release_mouse
-    expect_window_soon "5 released" 5
+    expect_window_soon "5 released" 5 || return 1
+    # Let go outside the face, the key is not seen to come up: it stays drawn down until
+    # a release over the face.
+    press_mouse 155 414
+    xdotool mousemove --window "$WID" 5 300 mouseup 1
+    sleep 0.3
+    expect_window_soon "5 released off the face" 5 --hold 5 || return 1
+    click_keys 6
+    expect_window_soon "then 6 clicked" 5 5 6
 }
 
 case_menu_and_dialogs() {
