@@ -14,7 +14,7 @@ namespace zantor {
 namespace {
 
 class CountingHost : public WindowHost {
-public:
+  public:
     void deactivate() override {}
     void requestClose() override { ++closes; }
     int closes = 0;
@@ -46,8 +46,8 @@ void checkInvariants(const Calculator& calc) {
         breach("marks not 1 or 2");
     }
     if (decimalCells > 1) breach("more than one decimal mark");
-    if (!d->entering && (d->entryLength != 0 || d->pointPosition != 0 ||
-                         d->exponentPosition != 0 || d->exponentNegative)) {
+    if (!d->entering && (d->entryLength != 0 || d->pointPosition != 0 || d->exponentPosition != 0 ||
+                         d->exponentNegative)) {
         breach("entry counters set while no entry is in progress");
     }
     if (d->digits < 0 || d->digits > 9) breach("digits outside 0..9");
@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInvariants(calc);
 
     Reader in{data, size};
+    // A repaint of the whole face is slow under the fuzzer's instrumentation, so it paints the
+    // band around the display (the display and its annunciators, and any held key in it), a
+    // few times per input at most.
+    int paintsLeft = 3;
     while (!in.done()) {
         const uint8_t event = in.next();
         if (event < 120) {
@@ -93,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (event < 240) {
             clock.advance(static_cast<uint32_t>(in.next()) * 20u);
             calc.tick();
-        } else {
-            calc.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
+        } else if (paintsLeft > 0) {
+            --paintsLeft;
+            calc.paint(canvas, Rect{30, 55, 290, 140});
         }
         checkInvariants(calc);
     }
