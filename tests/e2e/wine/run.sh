@@ -70,7 +70,6 @@ start_program() {
   zantor_pids+=("$last_pid")
 }
 
-# The main window of the program: class zantor.exe and title "PC Zantor", visible.
 # Visible windows of the program whose title matches the pattern $1 (a GTK window of the
 # same title on the screen does not count: Wine names its windows' class after the exe).
 program_windows() {
