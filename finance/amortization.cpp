@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "display/round_decimals.h"
 
@@ -23,7 +25,8 @@ struct Binade {
     double high = 0;  // largest
 
     Binade(double x, double movePerStep) {
-        if (!std::isfinite(x) || std::fabs(x) < 2.2250738585072014e-308) return;
+        // Below the normal range the spacing no longer follows the binade.
+        if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min()) return;
         const int e = std::ilogb(x);
         const double spacing = std::ldexp(1.0, e - 52);
         // Room for the fixed amounts, their rounding and the rounding of these bounds.

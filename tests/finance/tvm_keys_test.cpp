@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PURPLE 360 N 6 I/YR 100000 PV PURPLE PMT", "-599.55"},
         KeyCase{"7 FV 3 PURPLE FV", " 3_"}));
 
+// RCL shows each register in place of the number being keyed.
+INSTANTIATE_TEST_SUITE_P(Recall, TvmKeys,
+                         ::testing::Values(KeyCase{"1 PV 2 PMT 3 FV 9 RCL PV", " 1.00"},
+                                           KeyCase{"1 PV 2 PMT 3 FV 9 RCL PMT", " 2.00"},
+                                           KeyCase{"1 PV 2 PMT 3 FV 9 RCL FV", " 3.00"},
+                                           KeyCase{"7 EFF% 9 RCL EFF%", " 7.00"},
+                                           KeyCase{"4 CST 5 PRC 6 MAR 9 RCL CST", " 4.00"},
+                                           KeyCase{"4 CST 5 PRC 6 MAR 9 RCL PRC", " 5.00"},
+                                           KeyCase{"4 CST 5 PRC 6 MAR 9 RCL MAR", " 6.00"}));
+
 INSTANTIATE_TEST_SUITE_P(Errors, TvmKeys,
                          ::testing::Values(
                              // No interest: no formula, the register keeps its value.
