@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "shell/accelerators.h"
 
 namespace zantor::gtk {
@@ -78,13 +81,16 @@ INSTANTIATE_TEST_SUITE_P(KeysWithoutEntry, PcKeys,
                                            KeyCase{"Alt+A", GDK_KEY_a, kAlt, 0}));
 
 // Each entry of the shared table must be reachable from some key, or a PC key would be lost.
+// PC keys are X's Latin-1 printable keys and its function and keypad keys (0xFF00 up).
 TEST(PcKeyTable, EveryEntryHasAKey) {
+    std::vector<guint> keyvals;
+    for (guint keyval = 0x20; keyval <= 0x7E; ++keyval) keyvals.push_back(keyval);
+    for (guint keyval = 0xFF00; keyval <= 0xFFFF; ++keyval) keyvals.push_back(keyval);
     for (const Accelerator& entry : kAccelerators) {
         const GdkModifierType state = entry.alt ? kAlt : kNone;
-        bool reached = false;
-        for (guint keyval = 0x20; keyval <= 0xFFFF && !reached; ++keyval) {
-            reached = commandForKey(keyval, state) == entry.command;
-        }
+        const bool reached = std::any_of(keyvals.begin(), keyvals.end(), [&](guint keyval) {
+            return commandForKey(keyval, state) == entry.command;
+        });
         EXPECT_TRUE(reached) << entry.name;
     }
 }
