@@ -10,14 +10,16 @@
 #include "shell/gtk/window_placement.h"
 #include "shell/resource_ids.h"
 #include "shell/saturate.h"
+#include "shell/software_canvas.h"
 #include "shell/window_region.h"
 
 namespace zantor::gtk {
 
 namespace {
 
-constexpr int32_t kFaceWidth = 314;
-constexpr int32_t kFaceHeight = 560;
+// The window is the face's size, as the software framebuffer is.
+constexpr int32_t kFaceWidth = kWindowWidth;
+constexpr int32_t kFaceHeight = kWindowHeight;
 constexpr guint kTimerPeriodMs = 500;
 
 // The close mark's box in the face's top-right corner.
@@ -59,10 +61,13 @@ void MainWindow::build(GtkApplication* app) {
     gtk_window_set_decorated(window, FALSE);
     gtk_window_set_resizable(window, FALSE);
     gtk_widget_set_app_paintable(window_, TRUE);
-    if (GdkPixbuf* icon = loadIconImage(resources_, 32)) {
-        gtk_window_set_icon(window, icon);
-        g_object_unref(icon);
+    // Both drawings of the icon, so a panel showing it small gets the small one.
+    GList* icons = nullptr;
+    for (int size : {16, 32}) {
+        if (GdkPixbuf* icon = loadIconImage(resources_, size)) icons = g_list_append(icons, icon);
     }
+    gtk_window_set_icon_list(window, icons);
+    g_list_free_full(icons, g_object_unref);
 
     area_ = gtk_drawing_area_new();
     gtk_widget_set_size_request(area_, kFaceWidth, kFaceHeight);
