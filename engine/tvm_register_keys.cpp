@@ -99,6 +99,7 @@ void pressYears(Calculator& calc) {
         return;
     }
     const bool plain = noPrefix(calc);
+    // Stored or recalled years: the computing branch was taken above.
     double v = obtain(
         calc, f.tvmYears, [] { return 0.0; }, false);
     f.tvmYears = v;
