@@ -259,16 +259,23 @@ case_exit_close_mark() { exits_with_zero "the close mark" nowm close_mark; }
 case_exit_off() { exits_with_zero "OFF" nowm off_key; }
 case_exit_window_manager() { exits_with_zero "the window manager's close" wm wm_close; }
 
-# A second start hands over to the first and ends with 0; one window is left.
+# A second start hands over to the first, which comes forward, and ends with 0; one window
+# is left.
 case_second_start() {
     start_session wm && start_app || return 1
+    # Minimised first, so that being brought forward shows.
+    xdotool windowminimize "$WID"
+    wait_for "the window to be minimised" 5 window_hidden || return 1
     local code=0
     timeout 10 "$PROGRAM" >"$TEST_DIR/second.log" 2>&1 || code=$?
     [ "$code" = 0 ] || fail "second start: exit code $code" || return 1
-    sleep 0.3
+    wait_for "the window to come back" 5 window_viewable || return 1
     [ "$(window_count)" = 1 ] || fail "$(window_count) windows after a second start" || return 1
     kill -0 "$APP_PID" || fail "the first program ended"
 }
+
+window_viewable() { xwininfo -id "$WID" | grep -q 'Map State: IsViewable'; }
+window_hidden() { ! window_viewable; }
 
 # Pressing on the body (not a key, not the close mark) and moving drags the window.
 dragged() {
