@@ -294,15 +294,27 @@ dragged() {
 case_drag_without_wm() { dragged nowm; }
 case_drag_with_wm() { dragged wm; }
 
-# Under a German locale every result and the display are exactly as in the C locale.
+# Under a German locale every result and the display are exactly as in the C locale: a
+# product, a loan payment, a mean, an IRR, and a division typed on the keypad.
 case_german_locale() {
     locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || fail "de_DE.UTF-8 is not available" || return 1
     start_session nowm && start_app LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 && focus_window || return 1
-    local keys=(1 2 3 4 . 5 6 x 7 = 3 6 0 N 6 I/YR 2 0 0 0 0 0 PV PMT)
-    click_keys "${keys[@]}" || return 1
-    expect_window_soon "German locale: ${keys[*]}" "${keys[@]}" || return 1
+    local done_keys=() step
+    local steps=(
+        "1 2 3 4 . 5 6 x 7 ="
+        "3 6 0 N 6 I/YR 2 0 0 0 0 0 PV PMT"
+        "C 2 S+ 4 S+ 9 S+ ORANGE 7"
+        "1 ORANGE PMT 1 0 0 0 +/- CFj 3 0 0 CFj 4 0 0 CFj 5 0 0 CFj ORANGE CST"
+    )
+    for step in "${steps[@]}"; do
+        # shellcheck disable=SC2206
+        local keys=($step)
+        click_keys "${keys[@]}" || return 1
+        done_keys+=("${keys[@]}")
+        expect_window_soon "German locale: $step" "${done_keys[@]}" || return 1
+    done
     type_keys KP_1 KP_Decimal KP_5 KP_Divide KP_4 KP_Enter
-    expect_window_soon "German locale: typed 1.5 / 4 =" "${keys[@]}" 1 . 5 / 4 =
+    expect_window_soon "German locale: typed 1.5 / 4 =" "${done_keys[@]}" 1 . 5 / 4 =
 }
 
 # Under GDK_SCALE=2 the face, its shape and the keys all scale.
