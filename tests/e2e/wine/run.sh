@@ -7,6 +7,9 @@
 #   ZANTOR_EXE    the program (default: $ZANTOR_ROOT/build/win32/zantor.exe, which
 #                 scripts/build-win32.sh makes; it is built when missing)
 #
+# Before the window is started, zantor-resource-check.exe (built beside the exe) checks the
+# resources compiled into it: strings, menu, accelerators, dialog templates, pictures, licence.
+#
 # Every check prints "ok" or "not ok" with its name; the script fails when any check fails.
 # Wine is booted once per run, into a fresh prefix that is removed afterwards.
 set -euo pipefail
@@ -23,7 +26,8 @@ compare=/usr/bin/compare
 # The root window's colour: wherever the window is shaped away, the screen shows this.
 root_colour=204060
 
-[ -f "$exe" ] || "$root/scripts/build-win32.sh"
+resource_check=$(dirname "$exe")/zantor-resource-check.exe
+if ! [ -f "$exe" ] || ! [ -f "$resource_check" ]; then "$root/scripts/build-win32.sh"; fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -59,6 +63,17 @@ xsetroot -solid "#$root_colour"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
+
+# --- The compiled resources ---------------------------------------------------------------
+passed=$(wine "$resource_check" "$(winepath -w "$exe" 2>/dev/null)" \
+  "$(winepath -w "$root/assets/licence.txt" 2>/dev/null)" 2>>"$work/wine.log" | tr -d '\r' |
+  tee "$work/resources.txt" | grep -c '^ok' || true)
+if grep -q '^not ok' "$work/resources.txt" || [ "$passed" -eq 0 ]; then
+  grep '^not ok' "$work/resources.txt" || true
+  not_ok "the compiled resources are as the resource script must make them" "$passed checks passed"
+else
+  ok "the compiled resources are as the resource script must make them ($passed checks)"
+fi
 
 # --- Helpers -----------------------------------------------------------------------------
 window=""
