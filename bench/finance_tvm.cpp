@@ -76,19 +76,19 @@ void BM_AmortizeInterestOnlyWholeRange(benchmark::State& state) {
 }
 BENCHMARK(BM_AmortizeInterestOnlyWholeRange)->Unit(benchmark::kMillisecond);
 
-// 1e-6 a period on one unit: interest rounds to zero for a long time, then grows until the
-// balance overflows.
+// 1e-6 a period on one unit: interest rounds to zero for a long time, then grows every period
+// for longer than the schedule's budget of periods worked one by one, so it gives up.
 void BM_AmortizeTinyRateWholeRange(benchmark::State& state) {
     amortizeWholeRange(state, loan(0, 0.0012, 1, 0.37));
 }
-BENCHMARK(BM_AmortizeTinyRateWholeRange)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AmortizeTinyRateWholeRange)->Unit(benchmark::kMillisecond);
 
 // The slowest found: 1e-8 a period on 1e12. The interest (1e4) changes every hundred periods
-// at first and then every period, and the balance never overflows, so nearly all 2^31
-// periods are worked one by one.
+// at first and then every period, and the balance never overflows: worked one by one, all
+// 2^31 periods took 38 s; the schedule now gives up after its budget of periods.
 void BM_AmortizeWorstWholeRange(benchmark::State& state) {
     amortizeWholeRange(state, loan(0, 0.000012, 1e12, -1));
 }
-BENCHMARK(BM_AmortizeWorstWholeRange)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AmortizeWorstWholeRange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

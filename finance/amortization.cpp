@@ -53,10 +53,19 @@ struct Lane {
     double twoSteps() const { return at[3] - at[1]; }
 };
 
+// Periods a schedule may pay one by one. A real loan needs a few hundred, and the long
+// ranges that can be skipped exactly need few more; a range whose interest changes nearly
+// every period for billions of periods would keep the window busy for a minute, and gives up
+// instead once this many (a fraction of a second) are done.
+constexpr int64_t kSinglePeriodBudget = int64_t{1} << 22;
+
 class Schedule {
   public:
-    Schedule(double rate, int digits, double payment, double balance)
-        : rate_(rate), rounding_(digits), payment_(payment), balance_(balance) {}
+    Schedule(double rate, int digits, double payment, double balance, int64_t& budget)
+        : rate_(rate), rounding_(digits), payment_(payment), balance_(balance), budget_(budget) {}
+
+    // The budget ran out: the totals are not those of the whole range.
+    bool exhausted() const { return budget_ <= 0; }
 
     // Periods first … last (64-bit: a range may span more than 2^31 periods).
     void run(int64_t first, int64_t last, bool inRange, bool beginMode) {
@@ -90,10 +99,11 @@ class Schedule {
     void runPlain(int64_t count, bool inRange) {
         bool havePrevious = false;
         double previous = 0;
-        while (count > 0) {
+        while (count > 0 && !exhausted()) {
             const double interest = interestOn(balance_);
             if (count >= 5 && havePrevious && sameBits(interest, previous)) {
                 count -= runStretch(count, inRange);
+                budget_ -= 3;
                 havePrevious = false;
                 continue;
             }
@@ -101,6 +111,7 @@ class Schedule {
             previous = interest;
             havePrevious = true;
             --count;
+            --budget_;
         }
     }
 
@@ -182,6 +193,7 @@ class Schedule {
     double balance_;
     double principal_ = 0;
     double interest_ = 0;
+    int64_t& budget_;
 };
 
 }  // namespace
@@ -191,13 +203,15 @@ bool amortize(const FinanceRegisters& regs, bool beginMode, int digits, AmortRan
     const double periods = regs.periodsPerYear;
     if (!(periods >= 1) || !std::isfinite(periods)) return false;
     const double rate = regs.tvmRate / (periods * 100);
+    int64_t budget = kSinglePeriodBudget;
     Schedule schedule(rate, digits, roundDecimals(regs.tvmPMT, digits),
-                      roundDecimals(regs.tvmPV, digits));
+                      roundDecimals(regs.tvmPV, digits), budget);
     // The periods before the range only move the balance.
     schedule.run(1, static_cast<int64_t>(range.first) - 1, false, beginMode);
     const AmortTotals before = schedule.totals();
-    Schedule inRange(rate, digits, roundDecimals(regs.tvmPMT, digits), before.balance);
+    Schedule inRange(rate, digits, roundDecimals(regs.tvmPMT, digits), before.balance, budget);
     inRange.run(range.first, range.last, true, beginMode);
+    if (inRange.exhausted()) return false;
     totals = inRange.totals();
     return true;
 }

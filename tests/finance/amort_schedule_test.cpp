@@ -185,3 +185,24 @@ TEST(Amortize, WholeIntegerRangeEnds) {
 
 }  // namespace
 }  // namespace zantor
+
+namespace zantor {
+namespace {
+
+TEST(Amortize, GivesUpOnARangeThatCannotBeSkipped) {
+    // 1e-8 a period on 1e12: the interest changes nearly every period for two billion periods,
+    // so nothing can be added a stretch at a time. The schedule gives up instead of keeping
+    // the window busy for a minute, and the totals are left as they were.
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    AmortTotals t{1, 2, 3};
+    EXPECT_FALSE(amortize(loan(0.000012, 1e12, -1), false, 2, {1, top}, t));
+    EXPECT_EQ(t.principal, 1);
+    EXPECT_EQ(t.interest, 2);
+    EXPECT_EQ(t.balance, 3);
+    // The same loan over an ordinary range is worked as always.
+    EXPECT_TRUE(sameBits(amortized(loan(0.000012, 1e12, -1), false, 2, 1, 100000),
+                         paidPeriodByPeriod(loan(0.000012, 1e12, -1), false, 2, 1, 100000)));
+}
+
+}  // namespace
+}  // namespace zantor
