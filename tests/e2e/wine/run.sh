@@ -7,8 +7,9 @@
 #   ZANTOR_EXE    the program (default: $ZANTOR_ROOT/build/win32/zantor.exe, which
 #                 scripts/build-win32.sh makes; it is built when missing)
 #
-# Before the window is started, zantor-resource-check.exe (built beside the exe) checks the
-# resources compiled into it: strings, menu, accelerators, dialog templates, pictures, licence.
+# Before the window is started, zantor-win32-checks.exe (built beside the exe) checks the
+# resources compiled into it (strings, menu, accelerators, dialog templates, pictures, licence)
+# and runs both dialogs with their procedures, looking inside them while they are open.
 #
 # Every check prints "ok" or "not ok" with its name; the script fails when any check fails.
 # Wine is booted once per run, into a fresh prefix that is removed afterwards.
@@ -26,8 +27,8 @@ compare=/usr/bin/compare
 # The root window's colour: wherever the window is shaped away, the screen shows this.
 root_colour=204060
 
-resource_check=$(dirname "$exe")/zantor-resource-check.exe
-if ! [ -f "$exe" ] || ! [ -f "$resource_check" ]; then "$root/scripts/build-win32.sh"; fi
+win32_checks=$(dirname "$exe")/zantor-win32-checks.exe
+if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ]; then "$root/scripts/build-win32.sh"; fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -64,15 +65,15 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 
-# --- The compiled resources ---------------------------------------------------------------
-passed=$(wine "$resource_check" "$(winepath -w "$exe" 2>/dev/null)" \
+# --- Resources and dialogs, checked inside Win32 -----------------------------------------------------------
+passed=$(wine "$win32_checks" "$(winepath -w "$exe" 2>/dev/null)" \
   "$(winepath -w "$root/assets/licence.txt" 2>/dev/null)" 2>>"$work/wine.log" | tr -d '\r' |
-  tee "$work/resources.txt" | grep -c '^ok' || true)
-if grep -q '^not ok' "$work/resources.txt" || [ "$passed" -eq 0 ]; then
-  grep '^not ok' "$work/resources.txt" || true
-  not_ok "the compiled resources are as the resource script must make them" "$passed checks passed"
+  tee "$work/win32-checks.txt" | grep -c '^ok' || true)
+if grep -q '^not ok' "$work/win32-checks.txt" || [ "$passed" -eq 0 ]; then
+  grep '^not ok' "$work/win32-checks.txt" || true
+  not_ok "the resources and dialogs checked inside Win32" "$passed checks passed"
 else
-  ok "the compiled resources are as the resource script must make them ($passed checks)"
+  ok "the resources and dialogs checked inside Win32 ($passed checks)"
 fi
 
 # --- Helpers -----------------------------------------------------------------------------

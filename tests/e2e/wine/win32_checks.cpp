@@ -1,7 +1,8 @@
 // Opens zantor.exe as a data file and checks the resources its .rc compiled into it against
 // the templates they must have: the strings, the menu, the 27 accelerators of the shared
 // table, both dialogs control by control, the licence text byte for byte, every bitmap, the
-// icon and the version. Run under Wine:  wine zantor-resource-check.exe ZANTOR.EXE LICENCE.TXT
+// icon and the version. Then runs both dialogs with their procedures (dialog_check.cpp).
+// Run under Wine:  wine zantor-win32-checks.exe ZANTOR.EXE LICENCE.TXT
 // Prints "ok" or "not ok" per check; exit code 1 when any failed.
 #include <windows.h>
 
@@ -12,12 +13,13 @@
 
 #include "shell/accelerators.h"
 #include "shell/resource_ids.h"
+#include "tests/e2e/wine/dialog_check.h"
 
-namespace {
+namespace zantor::checks {
 
 int failures = 0;
 
-void check(bool good, const std::string& what, const std::string& detail = "") {
+void report(bool good, const std::string& what, const std::string& detail) {
     if (good) {
         std::printf("ok - %s\n", what.c_str());
     } else {
@@ -25,6 +27,12 @@ void check(bool good, const std::string& what, const std::string& detail = "") {
         ++failures;
     }
 }
+
+}  // namespace zantor::checks
+
+namespace {
+
+using zantor::checks::report;
 
 struct Bytes {
     const uint8_t* data = nullptr;
@@ -171,39 +179,39 @@ void checkDialog(HMODULE module, int id, const char* caption, int16_t x, int16_t
     const std::string name = "dialog " + std::to_string(id);
     Dialog d;
     if (!readDialog(resource(module, id, RT_DIALOG), d)) {
-        check(false, name + " is a readable dialog template");
+        report(false, name + " is a readable dialog template");
         return;
     }
     char style[16];
     std::snprintf(style, sizeof(style), "0x%08lX", static_cast<unsigned long>(d.style));
-    check(d.style == 0x00C800C0u, name + " style: caption, system menu, modal frame, font", style);
-    check(d.caption == caption, name + " caption \"" + caption + "\"", d.caption);
-    check(d.pointSize == 8 && d.font == "Arial", name + " font 8-point Arial",
-          std::to_string(d.pointSize) + " " + d.font);
-    check(d.x == x && d.y == y && d.cx == cx && d.cy == cy,
-          name + " placed at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
-              std::to_string(cx) + " x " + std::to_string(cy));
-    check(d.controls.size() == expected.size(),
-          name + " has " + std::to_string(expected.size()) + " controls",
-          std::to_string(d.controls.size()));
+    report(d.style == 0x00C800C0u, name + " style: caption, system menu, modal frame, font", style);
+    report(d.caption == caption, name + " caption \"" + caption + "\"", d.caption);
+    report(d.pointSize == 8 && d.font == "Arial", name + " font 8-point Arial",
+           std::to_string(d.pointSize) + " " + d.font);
+    report(d.x == x && d.y == y && d.cx == cx && d.cy == cy,
+           name + " placed at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
+               std::to_string(cx) + " x " + std::to_string(cy));
+    report(d.controls.size() == expected.size(),
+           name + " has " + std::to_string(expected.size()) + " controls",
+           std::to_string(d.controls.size()));
     for (size_t i = 0; i < expected.size() && i < d.controls.size(); ++i) {
         const ExpectedControl& e = expected[i];
         const Control& c = d.controls[i];
         const std::string what = name + " control " + std::to_string(i + 1) + " (id " +
                                  std::to_string(static_cast<int16_t>(e.id)) + ")";
-        check(c.id == e.id, what + ": id", std::to_string(c.id));
-        check(classOrdinal(c.className) == e.className, what + ": class", c.className);
+        report(c.id == e.id, what + ": id", std::to_string(c.id));
+        report(classOrdinal(c.className) == e.className, what + ": class", c.className);
         if (e.text != nullptr) {
-            check(c.text == e.text, what + ": text \"" + e.text + "\"", c.text);
+            report(c.text == e.text, what + ": text \"" + e.text + "\"", c.text);
         } else {
-            check(!c.text.empty(), what + ": has a text");
+            report(!c.text.empty(), what + ": has a text");
         }
-        check(c.x == e.x && c.y == e.y && c.cx == e.cx && c.cy == e.cy, what + ": position",
-              std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.cx) +
-                  " x " + std::to_string(c.cy));
+        report(c.x == e.x && c.y == e.y && c.cx == e.cx && c.cy == e.cy, what + ": position",
+               std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.cx) +
+                   " x " + std::to_string(c.cy));
         char got[16];
         std::snprintf(got, sizeof(got), "0x%08lX", static_cast<unsigned long>(c.style));
-        check((c.style & e.styleMask) == e.style, what + ": style", got);
+        report((c.style & e.styleMask) == e.style, what + ": style", got);
     }
 }
 
@@ -242,15 +250,15 @@ std::string menuText(HMENU menu, UINT position) {
 
 void checkMenu(HMODULE module) {
     HMENU menu = LoadMenuA(module, MAKEINTRESOURCEA(IDM_ZANTOR));
-    check(menu != nullptr, "menu 109 loads");
+    report(menu != nullptr, "menu 109 loads");
     if (menu == nullptr) return;
-    check(GetMenuItemCount(menu) == 2, "menu 109 has two top-level entries");
-    check(menuText(menu, 0) == "&File", "its first entry is the popup \"&File\"",
-          menuText(menu, 0));
-    check(GetMenuItemID(menu, 1) == IDM_HELP && menuText(menu, 1) == "&Help",
-          "its second entry is \"&Help\", command 65535", menuText(menu, 1));
+    report(GetMenuItemCount(menu) == 2, "menu 109 has two top-level entries");
+    report(menuText(menu, 0) == "&File", "its first entry is the popup \"&File\"",
+           menuText(menu, 0));
+    report(GetMenuItemID(menu, 1) == IDM_HELP && menuText(menu, 1) == "&Help",
+           "its second entry is \"&Help\", command 65535", menuText(menu, 1));
     HMENU popup = GetSubMenu(menu, 0);
-    check(popup != nullptr && GetMenuItemCount(popup) == 4, "the popup has four entries");
+    report(popup != nullptr && GetMenuItemCount(popup) == 4, "the popup has four entries");
     if (popup != nullptr) {
         struct Item {
             UINT id;
@@ -269,10 +277,10 @@ void checkMenu(HMODULE module) {
             const bool good = items[i].id == 0 ? separator
                                                : !separator && info.wID == items[i].id &&
                                                      menuText(popup, i) == items[i].text;
-            check(good,
-                  std::string("popup entry ") + std::to_string(i + 1) + ": " +
-                      (items[i].id == 0 ? "a separator" : items[i].text),
-                  menuText(popup, i));
+            report(good,
+                   std::string("popup entry ") + std::to_string(i + 1) + ": " +
+                       (items[i].id == 0 ? "a separator" : items[i].text),
+                   menuText(popup, i));
         }
     }
     DestroyMenu(menu);
@@ -282,8 +290,8 @@ void checkAccelerators(HMODULE module) {
     Bytes bytes = resource(module, IDA_ZANTOR, RT_ACCELERATOR);
     // Each entry of the resource: flags, key, command, padding, as 16-bit words.
     const size_t count = bytes.size / 8;
-    check(count == zantor::kAccelerators.size(), "accelerator table 109 has 27 entries",
-          std::to_string(count));
+    report(count == zantor::kAccelerators.size(), "accelerator table 109 has 27 entries",
+           std::to_string(count));
     for (size_t i = 0; i < count && i < zantor::kAccelerators.size(); ++i) {
         const uint8_t* p = bytes.data + 8 * i;
         const unsigned flags = p[0] & 0x7F;  // 0x80 only marks the last entry
@@ -293,20 +301,20 @@ void checkAccelerators(HMODULE module) {
         const unsigned wantFlags = FNOINVERT |
                                    (a.kind == zantor::AcceleratorKind::VirtualKey ? FVIRTKEY : 0) |
                                    (a.alt ? FALT : 0);
-        check(flags == wantFlags && key == a.code && command == a.command,
-              std::string("accelerator ") + a.name + " gives command " + std::to_string(a.command),
-              "flags " + std::to_string(flags) + " key " + std::to_string(key) + " command " +
-                  std::to_string(command));
+        report(flags == wantFlags && key == a.code && command == a.command,
+               std::string("accelerator ") + a.name + " gives command " + std::to_string(a.command),
+               "flags " + std::to_string(flags) + " key " + std::to_string(key) + " command " +
+                   std::to_string(command));
     }
     const bool lastMarked = count != 0 && (bytes.data[8 * (count - 1)] & 0x80) != 0;
-    check(lastMarked, "the last accelerator ends the table");
+    report(lastMarked, "the last accelerator ends the table");
 }
 
 void checkStrings(HMODULE module) {
-    check(loadString(module, IDS_TITLE) == "PC Zantor", "string 103 is the title");
-    check(loadString(module, IDS_CANT_CREATE) == "Can't create calculator!",
-          "string 106 is the start-up error");
-    check(loadString(module, IDS_CLASS) == "PCZantor", "string 109 is the class name");
+    report(loadString(module, IDS_TITLE) == "PC Zantor", "string 103 is the title");
+    report(loadString(module, IDS_CANT_CREATE) == "Can't create calculator!",
+           "string 106 is the start-up error");
+    report(loadString(module, IDS_CLASS) == "PCZantor", "string 109 is the class name");
 }
 
 // --- Pictures, icon, licence, version ----------------------------------------------------
@@ -325,14 +333,14 @@ void checkBitmaps(HMODULE module) {
         Bytes b = resource(module, p.id, RT_BITMAP);
         BITMAPINFOHEADER h{};
         if (b.size >= sizeof(h)) std::memcpy(&h, b.data, sizeof(h));
-        check(h.biSize == 40 && h.biWidth == p.width && h.biHeight == p.height &&
-                  h.biBitCount == 8 && h.biCompression == BI_RGB,
-              "bitmap " + std::to_string(p.id) + " is an 8-bit " + std::to_string(p.width) + " x " +
-                  std::to_string(p.height) + " picture without a file header");
+        report(h.biSize == 40 && h.biWidth == p.width && h.biHeight == p.height &&
+                   h.biBitCount == 8 && h.biCompression == BI_RGB,
+               "bitmap " + std::to_string(p.id) + " is an 8-bit " + std::to_string(p.width) +
+                   " x " + std::to_string(p.height) + " picture without a file header");
     }
 }
 
-void checkLicence(HMODULE module, const char* licencePath) {
+std::vector<uint8_t> checkLicence(HMODULE module, const char* licencePath) {
     Bytes text = resource(module, IDR_LICENCE, "TXT");
     std::vector<uint8_t> file;
     if (FILE* f = std::fopen(licencePath, "rb")) {
@@ -343,14 +351,15 @@ void checkLicence(HMODULE module, const char* licencePath) {
         }
         std::fclose(f);
     }
-    check(!file.empty(), std::string("the licence file can be read: ") + licencePath);
-    check(text.size == file.size() && std::memcmp(text.data, file.data(), file.size()) == 0,
-          "resource 150 of type TXT is the licence text byte for byte",
-          std::to_string(text.size) + " bytes against " + std::to_string(file.size()));
+    report(!file.empty(), std::string("the licence file can be read: ") + licencePath);
+    report(text.size == file.size() && std::memcmp(text.data, file.data(), file.size()) == 0,
+           "resource 150 of type TXT is the licence text byte for byte",
+           std::to_string(text.size) + " bytes against " + std::to_string(file.size()));
+    return file;
 }
 
 void checkIconAndVersion(HMODULE module) {
-    check(resource(module, IDI_ZANTOR, RT_GROUP_ICON).size != 0, "icon group 107 is present");
+    report(resource(module, IDI_ZANTOR, RT_GROUP_ICON).size != 0, "icon group 107 is present");
     Bytes version = resource(module, 1, RT_VERSION);
     VS_FIXEDFILEINFO fixed{};
     bool found = false;
@@ -362,15 +371,15 @@ void checkIconAndVersion(HMODULE module) {
             break;
         }
     }
-    check(found && HIWORD(fixed.dwFileVersionMS) == 1 && fixed.dwFileType == VFT_APP,
-          "the version resource says version 1 of an application");
+    report(found && HIWORD(fixed.dwFileVersionMS) == 1 && fixed.dwFileType == VFT_APP,
+           "the version resource says version 1 of an application");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: zantor-resource-check ZANTOR.EXE LICENCE.TXT\n");
+        std::fprintf(stderr, "usage: zantor-win32-checks ZANTOR.EXE LICENCE.TXT\n");
         return 2;
     }
     HMODULE module = LoadLibraryExA(argv[1], nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -384,8 +393,9 @@ int main(int argc, char** argv) {
     checkDialogs(module);
     checkBitmaps(module);
     checkIconAndVersion(module);
-    checkLicence(module, argv[2]);
+    const std::vector<uint8_t> licence = checkLicence(module, argv[2]);
     FreeLibrary(module);
+    zantor::checks::checkDialogBehaviour(licence);
     std::fflush(stdout);
-    return failures == 0 ? 0 : 1;
+    return zantor::checks::failures == 0 ? 0 : 1;
 }
