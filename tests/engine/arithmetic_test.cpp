@@ -1,7 +1,7 @@
 // Chain arithmetic: no precedence, parentheses, the K constant, percentages and the errors.
 #include <cmath>
 
-#include "key_case.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {

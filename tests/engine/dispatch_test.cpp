@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "key_case.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {

@@ -1,5 +1,5 @@
 // One-number functions and the percentage keys.
-#include "key_case.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {

@@ -1,5 +1,5 @@
 // Runs every key-sequence table; the tables are instantiated beside the behaviour they cover.
-#include "key_case.h"
+#include "support/key_case.h"
 
 namespace zantor {
 

@@ -1,7 +1,7 @@
 // Storage registers, storage arithmetic, M, SWAP, INPUT, DISP, RND and the clearing keys.
 #include <cmath>
 
-#include "key_case.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {

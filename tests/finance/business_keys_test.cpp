@@ -4,21 +4,12 @@
 #include <ostream>
 
 #include "finance/business.h"
-#include "support/calculator_fixture.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {
 
-struct BusinessCase {
-    const char* keys;
-    const char* screen;
-};
-
-void PrintTo(const BusinessCase& c, std::ostream* os) {
-    *os << '"' << c.keys << '"';
-}
-
-class BusinessKeys : public CalculatorTest, public ::testing::WithParamInterface<BusinessCase> {};
+class BusinessKeys : public KeySequence {};
 
 TEST_P(BusinessKeys, ShowTheirResult) {
     EXPECT_EQ(keys(GetParam().keys), GetParam().screen);
@@ -26,23 +17,21 @@ TEST_P(BusinessKeys, ShowTheirResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, BusinessKeys,
-    ::testing::Values(BusinessCase{"100 CST 125 PRC MU", " 25.00"},
-                      BusinessCase{"100 CST 125 PRC MU MAR", " 20.00"},
-                      BusinessCase{"100 CST 125 PRC MU MAR RCL MU", " 20.00"},
-                      BusinessCase{"50 MU 80 CST PRC", " 120.00"},
-                      BusinessCase{"50 MU 80 CST PRC CST", " 80.00"},
-                      // MAR's percentage is applied as a markup: 100 ÷ 1.4.
-                      BusinessCase{"40 MAR 100 PRC CST", " 71.43"},
-                      // Zero divisors.
-                      BusinessCase{"125 PRC MU", " 0.00  ERROR FUNC"},
-                      BusinessCase{"100 CST MAR", " 0.00  ERROR FUNC"},
-                      BusinessCase{"100 +/- MU 100 CST PRC", " 0.00  ERROR FUNC"},
-                      BusinessCase{"100 +/- MU 100 PRC CST", " 0.00  ERROR FUNC"},
-                      BusinessCase{"100.5 +/- MU 100 CST PRC", "-0.50"},
-                      // Purple MAR acts as MAR and its shift ends at once.
-                      BusinessCase{"100 CST 125 PRC PURPLE MAR", " 20.00"},
-                      // A computed value is not marked: the next key computes as well.
-                      BusinessCase{"100 CST 125 PRC MU PRC", " 125.00"}));
+    ::testing::Values(
+        KeyCase{"100 CST 125 PRC MU", " 25.00"}, KeyCase{"100 CST 125 PRC MU MAR", " 20.00"},
+        KeyCase{"100 CST 125 PRC MU MAR RCL MU", " 20.00"}, KeyCase{"50 MU 80 CST PRC", " 120.00"},
+        KeyCase{"50 MU 80 CST PRC CST", " 80.00"},
+        // MAR's percentage is applied as a markup: 100 ÷ 1.4.
+        KeyCase{"40 MAR 100 PRC CST", " 71.43"},
+        // Zero divisors.
+        KeyCase{"125 PRC MU", " 0.00  ERROR FUNC"}, KeyCase{"100 CST MAR", " 0.00  ERROR FUNC"},
+        KeyCase{"100 +/- MU 100 CST PRC", " 0.00  ERROR FUNC"},
+        KeyCase{"100 +/- MU 100 PRC CST", " 0.00  ERROR FUNC"},
+        KeyCase{"100.5 +/- MU 100 CST PRC", "-0.50"},
+        // Purple MAR acts as MAR and its shift ends at once.
+        KeyCase{"100 CST 125 PRC PURPLE MAR", " 20.00"},
+        // A computed value is not marked: the next key computes as well.
+        KeyCase{"100 CST 125 PRC MU PRC", " 125.00"}));
 
 TEST_F(BusinessKeys, FailedPercentageClearsBoth) {
     keys("30 MU 125 PRC 0 CST MU");

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/calculator_fixture.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {
@@ -16,16 +16,7 @@ const std::string kFullSeries =
     "1 CFj 2 CFj 3 CFj 4 CFj 5 CFj 6 CFj 7 CFj 8 CFj 9 CFj 10 CFj 11 CFj 12 CFj 13 CFj 14 CFj "
     "15 CFj ";
 
-struct CashFlowCase {
-    std::string keys;
-    const char* screen;
-};
-
-void PrintTo(const CashFlowCase& c, std::ostream* os) {
-    *os << '"' << c.keys << '"';
-}
-
-class CashFlowKeys : public CalculatorTest, public ::testing::WithParamInterface<CashFlowCase> {};
+class CashFlowKeys : public KeySequence {};
 
 TEST_P(CashFlowKeys, ShowTheRegisterNumberThenItsValue) {
     EXPECT_EQ(keys(GetParam().keys), GetParam().screen) << "keys: " << GetParam().keys;
@@ -35,73 +26,70 @@ INSTANTIATE_TEST_SUITE_P(
     Entry, CashFlowKeys,
     ::testing::Values(
         // The register number shows first, the value after the message time.
-        CashFlowCase{"1000 +/- CFj", " 0  C-FLOW CF"},
-        CashFlowCase{"1000 +/- CFj wait", "-1,000.00  C-FLOW CF"},
-        CashFlowCase{"1000 +/- CFj 300 CFj", " 1  C-FLOW CF"},
-        CashFlowCase{"1000 +/- CFj 300 CFj 4 Nj", " 1  C-FLOW N"},
-        CashFlowCase{"1000 +/- CFj 300 CFj 4 Nj wait", " 4.00  C-FLOW N"},
+        KeyCase{"1000 +/- CFj", " 0  C-FLOW CF"},
+        KeyCase{"1000 +/- CFj wait", "-1,000.00  C-FLOW CF"},
+        KeyCase{"1000 +/- CFj 300 CFj", " 1  C-FLOW CF"},
+        KeyCase{"1000 +/- CFj 300 CFj 4 Nj", " 1  C-FLOW N"},
+        KeyCase{"1000 +/- CFj 300 CFj 4 Nj wait", " 4.00  C-FLOW N"},
         // CFj completes the pending arithmetic; DISP pending is treated as no prefix.
-        CashFlowCase{"2 + 3 CFj wait", " 5.00  C-FLOW CF"},
-        CashFlowCase{"5 DISP CFj wait", " 5.00  C-FLOW CF"},
-        CashFlowCase{"PURPLE CFj", " 0  C-FLOW CF"},
+        KeyCase{"2 + 3 CFj wait", " 5.00  C-FLOW CF"},
+        KeyCase{"5 DISP CFj wait", " 5.00  C-FLOW CF"}, KeyCase{"PURPLE CFj", " 0  C-FLOW CF"},
         // The next key's closing step puts the tag out.
-        CashFlowCase{"7 CFj wait K", " 7.00"},
+        KeyCase{"7 CFj wait K", " 7.00"},
         // Nj with only CF0 entered, or none.
-        CashFlowCase{"5 CFj 3 Nj", " 3_  ERROR FUNC"}, CashFlowCase{"3 Nj", " 3_  ERROR FUNC"},
+        KeyCase{"5 CFj 3 Nj", " 3_  ERROR FUNC"}, KeyCase{"3 Nj", " 3_  ERROR FUNC"},
         // A sixteenth flow shows its value and is not stored.
-        CashFlowCase{kFullSeries + "wait", " 15.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "99 CFj", " 99.00  ERROR FULL"},
-        CashFlowCase{kFullSeries + "99 CFj RCL CFj . 4 wait", " 15.00  C-FLOW CF ERROR FULL"},
+        KeyCase{kFullSeries + "wait", " 15.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "99 CFj", " 99.00  ERROR FULL"},
+        KeyCase{kFullSeries + "99 CFj RCL CFj . 4 wait", " 15.00  C-FLOW CF ERROR FULL"},
         // Counts are made whole and saturate to the 32-bit range.
-        CashFlowCase{"1 CFj 2 CFj 3.9 Nj wait", " 3.00  C-FLOW N"},
-        CashFlowCase{"1 CFj 2 CFj 9999999999 Nj wait", " 2,147,483,647.00  C-FLOW N"},
-        CashFlowCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}));
+        KeyCase{"1 CFj 2 CFj 3.9 Nj wait", " 3.00  C-FLOW N"},
+        KeyCase{"1 CFj 2 CFj 9999999999 Nj wait", " 2,147,483,647.00  C-FLOW N"},
+        KeyCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Registers, CashFlowKeys,
     ::testing::Values(
-        CashFlowCase{kFullSeries + "RCL CFj 3", " 3  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj 3 wait", " 4.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj 3 RCL CFj +", " 4  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj 3 RCL CFj + wait", " 5.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj . 1 wait", " 12.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj 3", " 3  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj 3 wait", " 4.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj 3 RCL CFj +", " 4  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj 3 RCL CFj + wait", " 5.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj . 1 wait", " 12.00  C-FLOW CF"},
         // The point then 5 or 6 names CF5 or CF6, as 7 to 9 name CF7 to CF9.
-        CashFlowCase{kFullSeries + "RCL CFj . 5 wait", " 6.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj . 7 wait", " 8.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj . 5 wait", " 6.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj . 7 wait", " 8.00  C-FLOW CF"},
         // The registers form a ring.
-        CashFlowCase{"5 CFj RCL CFj -", " 14  C-FLOW CF"},
-        CashFlowCase{"5 CFj RCL CFj - wait", " 0.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj . 4 RCL CFj + wait", " 1.00  C-FLOW CF"},
-        CashFlowCase{"RCL CFj +", " 0  C-FLOW CF"},
+        KeyCase{"5 CFj RCL CFj -", " 14  C-FLOW CF"},
+        KeyCase{"5 CFj RCL CFj - wait", " 0.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj . 4 RCL CFj + wait", " 1.00  C-FLOW CF"},
+        KeyCase{"RCL CFj +", " 0  C-FLOW CF"},
         // Which keys the prefix takes under a shift: 0, the point, + and - under any, 1 to 3
         // also under purple. Orange 3 is n!, purple 5 recalls Σx, and the prefix stays.
-        CashFlowCase{kFullSeries + "RCL CFj ORANGE 0 wait", " 1.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj PURPLE 3 wait", " 4.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj ORANGE . 2 wait", " 13.00  C-FLOW CF"},
-        CashFlowCase{kFullSeries + "RCL CFj ORANGE - wait", " 14.00  C-FLOW CF"},
-        CashFlowCase{"RCL CFj ORANGE 3", " 1.00"},
-        CashFlowCase{"RCL CFj ORANGE 3 2", " 2  C-FLOW CF"},
-        CashFlowCase{"RCL CFj PURPLE 5", " 0.00"},
-        CashFlowCase{"RCL CFj PURPLE 5 2", " 2  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj ORANGE 0 wait", " 1.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj PURPLE 3 wait", " 4.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj ORANGE . 2 wait", " 13.00  C-FLOW CF"},
+        KeyCase{kFullSeries + "RCL CFj ORANGE - wait", " 14.00  C-FLOW CF"},
+        KeyCase{"RCL CFj ORANGE 3", " 1.00"}, KeyCase{"RCL CFj ORANGE 3 2", " 2  C-FLOW CF"},
+        KeyCase{"RCL CFj PURPLE 5", " 0.00"}, KeyCase{"RCL CFj PURPLE 5 2", " 2  C-FLOW CF"},
         // RCL Nj shows the count; CF0's is always 1. RCL CFj Nj shows the flow.
-        CashFlowCase{"1 CFj 2 CFj 3 Nj RCL Nj", " 1  C-FLOW N"},
-        CashFlowCase{"1 CFj 2 CFj 3 Nj RCL Nj wait", " 3.00  C-FLOW N"},
-        CashFlowCase{"1 CFj RCL Nj wait", " 1.00  C-FLOW N"},
-        CashFlowCase{"1 CFj 2 CFj 3 Nj RCL CFj Nj wait", " 2.00  C-FLOW CF"},
+        KeyCase{"1 CFj 2 CFj 3 Nj RCL Nj", " 1  C-FLOW N"},
+        KeyCase{"1 CFj 2 CFj 3 Nj RCL Nj wait", " 3.00  C-FLOW N"},
+        KeyCase{"1 CFj RCL Nj wait", " 1.00  C-FLOW N"},
+        KeyCase{"1 CFj 2 CFj 3 Nj RCL CFj Nj wait", " 2.00  C-FLOW CF"},
         // STO CFj stores the evaluated number; with no register after CF0 current, STO CFj
         // CFj and STO CFj Nj fail and keep the prefix for a register number.
-        CashFlowCase{"1 CFj 2 CFj 9 STO CFj CFj wait", " 9.00  C-FLOW CF"},
-        CashFlowCase{"1 CFj 2 CFj 7 STO CFj Nj wait", " 7.00  C-FLOW N"},
-        CashFlowCase{"1 CFj 2 CFj 7 STO Nj Nj wait", " 7.00  C-FLOW N"},
-        CashFlowCase{"5 STO CFj CFj", " 5_  ERROR FUNC"},
-        CashFlowCase{"5 STO CFj CFj 3 wait", " 5.00  C-FLOW CF ERROR FUNC"},
-        CashFlowCase{"5 STO CFj Nj 4 wait", " 5.00  C-FLOW CF ERROR FUNC"},
-        CashFlowCase{"8 STO CFj . 2", " 12  C-FLOW CF"},
-        CashFlowCase{"8 STO CFj . 2 9 CFj", " 13  C-FLOW CF"},
+        KeyCase{"1 CFj 2 CFj 9 STO CFj CFj wait", " 9.00  C-FLOW CF"},
+        KeyCase{"1 CFj 2 CFj 7 STO CFj Nj wait", " 7.00  C-FLOW N"},
+        KeyCase{"1 CFj 2 CFj 7 STO Nj Nj wait", " 7.00  C-FLOW N"},
+        KeyCase{"5 STO CFj CFj", " 5_  ERROR FUNC"},
+        KeyCase{"5 STO CFj CFj 3 wait", " 5.00  C-FLOW CF ERROR FUNC"},
+        KeyCase{"5 STO CFj Nj 4 wait", " 5.00  C-FLOW CF ERROR FUNC"},
+        KeyCase{"8 STO CFj . 2", " 12  C-FLOW CF"},
+        KeyCase{"8 STO CFj . 2 9 CFj", " 13  C-FLOW CF"},
         // C breaks off a register number; the next one starts afresh.
-        CashFlowCase{"RCL CFj . C RCL CFj 2", " 2  C-FLOW CF"},
+        KeyCase{"RCL CFj . C RCL CFj 2", " 2  C-FLOW CF"},
         // A prefix ends the shift it was keyed under, annunciator and all.
-        CashFlowCase{"STO ORANGE Nj", " 0.00"}, CashFlowCase{"RCL CFj ORANGE .", " 0.00"}));
+        KeyCase{"STO ORANGE Nj", " 0.00"}, KeyCase{"RCL CFj ORANGE .", " 0.00"}));
 
 class CashFlowRegisters : public CalculatorTest {};
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/calculator_fixture.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {
@@ -13,16 +13,7 @@ namespace {
 // The points (1, 2), (2, 4), (3, 6): a line through the origin with slope 2.
 const std::string kLine = "1 INPUT 2 S+ 2 INPUT 4 S+ 3 INPUT 6 S+ ";
 
-struct StatCase {
-    std::string keys;
-    const char* screen;
-};
-
-void PrintTo(const StatCase& c, std::ostream* os) {
-    *os << '"' << c.keys << '"';
-}
-
-class StatKeys : public CalculatorTest, public ::testing::WithParamInterface<StatCase> {};
+class StatKeys : public KeySequence {};
 
 TEST_P(StatKeys, ShowTheExpectedScreen) {
     EXPECT_EQ(keys(GetParam().keys), GetParam().screen) << "keys: " << GetParam().keys;
@@ -32,64 +23,62 @@ INSTANTIATE_TEST_SUITE_P(
     Points, StatKeys,
     ::testing::Values(
         // Σ+ and Σ- show n; x INPUT y gives a pair, a lone number the point (x, 0).
-        StatCase{"2 INPUT 3 S+", " 1.00"}, StatCase{"2 INPUT 3 S+ 5 S+", " 2.00"},
-        StatCase{"PURPLE S+", " 1.00"}, StatCase{"2 + 3 S+ sumx", " 5.00"},
-        StatCase{"2 INPUT 3 S+ sumy", " 3.00"}, StatCase{"5 S+ sumy", " 0.00"},
-        StatCase{"5 S+ S-", " 0.00"}, StatCase{"5 S+ S- S- n", " 0.00"},
-        StatCase{"2 INPUT 3 S+ 2 INPUT 3 S- sumxy", " 0.00"},
+        KeyCase{"2 INPUT 3 S+", " 1.00"}, KeyCase{"2 INPUT 3 S+ 5 S+", " 2.00"},
+        KeyCase{"PURPLE S+", " 1.00"}, KeyCase{"2 + 3 S+ sumx", " 5.00"},
+        KeyCase{"2 INPUT 3 S+ sumy", " 3.00"}, KeyCase{"5 S+ sumy", " 0.00"},
+        KeyCase{"5 S+ S-", " 0.00"}, KeyCase{"5 S+ S- S- n", " 0.00"},
+        KeyCase{"2 INPUT 3 S+ 2 INPUT 3 S- sumxy", " 0.00"},
         // CLΣ clears the sums and the display.
-        StatCase{kLine + "Sx,Sy CLS", " 0.00"}, StatCase{kLine + "CLS n", " 0.00"}));
+        KeyCase{kLine + "Sx,Sy CLS", " 0.00"}, KeyCase{kLine + "CLS n", " 0.00"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, StatKeys,
-    ::testing::Values(StatCase{kLine + "xbar,ybar", " 2.00  STAT"},
-                      StatCase{kLine + "xbar,ybar SWAP", " 4.00  STAT"},
-                      StatCase{kLine + "xbar,ybar SWAP SWAP", " 2.00  STAT"},
-                      StatCase{kLine + "4 yhat,m", " 8.00  STAT"},
-                      StatCase{kLine + "4 yhat,m SWAP", " 2.00  STAT"},
-                      StatCase{kLine + "4 xhat,r", " 2.00  STAT"},
-                      StatCase{kLine + "4 xhat,r SWAP", " 1.00  STAT"},
-                      StatCase{kLine + "Sx,Sy", " 1.00  STAT"},
-                      StatCase{kLine + "Sx,Sy SWAP", " 2.00  STAT"},
-                      StatCase{kLine + "sigmax,sigmay", " 0.82  STAT"},
-                      StatCase{kLine + "sigmax,sigmay SWAP", " 1.63  STAT"},
-                      // x weighted by y: 28 ÷ 12; it has no second result and puts STAT out.
-                      StatCase{kLine + "xbarw", " 2.33"}, StatCase{kLine + "Sx,Sy xbarw", " 2.33"},
-                      // The estimates complete pending arithmetic for their argument.
-                      StatCase{kLine + "1 + 3 yhat,m", " 8.00  STAT"},
-                      // A second result of 0 leaves STAT as it was, and SWAP then shows that 0.
-                      StatCase{"3 S+ 4 S+ xbar,ybar", " 3.50"},
-                      StatCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar", " 2.00  STAT"},
-                      StatCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar SWAP", " 0.00  STAT"},
-                      // The functions leave a pending prefix in place.
-                      StatCase{kLine + "RCL xbar,ybar 3", " 0.00  STAT"}));
+    ::testing::Values(
+        KeyCase{kLine + "xbar,ybar", " 2.00  STAT"},
+        KeyCase{kLine + "xbar,ybar SWAP", " 4.00  STAT"},
+        KeyCase{kLine + "xbar,ybar SWAP SWAP", " 2.00  STAT"},
+        KeyCase{kLine + "4 yhat,m", " 8.00  STAT"}, KeyCase{kLine + "4 yhat,m SWAP", " 2.00  STAT"},
+        KeyCase{kLine + "4 xhat,r", " 2.00  STAT"}, KeyCase{kLine + "4 xhat,r SWAP", " 1.00  STAT"},
+        KeyCase{kLine + "Sx,Sy", " 1.00  STAT"}, KeyCase{kLine + "Sx,Sy SWAP", " 2.00  STAT"},
+        KeyCase{kLine + "sigmax,sigmay", " 0.82  STAT"},
+        KeyCase{kLine + "sigmax,sigmay SWAP", " 1.63  STAT"},
+        // x weighted by y: 28 ÷ 12; it has no second result and puts STAT out.
+        KeyCase{kLine + "xbarw", " 2.33"}, KeyCase{kLine + "Sx,Sy xbarw", " 2.33"},
+        // The estimates complete pending arithmetic for their argument.
+        KeyCase{kLine + "1 + 3 yhat,m", " 8.00  STAT"},
+        // A second result of 0 leaves STAT as it was, and SWAP then shows that 0.
+        KeyCase{"3 S+ 4 S+ xbar,ybar", " 3.50"},
+        KeyCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar", " 2.00  STAT"},
+        KeyCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar SWAP", " 0.00  STAT"},
+        // The functions leave a pending prefix in place.
+        KeyCase{kLine + "RCL xbar,ybar 3", " 0.00  STAT"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, StatKeys,
-    ::testing::Values(StatCase{"xbar,ybar", " 0.00  ERROR STAT"},
-                      StatCase{"5 S+ Sx,Sy", " 0.00  ERROR STAT"},
-                      StatCase{"sigmax,sigmay", " 0.00  ERROR STAT"},
-                      StatCase{"2 S+ 2 S+ 5 xhat,r", " 5.00  ERROR STAT"},
-                      StatCase{"2 S+ 2 S+ 5 yhat,m", " 5.00  ERROR STAT"},
-                      StatCase{"1 INPUT 3 S+ 2 INPUT 3 S+ 5 xhat,r", " 5.00  ERROR STAT"},
-                      StatCase{"1 S+ xbarw", " 0.00  ERROR STAT"},
+    ::testing::Values(KeyCase{"xbar,ybar", " 0.00  ERROR STAT"},
+                      KeyCase{"5 S+ Sx,Sy", " 0.00  ERROR STAT"},
+                      KeyCase{"sigmax,sigmay", " 0.00  ERROR STAT"},
+                      KeyCase{"2 S+ 2 S+ 5 xhat,r", " 5.00  ERROR STAT"},
+                      KeyCase{"2 S+ 2 S+ 5 yhat,m", " 5.00  ERROR STAT"},
+                      KeyCase{"1 INPUT 3 S+ 2 INPUT 3 S+ 5 xhat,r", " 5.00  ERROR STAT"},
+                      KeyCase{"1 S+ xbarw", " 0.00  ERROR STAT"},
                       // A failure keeps the earlier second result for SWAP.
-                      StatCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r", " 5.00  STAT"},
-                      StatCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r SWAP", " 3.00  STAT"},
-                      StatCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}));
+                      KeyCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r", " 5.00  STAT"},
+                      KeyCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r SWAP", " 3.00  STAT"},
+                      KeyCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, StatKeys,
-    ::testing::Values(StatCase{kLine + "n", " 3.00"}, StatCase{kLine + "sumx", " 6.00"},
-                      StatCase{kLine + "sumy", " 12.00"}, StatCase{kLine + "sumx2", " 14.00"},
-                      StatCase{kLine + "sumy2", " 56.00"}, StatCase{kLine + "sumxy", " 28.00"},
+    ::testing::Values(KeyCase{kLine + "n", " 3.00"}, KeyCase{kLine + "sumx", " 6.00"},
+                      KeyCase{kLine + "sumy", " 12.00"}, KeyCase{kLine + "sumx2", " 14.00"},
+                      KeyCase{kLine + "sumy2", " 56.00"}, KeyCase{kLine + "sumxy", " 28.00"},
                       // RCL completes with them; STO and DISP make them do nothing.
-                      StatCase{kLine + "9 RCL n", " 3.00"}, StatCase{kLine + "9 STO n", " 9_"},
-                      StatCase{kLine + "9 STO n 1 RCL 1", " 9.00"},
-                      StatCase{kLine + "9 DISP n", " 9_"},
+                      KeyCase{kLine + "9 RCL n", " 3.00"}, KeyCase{kLine + "9 STO n", " 9_"},
+                      KeyCase{kLine + "9 STO n 1 RCL 1", " 9.00"},
+                      KeyCase{kLine + "9 DISP n", " 9_"},
                       // A recalled sum is the operand of pending arithmetic.
-                      StatCase{kLine + "7 + n", " 3.00  PEND"},
-                      StatCase{kLine + "7 + n =", " 10.00"}));
+                      KeyCase{kLine + "7 + n", " 3.00  PEND"},
+                      KeyCase{kLine + "7 + n =", " 10.00"}));
 
 class StatRecords : public CalculatorTest {};
 

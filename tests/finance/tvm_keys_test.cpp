@@ -4,21 +4,12 @@
 
 #include <ostream>
 
-#include "support/calculator_fixture.h"
+#include "support/key_case.h"
 
 namespace zantor {
 namespace {
 
-struct KeyCase {
-    const char* keys;
-    const char* screen;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << '"' << c.keys << '"';
-}
-
-class TvmKeys : public CalculatorTest, public ::testing::WithParamInterface<KeyCase> {};
+class TvmKeys : public KeySequence {};
 
 TEST_P(TvmKeys, ShowTheirResult) {
     EXPECT_EQ(keys(GetParam().keys), GetParam().screen) << GetParam().keys;

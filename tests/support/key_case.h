@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "support/calculator_fixture.h"
 
 namespace zantor {
 
 struct KeyCase {
-    const char* keys;
+    std::string keys;
     const char* screen;  // the display line, then the lit annunciators
 };
 
@@ -17,7 +18,7 @@ inline void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << '"' << c.keys << '"';
 }
 
-// Each row runs on a fresh machine.
+// Each row runs on a fresh machine; a test file names its own table by deriving from it.
 class KeySequence : public CalculatorTest, public ::testing::WithParamInterface<KeyCase> {};
 
 }  // namespace zantor
