@@ -40,8 +40,8 @@ FinanceRegisters yearly(double rate) {
     return regs;
 }
 
-void BM_IrrFifteenFlows(benchmark::State& state) {
-    const Series s = unevenSeries();
+// IRR/YR from a start rate of 0, with its steps, outcome and rate as counters.
+void solveIrr(benchmark::State& state, const Series& s) {
     zantor::IrrResult result;
     for (auto _ : state) {
         FinanceRegisters regs = yearly(0);
@@ -51,6 +51,10 @@ void BM_IrrFifteenFlows(benchmark::State& state) {
     state.counters["steps"] = result.steps;
     state.counters["solved"] = result.solved;
     state.counters["rate"] = result.rate;
+}
+
+void BM_IrrFifteenFlows(benchmark::State& state) {
+    solveIrr(state, unevenSeries());
 }
 BENCHMARK(BM_IrrFifteenFlows);
 
@@ -64,16 +68,7 @@ void BM_NpvHugeCounts(benchmark::State& state) {
 BENCHMARK(BM_NpvHugeCounts);
 
 void BM_IrrHugeCounts(benchmark::State& state) {
-    const Series s = hugeCountSeries();
-    zantor::IrrResult result;
-    for (auto _ : state) {
-        FinanceRegisters regs = yearly(0);
-        result = zantor::computeIRR(s.flows, s.counts, regs, 2);
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["steps"] = result.steps;
-    state.counters["solved"] = result.solved;
-    state.counters["rate"] = result.rate;
+    solveIrr(state, hugeCountSeries());
 }
 BENCHMARK(BM_IrrHugeCounts)->Unit(benchmark::kMicrosecond);
 
