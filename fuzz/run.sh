@@ -16,5 +16,5 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p build/fuzz/artifacts
 cd build/fuzz/artifacts
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  "$root/build/fuzz/fuzz/machine_fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  "$root/build/fuzz/fuzz/machine_fuzzer" -max_total_time="$seconds" -timeout=5 -max_len=512 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$root/build/fuzz/artifacts/" "$@" "$scratch" "$root/fuzz/corpus"
