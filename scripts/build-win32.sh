@@ -2,7 +2,7 @@
 # The Win32 program, cross-built from Linux with mingw-w64:
 #   build/win32/zantor.exe          one static exe, importing only Windows' own DLLs
 #   build/win32/pc-zantor-win32.zip the release: zantor.exe and licence.txt
-#   build/win32/zantor-win32-checks.exe  the Wine tests' checks of the resources and dialogs
+#   build/win32/zantor-win32-checks.exe, zantor-without-picture.exe  for the Wine tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,7 +13,7 @@ scripts/install-deps.sh win32
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target zantor zantor-win32-checks -j "$jobs"
+cmake --build "$build" --target zantor zantor-win32-checks zantor-without-picture -j "$jobs"
 
 # Everything beyond the system's own DLLs would be missing on a bare Windows.
 allowed='^(GDI32|KERNEL32|USER32|msvcrt)\.dll$'

@@ -28,7 +28,10 @@ compare=/usr/bin/compare
 root_colour=204060
 
 win32_checks=$(dirname "$exe")/zantor-win32-checks.exe
-if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ]; then "$root/scripts/build-win32.sh"; fi
+without_picture=$(dirname "$exe")/zantor-without-picture.exe
+if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ]; then
+  "$root/scripts/build-win32.sh"
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -89,10 +92,11 @@ start_program() {
 
 # Visible windows of the program whose title matches the pattern $1 (a GTK window of the
 # same title on the screen does not count: Wine names its windows' class after the exe).
+# $2 names another exe of the tests.
 program_windows() {
-  local w
+  local w class=${2:-zantor.exe}
   for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
-    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"zantor.exe"' && echo "$w"
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q "\"$class\"" && echo "$w"
   done
   return 0
 }
@@ -100,10 +104,10 @@ main_windows() { program_windows '^PC Zantor$'; }
 
 # Waits up to $2 seconds for a visible window of the program titled $1; prints its id.
 wait_for_window() {
-  local title=$1 limit=${2:-20} found=""
+  local title=$1 limit=${2:-20} class=${3:-zantor.exe} found=""
   local deadline=$((SECONDS + limit))
   while [ $SECONDS -lt $deadline ]; do
-    found=$(program_windows "$title" | head -n1)
+    found=$(program_windows "$title" "$class" | head -n1)
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
   done
@@ -402,6 +406,32 @@ focus "$window"
 xdotool key alt+q
 wait_for_exit "$first_pid"
 if [ "$code" = 0 ]; then ok "Alt+Q exits with code 0"; else not_ok "Alt+Q exits with code 0" "exit $code"; fi
+
+# --- A picture missing -------------------------------------------------------------------
+# (No copy may be running now: this one would find it and leave quietly.)
+# The same program without bitmap 139 cannot load: it shows the error box, titled as the
+# window would be, and ends with 0 once the box is closed, without ever opening its window.
+wine "$without_picture" >>"$work/wine.log" 2>&1 &
+broken_pid=$!
+zantor_pids+=("$broken_pid")
+if box=$(wait_for_window '^PC Zantor$' 20 zantor-without-picture.exe); then
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  if [ "$WIDTH" != 314 ] || [ "$HEIGHT" != 560 ]; then
+    ok "a failed load shows the error box"
+  else
+    not_ok "a failed load shows the error box" "a 314 x 560 window opened instead"
+  fi
+  focus "$box"
+  xdotool key Return
+  wait_for_exit "$broken_pid"
+  if [ "$code" = 0 ]; then
+    ok "closing the error box exits with code 0"
+  else
+    not_ok "closing the error box exits with code 0" "exit $code"
+  fi
+else
+  not_ok "a failed load shows the error box" "no box appeared"
+fi
 
 open_program
 # A press on the body's top edge drags the window along with the pointer.
