@@ -22,7 +22,8 @@ void repaint(HWND window) {
 LRESULT onCreate(HWND window) {
     Application& app = application();
     if (HRGN region = makeWindowRegion(app.instance, IDB_FACE)) {
-        SetWindowRgn(window, region, FALSE);  // the system owns the region from here
+        // The system owns the region once it has taken it, and only then.
+        if (!SetWindowRgn(window, region, FALSE)) DeleteObject(region);
     }
     if (app.calculator != nullptr) {
         app.host.window = window;

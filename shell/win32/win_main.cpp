@@ -31,7 +31,8 @@ bool anotherCopyRunning() {
     Application& app = application();
     HWND other = FindWindowA(app.className, app.title);
     if (other == nullptr) return false;
-    // The low bit asks the system to restore the window if it is minimised.
+    // Handed over with its lowest bit set, the form older Windows programs pass here; the
+    // plain handle then raises the window in any case.
     SetForegroundWindow(reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(other) | 1));
     BringWindowToTop(other);
     return true;
