@@ -285,6 +285,22 @@ if $reference_ready; then
   else
     not_ok "a released key goes back up" "$difference pixels differ"
   fi
+
+  # C ALL shows the P/YR setting as a message; the 500 ms timer puts 0 back after 2 s.
+  focus "$window"
+  xdotool key F2 Escape
+  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5 "C ALL"
+  if window_becomes "$work/expected.png"; then
+    ok "C ALL shows its message"
+  else
+    not_ok "C ALL shows its message" "$difference pixels differ"
+  fi
+  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5 "C ALL" wait
+  if window_becomes "$work/expected.png"; then
+    ok "the timer puts the value back after the message time"
+  else
+    not_ok "the timer puts the value back after the message time" "$difference pixels differ"
+  fi
 else
   not_ok "keys change the display as the software canvas shows" "no reference renderer"
 fi
