@@ -68,8 +68,8 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 
-# --- Resources and dialogs, checked inside Win32 -----------------------------------------------------------
-passed=$(wine "$win32_checks" "$(winepath -w "$exe" 2>/dev/null)" \
+# --- Resources and dialogs, checked inside Win32 ----------------------------------------
+passed=$(timeout 120 wine "$win32_checks" "$(winepath -w "$exe" 2>/dev/null)" \
   "$(winepath -w "$root/assets/licence.txt" 2>/dev/null)" 2>>"$work/wine.log" | tr -d '\r' |
   tee "$work/win32-checks.txt" | grep -c '^ok' || true)
 if grep -q '^not ok' "$work/win32-checks.txt" || [ "$passed" -eq 0 ]; then
@@ -158,7 +158,7 @@ shoot_window() {
   "$convert" "$work/screen.png" -crop "314x560+$X+$Y" +repage "$1"
 }
 
-# The number of pixels in which two pictures differ (or of the given crop of each).
+# The number of pixels in which two pictures differ.
 differing_pixels() {
   "$compare" -metric AE "$1" "$2" null: 2>&1 || true
 }
@@ -197,6 +197,25 @@ click_key() {
 }
 
 focus() { xdotool windowfocus --sync "$1"; }
+
+# Reports whether the window comes to show what the software canvas shows after the keys
+# "${@:2}" (zantor-keys names; --hold KEY first to hold the last key down).
+expect_display() {
+  local what=$1
+  shift
+  if ! $reference_ready; then
+    not_ok "$what" "no reference: $keys --screenshot is missing"
+    return 0
+  fi
+  reference "$work/expected.png" "$@"
+  if window_becomes "$work/expected.png"; then ok "$what"; else not_ok "$what" "$difference pixels differ"; fi
+}
+
+# Reports whether the copy started last (or process $2) ends with exit code 0.
+expect_exit_zero() {
+  wait_for_exit "${2:-$last_pid}"
+  if [ "$code" = 0 ]; then ok "$1"; else not_ok "$1" "exit $code"; fi
+}
 
 reference_ready=true
 if ! [ -x "$keys" ] || ! "$keys" --screenshot "$work/probe.png" >/dev/null 2>&1; then
@@ -239,71 +258,30 @@ else
   not_ok "the corners show the root window" "corner colours $corners"
 fi
 
-if $reference_ready; then
-  reference "$work/expected.png"
-  if window_becomes "$work/expected.png"; then
-    ok "the face matches the software canvas"
-  else
-    not_ok "the face matches the software canvas" "$difference pixels differ"
-  fi
-else
-  not_ok "the face matches the software canvas" "no reference: $keys --screenshot is missing"
-fi
+# Pixel for pixel, the shaped-away parts included (they show the root window's colour).
+expect_display "the face matches the software canvas"
 
-# --- Keys: mouse, PC keyboard, a held key ------------------------------------------------
-if $reference_ready; then
-  for k in 7 + 8 = +/-; do click_key "$k"; done
-  reference "$work/expected.png" 7 + 8 = +/-
-  if window_becomes "$work/expected.png"; then
-    ok "clicked keys change the display as the software canvas shows"
-  else
-    not_ok "clicked keys change the display as the software canvas shows" "$difference pixels differ"
-  fi
+# --- Keys: mouse, PC keyboard, a held key, the message time ------------------------------
+for k in 7 + 8 = +/-; do click_key "$k"; done
+expect_display "clicked keys change the display as the software canvas shows" 7 + 8 = +/-
 
-  # Esc is C; F2 is the orange shift, and the orange label over + is x².
-  focus "$window"
-  xdotool key Escape KP_9 KP_Multiply KP_4 Return F2 KP_Add
-  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE +
-  if window_becomes "$work/expected.png"; then
-    ok "keypad keys change the display as the software canvas shows"
-  else
-    not_ok "keypad keys change the display as the software canvas shows" "$difference pixels differ"
-  fi
+# Esc is C; F2 is the orange shift, and the orange label over + is x².
+focus "$window"
+xdotool key Escape KP_9 KP_Multiply KP_4 Return F2 KP_Add
+typed=(7 + 8 "=" +/- C 9 × 4 "=" ORANGE +)
+expect_display "keypad keys change the display as the software canvas shows" "${typed[@]}"
 
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" ${key_at[5]} mousedown 1
-  reference "$work/expected.png" --hold 5 7 + 8 = +/- C 9 × 4 = ORANGE +
-  if window_becomes "$work/expected.png"; then
-    ok "a held key is drawn one pixel lower"
-  else
-    not_ok "a held key is drawn one pixel lower" "$difference pixels differ"
-  fi
-  xdotool mouseup 1
-  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5
-  if window_becomes "$work/expected.png"; then
-    ok "a released key goes back up"
-  else
-    not_ok "a released key goes back up" "$difference pixels differ"
-  fi
+# shellcheck disable=SC2086
+xdotool mousemove --window "$window" ${key_at[5]} mousedown 1
+expect_display "a held key is drawn one pixel lower" --hold 5 "${typed[@]}"
+xdotool mouseup 1
+expect_display "a released key goes back up" "${typed[@]}" 5
 
-  # C ALL shows the P/YR setting as a message; the 500 ms timer puts 0 back after 2 s.
-  focus "$window"
-  xdotool key F2 Escape
-  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5 "C ALL"
-  if window_becomes "$work/expected.png"; then
-    ok "C ALL shows its message"
-  else
-    not_ok "C ALL shows its message" "$difference pixels differ"
-  fi
-  reference "$work/expected.png" 7 + 8 = +/- C 9 × 4 = ORANGE + 5 "C ALL" wait
-  if window_becomes "$work/expected.png"; then
-    ok "the timer puts the value back after the message time"
-  else
-    not_ok "the timer puts the value back after the message time" "$difference pixels differ"
-  fi
-else
-  not_ok "keys change the display as the software canvas shows" "no reference renderer"
-fi
+# C ALL shows the P/YR setting as a message; the 500 ms timer puts 0 back after 2 s.
+focus "$window"
+xdotool key F2 Escape
+expect_display "C ALL shows its message" "${typed[@]}" 5 "C ALL"
+expect_display "the timer puts the value back after the message time" "${typed[@]}" 5 "C ALL" wait
 
 # --- Context menu and dialogs ------------------------------------------------------------
 # A popup menu is a window of the program without a title. Runs "$@" and waits for one more
@@ -344,16 +322,23 @@ else
 fi
 close_menu
 
-if opens_menu right_click; then
-  xdotool key a
-  if about=$(wait_for_window '^About$' 10); then
-    ok "the menu's About item opens the About box"
-    focus "$about"
+# Opens a dialog with "${@:3}" and closes it with Enter; $1 names the check, $2 the title.
+opens_and_closes() {
+  local what=$1 title=$2 dialog
+  shift 2
+  "$@"
+  if dialog=$(wait_for_window "$title" 10); then
+    ok "$what"
+    focus "$dialog"
     xdotool key Return
-    wait_for_no_window '^About$' || true
+    wait_for_no_window "$title" || not_ok "Enter closes the dialog titled $title"
   else
-    not_ok "the menu's About item opens the About box"
+    not_ok "$what"
   fi
+}
+
+if opens_menu right_click; then
+  opens_and_closes "the menu's About item opens the About box" '^About$' xdotool key a
 else
   not_ok "the menu's About item opens the About box" "no menu"
 fi
@@ -381,30 +366,10 @@ else
 fi
 
 focus "$window"
-xdotool key alt+question
-if about=$(wait_for_window '^About$' 10); then
-  ok "Alt+? opens the About box"
-  focus "$about"
-  xdotool key Return
-  wait_for_no_window '^About$' || true
-else
-  not_ok "Alt+? opens the About box"
-fi
-
+opens_and_closes "Alt+? opens the About box" '^About$' xdotool key alt+question
 focus "$window"
-xdotool key alt+l
-if licence=$(wait_for_window '^Licence agreement$' 10); then
-  ok "Alt+L opens the licence viewer"
-  focus "$licence"
-  xdotool key Return
-  if wait_for_no_window '^Licence agreement$'; then
-    ok "Enter closes the licence viewer"
-  else
-    not_ok "Enter closes the licence viewer"
-  fi
-else
-  not_ok "Alt+L opens the licence viewer"
-fi
+opens_and_closes "Alt+L opens the licence viewer, and Enter closes it" '^Licence agreement$' \
+  xdotool key alt+l
 
 # --- One copy only -----------------------------------------------------------------------
 first_pid=$last_pid
@@ -420,16 +385,15 @@ fi
 # --- Ways out ----------------------------------------------------------------------------
 focus "$window"
 xdotool key alt+q
-wait_for_exit "$first_pid"
-if [ "$code" = 0 ]; then ok "Alt+Q exits with code 0"; else not_ok "Alt+Q exits with code 0" "exit $code"; fi
+expect_exit_zero "Alt+Q exits with code 0" "$first_pid"
 
 # --- A picture missing -------------------------------------------------------------------
 # (No copy may be running now: this one would find it and leave quietly.)
 # The same program without bitmap 139 cannot load: it shows the error box, titled as the
 # window would be, and ends with 0 once the box is closed, without ever opening its window.
 wine "$without_picture" >>"$work/wine.log" 2>&1 &
-broken_pid=$!
-zantor_pids+=("$broken_pid")
+last_pid=$!
+zantor_pids+=("$last_pid")
 if box=$(wait_for_window '^PC Zantor$' 20 zantor-without-picture.exe); then
   eval "$(xdotool getwindowgeometry --shell "$box")"
   if [ "$WIDTH" != 314 ] || [ "$HEIGHT" != 560 ]; then
@@ -439,12 +403,7 @@ if box=$(wait_for_window '^PC Zantor$' 20 zantor-without-picture.exe); then
   fi
   focus "$box"
   xdotool key Return
-  wait_for_exit "$broken_pid"
-  if [ "$code" = 0 ]; then
-    ok "closing the error box exits with code 0"
-  else
-    not_ok "closing the error box exits with code 0" "exit $code"
-  fi
+  expect_exit_zero "closing the error box exits with code 0"
 else
   not_ok "a failed load shows the error box" "no box appeared"
 fi
@@ -460,22 +419,23 @@ for _ in $(seq 30); do
   [ "$X" = $((win_x + 40)) ] && [ "$Y" = $((win_y + 30)) ] && { moved=true; break; }
   sleep 0.1
 done
-if $moved; then ok "a press on the body drags the window"; else not_ok "a press on the body drags the window" "now at ($X, $Y)"; fi
+if $moved; then
+  ok "a press on the body drags the window"
+else
+  not_ok "a press on the body drags the window" "now at ($X, $Y)"
+fi
 xdotool mousemove --window "$window" 305 5 click 1
-wait_for_exit "$last_pid"
-if [ "$code" = 0 ]; then ok "the close mark exits with code 0"; else not_ok "the close mark exits with code 0" "exit $code"; fi
+expect_exit_zero "the close mark exits with code 0"
 
 open_program
 click_key ORANGE
 click_key ON
-wait_for_exit "$last_pid"
-if [ "$code" = 0 ]; then ok "OFF exits with code 0"; else not_ok "OFF exits with code 0" "exit $code"; fi
+expect_exit_zero "OFF exits with code 0"
 
 open_program
 if opens_menu right_click; then
   xdotool key x
-  wait_for_exit "$last_pid"
-  if [ "$code" = 0 ]; then ok "the menu's Exit exits with code 0"; else not_ok "the menu's Exit exits with code 0" "exit $code"; fi
+  expect_exit_zero "the menu's Exit exits with code 0"
 else
   not_ok "the menu's Exit exits with code 0" "no menu"
 fi
@@ -483,8 +443,7 @@ fi
 open_program
 focus "$window"
 xdotool key alt+x
-wait_for_exit "$last_pid"
-if [ "$code" = 0 ]; then ok "Alt+X exits with code 0"; else not_ok "Alt+X exits with code 0" "exit $code"; fi
+expect_exit_zero "Alt+X exits with code 0"
 
 echo
 if [ "$failures" -ne 0 ]; then
