@@ -208,7 +208,11 @@ expect_display() {
     return 0
   fi
   reference "$work/expected.png" "$@"
-  if window_becomes "$work/expected.png"; then ok "$what"; else not_ok "$what" "$difference pixels differ"; fi
+  if window_becomes "$work/expected.png"; then
+    ok "$what"
+  else
+    not_ok "$what" "$difference pixels differ"
+  fi
 }
 
 # Reports whether the copy started last (or process $2) ends with exit code 0.
