@@ -57,7 +57,7 @@ struct Lane {
 // ranges that can be skipped exactly need few more; a range whose interest changes nearly
 // every period for billions of periods would keep the window busy for a minute, and gives up
 // instead once this many (a fraction of a second) are done.
-constexpr int64_t kSinglePeriodBudget = int64_t{1} << 22;
+constexpr int64_t kSinglePeriodBudget = int64_t{1} << 20;
 
 class Schedule {
   public:

@@ -41,7 +41,7 @@ class DecimalRounding {
 // Works the schedule from period 1 with PV, PMT, I/YR and P/YR (N and FV are not used).
 // A range whose first period is after its last sums nothing. False, with totals untouched,
 // when P/YR is not a usable number of periods, or when the range would take more than some
-// four million periods worked one by one (long ranges whose interest stays the same are
+// a million periods worked one by one (long ranges whose interest stays the same are
 // added a stretch at a time and do not count against that).
 bool amortize(const FinanceRegisters& regs, bool beginMode, int digits, AmortRange range,
               AmortTotals& totals);

@@ -1,0 +1,26 @@
+// Key sequences the machine fuzzer found, kept so their faults stay mended.
+#include "support/key_case.h"
+
+namespace zantor {
+namespace {
+
+class FuzzFinds : public KeySequence {};
+
+TEST_P(FuzzFinds, StayMended) {
+    EXPECT_EQ(keys(GetParam().keys), GetParam().screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finance, FuzzFinds,
+    ::testing::Values(
+        // A two-billion-period AMORT whose interest changes nearly every period kept the window
+        // busy for a minute; it now gives up with ERROR TVM, and so does the next range.
+        KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT 1 INPUT 2147483647 AMORT",
+                " 1-2147483647  AMORT PER ERROR TVM"},
+        KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT 1 INPUT 2147483647 AMORT AMORT",
+                " 2147483647-2  AMORT PER ERROR TVM"},
+        // The same loan over a real year is worked as always: 12 × (10,000 interest − 1).
+        KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT AMORT =", " 119,988.00  AMORT PRIN"}));
+
+}  // namespace
+}  // namespace zantor
