@@ -1,0 +1,63 @@
+# The Linux window under the soak: its start, its menu and drag as seen from outside, the long
+# random run, and a start and quit under valgrind. Sourced by run.sh after lib.sh.
+
+GTK_PROGRAM=${ZANTOR_PROGRAM:-$ZANTOR_BUILD/shell/gtk/pc-zantor}
+export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+unset WAYLAND_DISPLAY GDK_SCALE GDK_DPI_SCALE
+
+# The program's windows that X shows: the face, and while they are up the context menu and the
+# input-only window through which GDK moves the face when there is no window manager.
+gtk_find_window() {
+    WID=$(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1)
+    [ -n "$WID" ]
+}
+gtk_menu_windows() { xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | grep -vx "$WID"; }
+gtk_drag_windows() {
+    local all menus
+    all=$(xdotool search --onlyvisible --name '^PC Zantor$' 2>/dev/null | grep -vx "$WID")
+    menus=$(gtk_menu_windows)
+    [ -z "$menus" ] && { echo "$all"; return; }
+    echo "$all" | grep -vxF "$menus"
+}
+gtk_dragging() { [ -n "$(gtk_drag_windows)" ]; }
+gtk_not_dragging() { [ -z "$(gtk_drag_windows)" ]; }
+
+# A body click starts a window drag. The button comes up only once the drag has begun: a
+# release that reaches X before the program has handled the press leaves GDK's drag holding the
+# pointer, and the next press would then only end that drag.
+gtk_body_click() {
+    xdo "mousemove --window $WID $1 $2 mousedown 1"
+    POLL=0.002 wait_until 30 gtk_dragging || { echo "no drag began at ($1, $2)" >&2; return 1; }
+    xdo "mouseup 1"
+    POLL=0.002 wait_until 30 gtk_not_dragging || { echo "the drag did not end" >&2; return 1; }
+}
+
+use_gtk_hooks() {
+    menu_windows() { gtk_menu_windows; }
+    body_click() { gtk_body_click "$@"; }
+}
+
+# gtk_start SECONDS COMMAND...: starts the program (under COMMAND's wrapper, if any) and waits
+# for its painted window; APP_PID is the process.
+APP_PID=""
+gtk_start() {
+    local seconds=$1
+    shift
+    "$@" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    wait_until "$seconds" gtk_find_window || { echo "no window within $seconds s" >&2; return 1; }
+    wait_until "$seconds" painted || { echo "the face was not painted" >&2; return 1; }
+    xdotool windowfocus --sync "$WID"
+}
+
+# --- the soak ------------------------------------------------------------------------------
+
+case_gtk_soak() {
+    start_x && gtk_start 20 "$GTK_PROGRAM" || return 1
+    use_gtk_hooks
+    soak_run "${ZANTOR_SOAK_EVENTS:-10000}" || return 1
+    local growth=$((RSS_END - RSS_CHECKPOINT))
+    [ "$growth" -le 1024 ] ||
+        fail "resident memory grew by $growth KiB after the first 1,000 events" || return 1
+    quit_with_alt_q
+}

@@ -1,0 +1,250 @@
+# Helpers of the soak: a private X server, the random plan, one xdotool process fed the plan
+# through a pipe, and pictures of the display. Sourced by run.sh, which sets WORK (a scratch
+# folder) and, per program, WID, APP_PID and the hook menu_windows.
+
+CONVERT=/usr/bin/convert # a stand-in may shadow the real one on PATH
+COMPARE=/usr/bin/compare
+
+note() { echo "    $*"; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds, every POLL seconds.
+POLL=0.02
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep "$POLL"
+    done
+}
+
+# start_x: a fresh X server on a display number it picks itself; DISPLAY names it.
+XVFB_PID=""
+start_x() {
+    Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+# make_plan FILE EVENTS SEED: the random events (see plan.awk), drawn from the face's pixels.
+make_plan() {
+    [ -s "$WORK/face.txt" ] || "$CONVERT" "$ZANTOR_ROOT/assets/face.bmp" txt:- >"$WORK/face.txt"
+    awk -v events="$2" -v seed="$3" -f "$SOAK_DIR/plan.awk" <"$WORK/face.txt" >"$1"
+}
+
+# --- one xdotool process for the whole run ----------------------------------------------
+
+# xdotool reads its commands line by line from the pipe, so a line written here runs as soon
+# as the ones before it have: the plan streams at full speed, and the script waits only where
+# it must (the context menu, the checkpoints).
+XDO_PID=""
+open_xdotool() {
+    coproc XDO { exec xdotool - >"$WORK/xdotool.log" 2>&1; }
+}
+xdo() { printf '%s\n' "$*" >&"${XDO[1]}"; }
+close_xdotool() {
+    exec {XDO[1]}>&-
+    wait "$XDO_PID" 2>/dev/null
+    XDO_PID=""
+}
+
+menu_open() { [ -n "$(menu_windows)" ]; }
+menu_closed() { [ -z "$(menu_windows)" ]; }
+
+# menu_round X Y: right click, Escape once the menu shows, and back only when it has gone.
+# This is also the checkpoint: the menu opens only after the program has handled every event
+# sent before it. Escape sent before the menu is up would reach the calculator as C, and a
+# click sent while the menu still holds the pointer would go to the menu.
+menu_round() {
+    xdo "mousemove --window $WID $1 $2 click --delay 0 3"
+    wait_until 120 menu_open || { echo "the context menu did not open" >&2; return 1; }
+    xdo "key --delay 0 Escape"
+    wait_until 30 menu_closed || { echo "the context menu did not close" >&2; return 1; }
+}
+
+# drive PLAN CODES [CHECKPOINT HOOK]: sends every event of PLAN to the window; the codes of the
+# keys pressed go to CODES, one a line, in order. Body clicks go through the program's own
+# body_click X Y. After event CHECKPOINT (with a menu round, so that all of them have been
+# handled) HOOK runs. Counts per kind go to DRIVEN.
+DRIVEN=""
+drive() {
+    local plan=$1 codes=$2 checkpoint=${3:-0} hook=${4:-}
+    local kind a b c n=0 keys=0 body=0 typed=0 menus=0
+    : >"$codes"
+    while read -r kind a b c; do
+        case $kind in
+        K) xdo "mousemove --window $WID $b $c click --delay 0 1"; echo "$a" >>"$codes"; keys=$((keys + 1)) ;;
+        B) body_click "$a" "$b" || return 1; body=$((body + 1)) ;;
+        P) xdo "key --delay 0 $a"; echo "$b" >>"$codes"; typed=$((typed + 1)) ;;
+        M) menu_round "$a" "$b" || return 1; menus=$((menus + 1)) ;;
+        esac
+        n=$((n + 1))
+        if [ "$n" = "$checkpoint" ] && [ -n "$hook" ]; then
+            menu_round 150 40 || return 1
+            "$hook" || return 1
+        fi
+    done <"$plan"
+    menu_round 150 40 || return 1
+    DRIVEN="$keys key clicks, $body body clicks, $typed PC keys, $menus menus"
+}
+
+# --- pictures ---------------------------------------------------------------------------
+
+# The digit cells of the display with their marks (the annunciator rows left out), and the
+# whole display window, in window coordinates.
+DIGIT_ROW=234x34+38+81
+DISPLAY_WINDOW=245x70+36+59
+
+# grab CROP FILE: that part of the window as the screen shows it.
+grab() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    local w=${1%%x*} rest=${1#*x}
+    local h=${rest%%+*} off=${rest#*+}
+    local x=${off%%+*} y=${off#*+}
+    import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$2" 2>/dev/null
+}
+
+# reference CROP FILE KEY...: that part of the face as the software canvas draws it after the
+# keys on a fresh machine.
+reference() {
+    local crop=$1 file=$2
+    shift 2
+    "$ZANTOR_BUILD/tools/zantor-keys" --screenshot "$WORK/reference.png" "$@" >/dev/null ||
+        return 1
+    "$CONVERT" "$WORK/reference.png" -crop "$crop" +repage "$file"
+}
+
+differing() { "$COMPARE" -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# shows_soon CROP EXPECTED: true once the screen shows EXPECTED there (within 5 s); the last
+# count of differing pixels is in DIFFERENCE.
+DIFFERENCE=""
+shows_soon() {
+    local deadline=$((SECONDS + 5))
+    while :; do
+        grab "$1" "$WORK/actual.png"
+        DIFFERENCE=$(differing "$WORK/actual.png" "$2")
+        [ "$DIFFERENCE" = 0 ] && return 0
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.1
+    done
+}
+
+# keep_pictures NAME: the last screen grab and reference, for a failure's post-mortem.
+keep_pictures() {
+    local keep=${ZANTOR_E2E_KEEP:-/tmp/zantor-e2e-failures}
+    mkdir -p "$keep"
+    cp "$WORK/actual.png" "$keep/soak-$1-actual.png" 2>/dev/null
+    cp "$WORK/expected.png" "$keep/soak-$1-expected.png" 2>/dev/null
+    note "pictures kept in $keep"
+}
+
+# rss_kib PID: the process's resident memory.
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+
+# --- the program -------------------------------------------------------------------------
+
+# The display's grey at its top-left shows once the face has been painted.
+painted() {
+    grab 1x1+40+70 "$WORK/pixel.png" &&
+        [ "$("$CONVERT" "$WORK/pixel.png" -format '%[hex:p{0,0}]' info:- 2>/dev/null | cut -c1-6)" = C6C6C6 ]
+}
+
+# app_exit SECONDS: waits for the program to end; its exit code, or "running", in EXIT_CODE.
+EXIT_CODE=""
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+app_exit() {
+    EXIT_CODE=running
+    wait_until "$1" app_gone || return 0
+    EXIT_CODE=0
+    wait "$APP_PID" || EXIT_CODE=$?
+    APP_PID=""
+}
+
+quit_with_alt_q() {
+    xdotool windowfocus --sync "$WID" && xdotool key alt+q
+    app_exit "${1:-10}"
+    [ "$EXIT_CODE" = 0 ] || fail "Alt+Q: the program ended with $EXIT_CODE"
+}
+
+# --- the run ---------------------------------------------------------------------------------
+
+# soak_run EVENTS: the random plan sent to the running program (WID, APP_PID, the hooks
+# menu_windows and body_click); afterwards it must be up, show what the same keys show on a
+# fresh machine, and answer clicks. Resident memory at the start, after 1,000 events and at the
+# end goes to RSS_START, RSS_CHECKPOINT and RSS_END.
+RSS_START="" RSS_CHECKPOINT="" RSS_END=""
+record_checkpoint_rss() { RSS_CHECKPOINT=$(rss_kib "$APP_PID"); }
+soak_run() {
+    local events=$1 started=$SECONDS driven
+    RSS_START=$(rss_kib "$APP_PID")
+    make_plan "$WORK/plan.txt" "$events" "$SEED" || return 1
+    open_xdotool
+    drive "$WORK/plan.txt" "$WORK/codes.txt" 1000 record_checkpoint_rss
+    driven=$?
+    close_xdotool
+    [ $driven = 0 ] || fail "the run stopped: $(tail -n3 "$WORK/xdotool.log")" || return 1
+    note "$events events in $((SECONDS - started)) s: $DRIVEN"
+    app_gone && fail "the program ended during the run" && return 1
+    RSS_END=$(rss_kib "$APP_PID")
+    note "VmRSS: $RSS_START KiB at the start, $RSS_CHECKPOINT KiB after 1,000 events," \
+        "$RSS_END KiB at the end"
+    expect_replayed "$events events" && expect_answers_clicks
+}
+
+# --- the checks after a run ----------------------------------------------------------------
+
+# The display after the run is what a fresh machine shows after the same keys, in the same
+# order: no event was lost, doubled or taken for another key. A message the last keys showed
+# times out on the screen while shows_soon waits, as "wait" lets it time out in the replay.
+expect_replayed() {
+    sed 's/^/#/' "$WORK/codes.txt" >"$WORK/keys.txt"
+    echo wait >>"$WORK/keys.txt"
+    "$ZANTOR_BUILD/tools/zantor-keys" --screenshot "$WORK/reference.png" <"$WORK/keys.txt" \
+        >/dev/null || fail "zantor-keys could not replay the keys" || return 1
+    "$CONVERT" "$WORK/reference.png" -crop "$DISPLAY_WINDOW" +repage "$WORK/expected.png"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    note "the window is at ($X, $Y)"
+    shows_soon "$DISPLAY_WINDOW" "$WORK/expected.png" && return 0
+    keep_pictures replay
+    fail "after $1 the display differs from the replayed keys in $DIFFERENCE pixels"
+}
+
+# Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 = shows 168.00
+# (168,00 where the run swapped the marks).
+expect_answers_clicks() {
+    local keys=(ORANGE C ORANGE = 2 1 2 3 + 4 5 =)
+    local k
+    open_xdotool
+    for k in "${keys[@]}"; do
+        # shellcheck disable=SC2046
+        xdo "mousemove --window $WID $(key_centre "$k") click --delay 0 1"
+    done
+    menu_round 150 40 || { close_xdotool; return 1; }
+    close_xdotool
+    reference "$DIGIT_ROW" "$WORK/expected.png" "${keys[@]}" || return 1
+    reference "$DIGIT_ROW" "$WORK/expected-swapped.png" ORANGE . "${keys[@]}" || return 1
+    local deadline=$((SECONDS + 5))
+    while :; do
+        grab "$DIGIT_ROW" "$WORK/actual.png"
+        [ "$(differing "$WORK/actual.png" "$WORK/expected.png")" = 0 ] && return 0
+        [ "$(differing "$WORK/actual.png" "$WORK/expected-swapped.png")" = 0 ] && return 0
+        [ $SECONDS -ge $deadline ] && break
+        sleep 0.1
+    done
+    keep_pictures clicks
+    fail "clicked after the run, ${keys[*]} does not show 168.00"
+}
+
+# Centres of the keys the checks click.
+key_centre() {
+    case $1 in
+    0) echo "104 513" ;; .) echo "155 515" ;; =) echo "207 513" ;; +) echo "259 507" ;;
+    C) echo "52 458" ;; 1) echo "104 463" ;; 2) echo "155 465" ;; 3) echo "207 463" ;;
+    4) echo "104 413" ;; 5) echo "155 414" ;; ORANGE) echo "52 409" ;;
+    *) echo "key_centre: no centre for $1" >&2; return 1 ;;
+    esac
+}

@@ -1,0 +1,96 @@
+# Writes a random plan of input events for the soak, one event a line, from the face's pixels
+# (ImageMagick's "txt:" listing of the face bitmap on standard input).
+#
+#   awk -v events=N -v seed=S [-v menus=PERMILLE] -f plan.awk
+#
+# Lines of the plan:
+#   K code x y      left click at (x, y) on the key with that code
+#   B x y           left click at (x, y) on the body outside every key (it starts a drag)
+#   P keysym code   a PC key of the accelerator table and the key code it presses
+#   M x y           right click at (x, y), then Escape once the menu is up
+#
+# Points are drawn only from pixels the window's shape keeps (not the key colour), so every
+# click lands on the window. The ON key is never clicked: after an orange shift it is OFF, which
+# would end the program. The close mark's box (x >= 300, y < 14) is left out of the body, and so
+# are the Alt keys, which open dialogs or quit.
+
+# The key cells: upper grid 42 x 31, lower grid 45 x 39, each rectangle starting one pixel
+# above the cell's top. Codes count rows from the bottom of the face.
+function keyAt(x, y,    col, row, left, top) {
+    # Every key lies inside its 53-pixel column band from x 23, so one column is tried.
+    if (x < 23) return -1
+    col = int((x - 23) / 53)
+    if (col > 4) return -1
+    for (row = 0; row < 4; row++) {
+        left = upperLeft[col]
+        top = upperTop[row]
+        if (x >= left && x < left + 42 && y >= top - 1 && y < top + 30) return 35 - 5 * row + col
+        left = lowerLeft[col]
+        top = lowerTop[row, col]
+        if (x >= left && x < left + 45 && y >= top - 1 && y < top + 38) return 15 - 5 * row + col
+    }
+    return -1
+}
+
+function pick(n) { return int(rand() * n) }
+
+BEGIN {
+    if (events == "") events = 1000
+    if (seed == "") seed = 1
+    if (menus == "") menus = 10
+    srand(seed)
+    split("30 83 135 189 241", t); for (i = 0; i < 5; i++) upperLeft[i] = t[i + 1]
+    split("159 209 256 300", t); for (i = 0; i < 4; i++) upperTop[i] = t[i + 1]
+    split("30 82 133 185 237", t); for (i = 0; i < 5; i++) lowerLeft[i] = t[i + 1]
+    split("342 344 345 344 342 391 395 396 395 391 440 445 447 445 440 489 495 497 495 489", t)
+    for (i = 0; i < 20; i++) lowerTop[int(i / 5), i % 5] = t[i + 1]
+    # The PC keys of the accelerator table without Alt, with NumLock on and off, and the key
+    # code each presses.
+    npc = split("KP_0 1 KP_Insert 1 KP_1 6 KP_End 6 KP_2 7 KP_Down 7 KP_3 8 KP_Next 8 " \
+                "KP_4 11 KP_Left 11 KP_5 12 KP_Begin 12 KP_6 13 KP_Right 13 KP_7 16 KP_Home 16 " \
+                "KP_8 17 KP_Up 17 KP_9 18 KP_Prior 18 KP_Decimal 2 KP_Delete 2 Return 3 " \
+                "KP_Enter 3 KP_Add 4 Escape 5 KP_Subtract 9 F2 10 KP_Multiply 14 F3 15 " \
+                "KP_Divide 19 F5 20 BackSpace 29 Insert 30", t)
+    npc /= 2
+    for (i = 0; i < npc; i++) { pcName[i] = t[2 * i + 1]; pcCode[i] = t[2 * i + 2] }
+    FS = "[,: ]+"
+}
+
+# "x,y: (r,g,b)  #RRGGBB  name"
+/^[0-9]/ {
+    x = $1 + 0
+    y = $2 + 0
+    if (toupper($0) ~ /#FF00FF/) next
+    code = keyAt(x, y)
+    if (code > 0) {
+        keyX[code, keyCount[code]] = x
+        keyY[code, keyCount[code]++] = y
+    } else if (code < 0 && !(x >= 300 && y < 14)) {
+        bodyX[bodyCount] = x
+        bodyY[bodyCount++] = y
+    }
+}
+
+END {
+    if (bodyCount == 0) { print "plan.awk: no body pixels read" > "/dev/stderr"; exit 1 }
+    for (code = 1; code < 40; code++) {
+        if (keyCount[code] == 0) { print "plan.awk: key " code " has no pixels" > "/dev/stderr"; exit 1 }
+    }
+    for (n = 0; n < events; n++) {
+        r = rand() * 1000
+        if (r < menus) {
+            i = pick(bodyCount)
+            print "M", bodyX[i], bodyY[i]
+        } else if (r < 520) {
+            code = 1 + pick(39)
+            i = pick(keyCount[code])
+            print "K", code, keyX[code, i], keyY[code, i]
+        } else if (r < 670) {
+            i = pick(bodyCount)
+            print "B", bodyX[i], bodyY[i]
+        } else {
+            i = pick(npc)
+            print "P", pcName[i], pcCode[i]
+        }
+    }
+}
