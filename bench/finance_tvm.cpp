@@ -36,6 +36,15 @@ void BM_SolveRateLowRateLoan(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRateLowRateLoan);
 
+// No rate at all: both directions and the last-resort scan run to their end.
+void BM_SolveRateNoRate(benchmark::State& state) {
+    FinanceRegisters regs = loan(10, 0, -1000, 0);
+    regs.tvmFV = 500;
+    regs.periodsPerYear = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(zantor::solveRate(regs, false, 2));
+}
+BENCHMARK(BM_SolveRateNoRate);
+
 void BM_AmortizeMortgage360(benchmark::State& state) {
     const FinanceRegisters regs = loan(360, 6, 100000, -599.55);
     AmortTotals totals{};

@@ -109,7 +109,51 @@ class RateSearch {
         return refine(x0, f0, xb, fb);
     }
 
+    // The last resort when both directions gave up: rates from a millionth of a percent to a
+    // million percent a year, each 9 % above the last, are tried for a sign change (a loan may
+    // have two rates close together, with no change between them), and the first one found
+    // is halved down to the tolerance or to neighbouring doubles. The residual is continuous
+    // for every rate above 0, so a sign change is always a rate; false position alone can
+    // stall at one end of its bracket for more than its 100 steps.
+    double scan() const {
+        double lo = kLowestScanRate;
+        double flo = residual(lo);
+        while (lo < kHighestScanRate) {
+            const double hi = lo * kScanStep;
+            const double fhi = residual(hi);
+            if (std::isfinite(flo) && std::isfinite(fhi) && (flo <= 0) != (fhi <= 0)) {
+                return bisect(lo, flo, hi, fhi);
+            }
+            lo = hi;
+            flo = fhi;
+        }
+        return -1;
+    }
+
   private:
+    static constexpr double kLowestScanRate = 1e-8;
+    static constexpr double kHighestScanRate = 1e4;
+    static constexpr double kScanStep = 1.0905077326652577;  // 2^(1/8)
+
+    double bisect(double lo, double flo, double hi, double fhi) const {
+        for (int step = 0; step < 2 * kMaxTrials; ++step) {
+            if (closeEnough(flo)) return lo;
+            if (closeEnough(fhi)) return hi;
+            const double mid = lo + (hi - lo) / 2;
+            // Neighbouring doubles: the sign change is as close to a rate as doubles get.
+            if (mid <= lo || mid >= hi) break;
+            const double fmid = residual(mid);
+            if ((fmid <= 0) == (flo <= 0)) {
+                lo = mid;
+                flo = fmid;
+            } else {
+                hi = mid;
+                fhi = fmid;
+            }
+        }
+        return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+    }
+
     double refine(double a, double fa, double b, double fb) const {
         for (int step = 1; step <= kMaxTrials; ++step) {
             // Equal residuals give no next trial rate: this bracket has no answer to offer.
@@ -162,6 +206,7 @@ SolveResult solveRate(const FinanceRegisters& regs, bool beginMode, int digits) 
     const bool halveFirst = f0 < 0 && regs.tvmPMT > 0;
     double x = search.searchFrom(x0, f0, halveFirst);
     if (x < 0) x = search.searchFrom(x0, f0, !halveFirst);
+    if (x < 0) x = search.scan();
     if (x < 0) return {kNoRate, true};
     return {100.0 * x, true};
 }

@@ -150,6 +150,18 @@ TEST(SolveRate, FindsTheRate) {
         {"saving plan", loan(120, 0, 0, -100, 16000), false, 2, 5.557179, 1e-5},
         {"saving plan, BEGIN", loan(120, 0, 0, -100, 16000), true, 2, 5.472755, 1e-5},
         {"saving plan, signs reversed", loan(120, 0, 0, 100, -16000), false, 2, 5.557179, 1e-5},
+        // Rates whose false-position refinement stalls at one end of its bracket in both
+        // directions: the rate is still found.
+        {"lump sum repaid after half-yearly receipts", loan(5, 0, 1000, 6875.52, -41371.34, 2),
+         false, 2, 15.000005, 1e-5},
+        {"30 % borrowing at DISP 9", loan(360, 0, -494505.64, 12364.62, -79376.44), false, 9,
+         30.0000024, 1e-6},
+        {"quarterly saving with a deposit, BEGIN, DISP 0", loan(36, 0, 5000, -643.41, 47825.84, 4),
+         true, 0, 29.99959, 2e-3},
+        // Two rates, 11.12 % and 16.05 %, with the residual positive on both sides of them:
+        // no trial of either direction lands between them; the lower one is found.
+        {"two rates close together", loan(5, 0, 5000, -3202.2, 11519.35, 1), false, 2, 11.11778,
+         1e-4},
         // Start rate 0 ends the search with 0.
         {"FV equal to N × PMT", loan(10, 3, 1000, 50, 500), false, 2, 0, 0},
         {"saving plan that earns nothing", loan(120, 3, 0, -100, 12000), false, 2, 0, 0},
