@@ -29,6 +29,7 @@ void Display::clearEntry(bool showZero) {
     marks.fill(kMarkNone);
     if (showZero) showValue(0.0);
     messageShown = false;
+    textShown = false;
 }
 
 void Display::setCell(int index, int glyphCode) {

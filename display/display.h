@@ -58,6 +58,9 @@ struct Display {
     bool statSecond = false;
     bool entering = false;
     bool messageShown = false;
+    // The cells hold a text, not a number: a timed message, or one that stays (the
+    // amortization range, or a message whose time-out ← has taken away).
+    bool textShown = false;
     char text[32] = {};
     bool exponentNegative = false;
     int32_t decimalMark = kMarkPoint;

@@ -28,6 +28,7 @@ void Display::enterDigit(int digit) {
         cells.fill(glyph::kBlank);
         marks.fill(kMarkNone);
         pointPosition = 0;
+        textShown = false;
     }
     if (pointPosition == 0 && exponentPosition == 0) placeGroupMarks(*this);
     setCell(entryLength, digit);
@@ -61,8 +62,9 @@ void Display::enterExponent() {
 void Display::changeSign() {
     // A shown zero takes no sign.
     if (value == 0.0 && entryLength == 0) return;
-    // A message has no sign cell of its own: bring the value back and negate that.
-    if (messageShown) showValue(value);
+    // A text has no sign cell of its own, whether it times out or stays: bring the value
+    // back and negate that.
+    if (textShown) showValue(value);
     if (exponentPosition == 0) {
         cells[0] = cells[0] == glyph::kMinus ? glyph::kBlank : glyph::kMinus;
         entering = true;

@@ -110,6 +110,7 @@ void Display::showValue(double x) {
 
     endEntry(*this);
     messageShown = false;
+    textShown = false;
 }
 
 void Display::setDigits(int n) {
@@ -125,7 +126,8 @@ void Display::showAll() {
     }
     const SignificantDigits significant = significantDigits(value);
     char message[16];
-    message[0] = significant.negative ? '-' : ' ';
+    // A negative zero shows no sign, as showValue shows it.
+    message[0] = value < 0 ? '-' : ' ';
     for (int i = 0; i < 13; ++i) message[i + 1] = significant.digits[i];
     message[14] = '\0';
     showText(message);

@@ -86,6 +86,7 @@ void Display::showText(const char* message) {
         cells[i] = ended ? glyph::kBlank : glyphOfCharacter(static_cast<unsigned char>(message[i]));
     }
     messageShown = true;
+    textShown = true;
     messageTick = clock_.nowMs();
 }
 

@@ -129,6 +129,25 @@ TEST_F(DisplayTest, SignChangeDuringAMessageNegatesTheValueNotTheText) {
     EXPECT_EQ(display.readValue(false), -3.0);
 }
 
+// A text that stays (the amortization range) has no sign cell either, though no time-out
+// runs for it; and the text a cleared error leaves behind is still no number.
+TEST_F(DisplayTest, SignChangeOnATextThatStaysNegatesTheValueNotTheText) {
+    display.showValue(3.0);
+    display.showText(" 1-12");
+    display.messageShown = false;
+    display.changeSign();
+    EXPECT_EQ(line(), "-3.00");
+    EXPECT_EQ(display.readValue(false), -3.0);
+
+    display.showValue(4.0);
+    display.showText(" no Solutjon");
+    display.error = error::kTvm;
+    display.backspace();  // takes the error and the message flag away, the text stays
+    display.changeSign();
+    EXPECT_EQ(line(), "-4.00");
+    EXPECT_EQ(display.readValue(false), -4.0);
+}
+
 TEST_F(DisplayTest, SignChangeOnAShownZeroChangesNothingEvenDuringAMessage) {
     display.showText(" no Solutjon");
     display.changeSign();

@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ShowAllTest,
                                            AllCase{1.0e300, " 100000000000"},
                                            AllCase{-1234.5, "-123450000000"},
                                            AllCase{0.0, " 000000000000"},
+                                           // A negative zero is no negative number.
+                                           AllCase{-0.0, " 000000000000"},
                                            // The thirteenth digit rounds the twelve shown.
                                            AllCase{0.99999999999996, " 100000000000"},
                                            AllCase{123456789012.46, " 123456789012"}));

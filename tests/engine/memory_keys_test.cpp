@@ -70,6 +70,8 @@ const KeyCase kRegisterCases[] = {
     {"1234 . 5 ./,", " 1.234,5_"},
     {"12 ←", " 1_"},
     {"12 PURPLE ←", " 1_"},
+    // +/- on the amortization range negates the value behind it, not the text.
+    {"100 PV AMORT +/- +", "-100.00  PEND"},
 };
 INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases));
 
