@@ -8,7 +8,9 @@ Display::Display(const Clock& clock) : clock_(clock) {
     clearEntry(true);
 }
 
-Display::~Display() { freeBitmaps(); }
+Display::~Display() {
+    freeBitmaps();
+}
 
 void Display::clearEntry(bool showZero) {
     const bool wasEntering = entering;
@@ -30,6 +32,7 @@ void Display::clearEntry(bool showZero) {
     if (showZero) showValue(0.0);
     messageShown = false;
     textShown = false;
+    integerPartCut = false;
 }
 
 void Display::setCell(int index, int glyphCode) {

@@ -61,6 +61,9 @@ struct Display {
     // The cells hold a text, not a number: a timed message, or one that stays (the
     // amortization range, or a message whose time-out ← has taken away).
     bool textShown = false;
+    // The cells show `text`, a fixed-point number with thirteen integer digits, cut to its
+    // first twelve: reading the cells back would give a tenth of it.
+    bool integerPartCut = false;
     char text[32] = {};
     bool exponentNegative = false;
     int32_t decimalMark = kMarkPoint;

@@ -107,6 +107,7 @@ void Display::showValue(double x) {
     if (pointAt >= 0 && pointAt < integerEnd) integerEnd = pointAt;
     if (exponentAt >= 0 && exponentAt < integerEnd) integerEnd = exponentAt;
     for (int i = integerEnd - 3; i > 0; i -= 3) setMark(i, groupMark);
+    integerPartCut = integerEnd >= kCellCount;
 
     endEntry(*this);
     messageShown = false;

@@ -87,6 +87,7 @@ void Display::showText(const char* message) {
     }
     messageShown = true;
     textShown = true;
+    integerPartCut = false;
     messageTick = clock_.nowMs();
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "display/display.h"
 #include "display/number_text.h"
 
@@ -10,6 +12,15 @@ double Display::readValue(bool force) {
     pointPosition = 0;
     exponentPosition = 0;
     exponentNegative = false;
+
+    if (integerPartCut) {
+        // The cells lost the last integer digit; the rounded text still has it. The sign is
+        // the sign cell's, which +/- may have changed.
+        const char* digitsText = text[0] == '-' ? text + 1 : text;
+        const double magnitude = parseNumberPrefix(digitsText, std::strlen(digitsText));
+        value = cells[0] == glyph::kMinus ? -magnitude : magnitude;
+        return value;
+    }
 
     char number[2 * kCellCount + 1];
     size_t length = 0;

@@ -100,6 +100,26 @@ TEST_F(DisplayTest, ForcedReadGivesTheDisplayedNumber) {
     EXPECT_EQ(display.readValue(true), -1.23e-15);
 }
 
+// A number that rounds to thirteen integer digits shows only twelve of them; reading it back,
+// or negating it, must still give the rounded number, not a tenth of it.
+TEST_F(DisplayTest, ReadingBackThirteenIntegerDigitsGivesTheRoundedNumber) {
+    display.digits = 0;
+    display.showValue(999999999999.5);
+    EXPECT_EQ(line(), " 1,000,000,000,00");
+    EXPECT_EQ(display.readValue(true), 1e12);
+
+    display.showValue(-999999999999.5);
+    EXPECT_EQ(display.readValue(true), -1e12);
+    display.showValue(-999999999999.5);
+    display.changeSign();
+    EXPECT_EQ(line(), " 1,000,000,000,00");
+    EXPECT_EQ(display.readValue(false), 1e12);
+
+    // A new number keyed over it is read from its own cells again.
+    keys("12");
+    EXPECT_EQ(display.readValue(false), 12.0);
+}
+
 TEST_F(DisplayTest, ForcedReadFollowsSwappedMarks) {
     display.swapMarks();
     display.showValue(1234.5);

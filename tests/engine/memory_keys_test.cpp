@@ -63,6 +63,9 @@ const KeyCase kRegisterCases[] = {
     {"9 E 999 RND", " 0FL0"},
     {"9 E 999 RND wait", " 1.00E300"},
     {"9 E 200 x² RND", " 1.00E300"},
+    // Rounded to thirteen integer digits, of which the display shows twelve.
+    {"999999999999 + .5 = DISP 0 RND", " 1E12"},
+    {"999999999999 + .5 = DISP 0 +/- +", "-1E12  PEND"},
     // Entry editing keys reach the display.
     {"12 . 5 +/-", "-12.5_"},
     {"12 PURPLE . 5 PURPLE +/-", "-12.5_"},
