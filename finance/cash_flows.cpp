@@ -110,18 +110,20 @@ class IrrSolver {
     double periodsPerYear_;
 };
 
-}  // namespace
+// The iteration from one start rate, percent per year: the last trial, annual fraction, with
+// its NPV, whether it is the answer, and the steps taken.
+struct IrrTrial {
+    bool solved = false;
+    double rate = 0;
+    double npv = 0;
+    int steps = 0;
+};
 
-IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
-                     int digits) {
-    IrrResult result;
-    const double periodsPerYear = regs.periodsPerYear;
-    if (!(periodsPerYear > 0)) return result;
-    const IrrSolver solver(flows, counts, periodsPerYear);
-    const double tol = std::pow(10.0, -(digits + 1));
-
-    double a = regs.irrRate / 100;
-    double fa = netPresentValue(flows, counts, periodicRate(regs.irrRate, periodsPerYear));
+IrrTrial iterateFrom(const IrrSolver& solver, const CashFlows& flows, const FlowCounts& counts,
+                     double periodsPerYear, double tol, double startRate) {
+    IrrTrial trial;
+    double a = startRate / 100;
+    double fa = netPresentValue(flows, counts, periodicRate(startRate, periodsPerYear));
     // −100 % a year is a finite trial as long as a year has several periods. At one period a
     // year it would make every discount factor infinite, so a losing project gets a trial
     // above −100 % per period instead.
@@ -136,14 +138,14 @@ IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRe
     double c = a;
     double fc = fa;
     for (int step = 1; step <= kMaxSteps; ++step) {
-        if (fb == fa) return result;
+        if (fb == fa) return trial;
         c = (fb * a - b * fa) / (fb - fa);
-        if (!std::isfinite(c)) return result;
+        if (!std::isfinite(c)) return trial;
         fc = solver.npv(c);
-        result.steps = step;
-        if (std::isnan(fc)) return result;
+        trial.steps = step;
+        if (std::isnan(fc)) return trial;
         if (std::fabs(fc) <= tol) {
-            result.solved = true;
+            trial.solved = true;
             break;
         }
         const bool replaceA = (fc > 0 && fa > 0) || (fc < 0 && fa < 0);
@@ -159,13 +161,42 @@ IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRe
             lastReplaced = 2;
         }
     }
-    if (!result.solved) result.solved = solver.isRootToWorkingPrecision(c, fc);
-    if (!result.solved) return result;
+    if (!trial.solved) trial.solved = solver.isRootToWorkingPrecision(c, fc);
+    trial.rate = c;
+    trial.npv = fc;
+    return trial;
+}
 
-    result.rate = 100 * c;
+// A start at or below −100 % per period (a result kept from more periods a year), or one
+// whose NPV overflows, tells the iteration nothing about this series.
+bool startIsUsable(const CashFlows& flows, const FlowCounts& counts, double startRate,
+                   double periodsPerYear) {
+    const double i = periodicRate(startRate, periodsPerYear);
+    return i > -1 && std::isfinite(netPresentValue(flows, counts, i));
+}
+
+}  // namespace
+
+IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
+                     int digits) {
+    IrrResult result;
+    const double periodsPerYear = regs.periodsPerYear;
+    if (!(periodsPerYear > 0)) return result;
+    const IrrSolver solver(flows, counts, periodsPerYear);
+    const double tol = std::pow(10.0, -(digits + 1));
+
+    IrrTrial trial = iterateFrom(solver, flows, counts, periodsPerYear, tol, regs.irrRate);
+    if (!trial.solved && !startIsUsable(flows, counts, regs.irrRate, periodsPerYear)) {
+        trial = iterateFrom(solver, flows, counts, periodsPerYear, tol, 0);
+    }
+    result.steps = trial.steps;
+    if (!trial.solved) return result;
+
+    result.solved = true;
+    result.rate = 100 * trial.rate;
     regs.irrRate = result.rate;
     regs.tvmRate = result.rate;
-    regs.tvmPV = fc;
+    regs.tvmPV = trial.npv;
     return result;
 }
 

@@ -180,6 +180,12 @@ TEST_F(CashFlowValues, IrrGivesALosingProjectItsNegativeRate) {
     EXPECT_EQ(keys("1000 +/- CFj 300 CFj 2 Nj IRR/YR"), "-28.21");
 }
 
+TEST_F(CashFlowValues, IrrAfterAMonthlyLossStillSolvesAtOnePeriodAYear) {
+    // The monthly result, about −600 % a year, is below −100 % a period once P/YR is 1.
+    EXPECT_EQ(keys("1000 +/- CFj 500 CFj IRR/YR"), "-600.00");
+    EXPECT_EQ(keys("1 P/YR IRR/YR"), "-50.00");
+}
+
 TEST_F(CashFlowValues, IrrWithoutASolutionSaysSoAndKeepsTheRegisters) {
     calc.finance.irrRate = 3;
     calc.finance.tvmRate = 6.5;

@@ -167,6 +167,26 @@ TEST(ComputeIrr, StartsFromThePreviousResult) {
     EXPECT_NEAR(computeIRR(s.flows, s.counts, regs, 2).rate, 20, 0.02);
 }
 
+TEST(ComputeIrr, AStartAtOrBelowMinus100PercentAPeriodStartsAgainFromZero) {
+    // A result at twelve periods a year, kept as the start after P/YR becomes 1: there the
+    // NPV has no meaning (every factor infinite, or signs alternating).
+    const Series s = series({{-1000, 1}, {500, 1}});
+    for (double start : {-100.0, -600.0, -1200.0}) {
+        FinanceRegisters regs = registersAt(1);
+        regs.irrRate = start;
+        const IrrResult result = computeIRR(s.flows, s.counts, regs, 2);
+        ASSERT_TRUE(result.solved) << start;
+        EXPECT_NEAR(result.rate, -50, 1e-4) << start;
+    }
+    // A gain as well: 1000 grows to 1500 in one year.
+    const Series gain = series({{-1000, 1}, {1500, 1}});
+    FinanceRegisters regs = registersAt(1);
+    regs.irrRate = -600;
+    const IrrResult result = computeIRR(gain.flows, gain.counts, regs, 2);
+    ASSERT_TRUE(result.solved);
+    EXPECT_NEAR(result.rate, 50, 1e-4);
+}
+
 TEST(ComputeIrr, AcceptsALastTrialThatIsARootToWorkingPrecision) {
     // Flows of 10^14 carry rounding noise in the NPV far above DISP 4's 10^-5, so the
     // iteration runs out of steps while standing on the root, 178.971204368 % a year.
