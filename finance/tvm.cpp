@@ -6,14 +6,23 @@ namespace zantor {
 namespace {
 
 struct Factors {
-    double i;  // periodic rate
-    double v;  // discount factor over N periods
-    double k;  // timing factor
+    double i;         // periodic rate
+    double v;         // discount factor over N periods
+    double oneLessV;  // 1 − v
+    double k;         // timing factor
 };
 
 Factors factorsOf(const FinanceRegisters& regs, bool beginMode) {
     const double i = regs.tvmRate / (regs.periodsPerYear * 100.0);
-    return {i, std::pow(1.0 + i, -regs.tvmN), beginMode ? 1.0 + i : 1.0};
+    const double k = beginMode ? 1.0 + i : 1.0;
+    if (!(i > -1.0)) {
+        const double v = std::pow(1.0 + i, -regs.tvmN);
+        return {i, v, 1.0 - v, k};
+    }
+    // At a small rate 1 + i keeps few of its digits, or none (then v is 1 and PV solves to
+    // 0): the logarithm and exponential of small arguments keep them.
+    const double exponent = -regs.tvmN * std::log1p(i);
+    return {i, std::exp(exponent), -std::expm1(exponent), k};
 }
 
 SolveResult solved(double value, double current) {
@@ -30,20 +39,20 @@ SolveResult failed(double current) {
 
 SolveResult solvePMT(const FinanceRegisters& regs, bool beginMode) {
     const Factors f = factorsOf(regs, beginMode);
-    if (f.i == 0 || (beginMode && f.k == 0) || 1.0 - f.v == 0) return failed(regs.tvmPMT);
-    return solved(-(regs.tvmPV + regs.tvmFV * f.v) / (f.k * (1.0 - f.v) / f.i), regs.tvmPMT);
+    if (f.i == 0 || (beginMode && f.k == 0) || f.oneLessV == 0) return failed(regs.tvmPMT);
+    return solved(-(regs.tvmPV + regs.tvmFV * f.v) / (f.k * f.oneLessV / f.i), regs.tvmPMT);
 }
 
 SolveResult solvePV(const FinanceRegisters& regs, bool beginMode) {
     const Factors f = factorsOf(regs, beginMode);
     if (f.i == 0) return failed(regs.tvmPV);
-    return solved(-regs.tvmPMT * f.k * (1.0 - f.v) / f.i - regs.tvmFV * f.v, regs.tvmPV);
+    return solved(-regs.tvmPMT * f.k * f.oneLessV / f.i - regs.tvmFV * f.v, regs.tvmPV);
 }
 
 SolveResult solveFV(const FinanceRegisters& regs, bool beginMode) {
     const Factors f = factorsOf(regs, beginMode);
-    if (f.i == 0 || 1.0 - f.v == 0) return failed(regs.tvmFV);
-    return solved((-regs.tvmPMT * f.k * (1.0 - f.v) / f.i - regs.tvmPV) / f.v, regs.tvmFV);
+    if (f.i == 0 || f.oneLessV == 0) return failed(regs.tvmFV);
+    return solved((-regs.tvmPMT * f.k * f.oneLessV / f.i - regs.tvmPV) / f.v, regs.tvmFV);
 }
 
 SolveResult solveN(FinanceRegisters& regs, bool beginMode) {
@@ -53,7 +62,11 @@ SolveResult solveN(FinanceRegisters& regs, bool beginMode) {
     if (d == 0) return failed(regs.tvmN);
     const double g = (-f.i * regs.tvmPV - f.k * regs.tvmPMT) / d;
     if (!(g > 0)) return failed(regs.tvmN);
-    const SolveResult n = solved(-std::log(g) / std::log(1.0 + f.i), regs.tvmN);
+    // g − 1 = −i × (PV + FV) ÷ d exactly; taken that way, with ln(1 + i) as log1p, a small
+    // rate keeps its digits instead of giving ln 1 ÷ ln 1.
+    const double gLessOne = -f.i * (regs.tvmPV + regs.tvmFV) / d;
+    const double logG = gLessOne > -1 ? std::log1p(gLessOne) : std::log(g);
+    const SolveResult n = solved(-logG / std::log1p(f.i), regs.tvmN);
     if (n.ok) regs.tvmYears = n.value / regs.periodsPerYear;
     return n;
 }

@@ -59,6 +59,13 @@ TEST(TvmFormulas, SolveEachRegisterFromTheOtherFour) {
         {"yearly compounding", Solve::kFV, loan(10, 7, -1000, 0, 0, 1), false, 1967.1513572895665},
         {"mortgage term", Solve::kN, loan(0, 6, 100000, -599.55, 0), false, 360.0008820660839},
         {"saving term, BEGIN", Solve::kN, loan(0, 8, -2000, -150, 30000), true, 114.21242517699667},
+        // A rate so small that 1 + i is 1 in doubles still has its answers, next to those of
+        // no interest at all.
+        {"tiny rate: PV", Solve::kPV, loan(100, 1e-13, 0, -10, 0), false, 1000},
+        {"tiny rate: PMT", Solve::kPMT, loan(100, 1e-13, 1000, 0, 0), false, -10},
+        {"tiny rate: FV", Solve::kFV, loan(100, 1e-13, -1000, -10, 0), false, 2000},
+        {"tiny rate: N", Solve::kN, loan(0, 1e-13, 1000, -10, 0), false, 100},
+        {"tiny rate: N, BEGIN", Solve::kN, loan(0, 1e-13, 1000, -10, -500), true, 50},
     };
     for (const FormulaCase& c : cases) {
         FinanceRegisters regs = c.regs;
