@@ -112,7 +112,12 @@ void pressOpenParen(Calculator& calc) {
 
 void pressCloseParen(Calculator& calc) {
     const double r = calc.evaluate(false);
-    if (calc.level > 0) --calc.level;
+    // A repeating K constant makes evaluate return before it completes the level; what
+    // waited there (a recall marker) must not outlive the level for the next ( to find.
+    if (calc.level > 0) {
+        calc.pendingOp[calc.level] = op::kNone;
+        --calc.level;
+    }
     calc.display->showValue(r);
 }
 

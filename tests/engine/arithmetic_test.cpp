@@ -48,6 +48,10 @@ const KeyCase kChainCases[] = {
     {"2 × 3 K = 4 + 1 =", " 5.00"},
     {"7 K =", " 7.00"},
     {"1 + 2 K = 50 % =", " 0.75"},
+    // ) under a repeating constant still closes its level: no recall marker is left behind
+    // for the next ( to find, so K there has nothing to arm and = repeats × 3.
+    {"2 × 3 K = 5 STO 1 ( RCL 1 )", " 15.00"},
+    {"2 × 3 K = 5 STO 1 ( RCL 1 ) ( 4 K =", " 12.00"},
     // Percent of the waiting operand.
     {"200 + 10 %", " 20.00  PEND"},
     {"200 + 10 % =", " 220.00"},

@@ -30,11 +30,13 @@ std::vector<Press> corePresses() {
     return presses;
 }
 
-using RandomKeys = CalculatorTest;
+// Several streams: the rarer paths (a parenthesis closed under a repeating K constant) need
+// more than one to be met.
+class RandomKeys : public CalculatorTest, public ::testing::WithParamInterface<unsigned> {};
 
-TEST_F(RandomKeys, StateStaysSound) {
+TEST_P(RandomKeys, StateStaysSound) {
     const std::vector<Press> presses = corePresses();
-    std::mt19937 random(20261222);
+    std::mt19937 random(GetParam());
     std::uniform_int_distribution<size_t> pick(0, presses.size() - 1);
     for (int n = 0; n < 50000; ++n) {
         const Press press = presses[pick(random)];
@@ -62,8 +64,27 @@ TEST_F(RandomKeys, StateStaysSound) {
         ASSERT_FALSE(std::isnan(calc.secondValue)) << n;
         ASSERT_FALSE(std::isnan(calc.constantOperand)) << n;
         ASSERT_FALSE(std::isnan(calc.display->value)) << n;
+
+        // The display's own rules: distinct marks, one decimal point at most, and no entry
+        // counters left over once no entry is in progress.
+        const Display& d = *calc.display;
+        ASSERT_NE(d.decimalMark, d.groupMark) << n;
+        int points = 0;
+        for (SeparatorMark m : d.marks) points += m == d.decimalMark;
+        ASSERT_LE(points, 1) << n;
+        if (!d.entering) {
+            ASSERT_EQ(d.entryLength, 0) << n;
+            ASSERT_EQ(d.pointPosition, 0) << n;
+            ASSERT_EQ(d.exponentPosition, 0) << n;
+            ASSERT_FALSE(d.exponentNegative) << n;
+        }
+        ASSERT_GE(d.entryLength, 0) << n;
+        ASSERT_LE(d.entryLength, 13) << n;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Streams, RandomKeys,
+                         ::testing::Values(20261222u, 1u, 2u, 3u, 4u, 5u, 6u, 7u));
 
 }  // namespace
 }  // namespace zantor
