@@ -21,6 +21,8 @@ constexpr int dluY(int units) {
     return units * kBaseHeight / 8;
 }
 
+constexpr int kTextMargin = 3;  // pixels between the licence text and its frame
+
 constexpr const char* kDialogStyle =
     "* { font-family: Arial, sans-serif; font-size: 8pt; }"
     "button { padding: 0 4px; min-height: 0; min-width: 0; }";
@@ -69,6 +71,13 @@ gboolean onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
     }
 }
 
+void onRealize(GtkWidget* dialog, gpointer) {
+    GdkWindow* window = gtk_widget_get_window(dialog);
+    gdk_window_set_functions(window, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+    gdk_window_set_decorations(
+        window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
+}
+
 void onDestroy(GtkWidget*, gpointer data) {
     auto& run = *static_cast<ModalRun*>(data);
     run.dialog = nullptr;
@@ -105,6 +114,9 @@ GtkWidget* makeDialog(GtkWindow* owner, const char* title, int width, int height
         gtk_window_move(GTK_WINDOW(dialog), x + dluX(22), y + dluY(17));
     }
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    // A caption with a close box and nothing else: a modal box minimised away would leave the
+    // calculator locked behind a window nobody sees.
+    g_signal_connect(dialog, "realize", G_CALLBACK(onRealize), nullptr);
     *grid = gtk_fixed_new();
     gtk_widget_set_size_request(*grid, dluX(width), dluY(height));
     gtk_container_add(GTK_CONTAINER(dialog), *grid);
@@ -195,8 +207,14 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
                                    GTK_POLICY_ALWAYS);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
+    // A scroll bar that is always there, not one that shows only under the pointer: the
+    // reader must see at once that the text goes on.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroller), FALSE);
     GtkWidget* view = gtk_text_view_new();
     gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
+    // The text keeps a little clear of its frame.
+    gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), kTextMargin);
+    gtk_text_view_set_right_margin(GTK_TEXT_VIEW(view), kTextMargin);
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
     const std::string utf8 = licenceTextAsUtf8(text);
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), utf8.data(),

@@ -226,6 +226,56 @@ case_menu_and_dialogs() {
     [ "$code" = 0 ] || fail "Exit from the menu: $code"
 }
 
+# The dialogs as a user sees them: a caption with a close box only (a modal box that could be
+# minimised would leave the calculator locked behind nothing), and the licence text in a
+# frame with a scroll bar that is always there, the text kept clear of the frame.
+case_dialog_frames() {
+    start_session wm && start_app || return 1
+    local name dialog
+    for name in About 'Licence agreement'; do
+        focus_window || return 1
+        if [ "$name" = About ]; then type_keys alt+slash; else type_keys alt+l; fi
+        wait_for "$name" 5 window_present "$name" || return 1
+        dialog=$(window_named "$name")
+        close_box_only "$dialog" || fail "$name offers more than moving and closing" || return 1
+        [ "$name" = About ] || licence_text_drawn "$dialog" || return 1
+        xdotool windowactivate --sync "$dialog" && type_keys Return
+        wait_for "$name to close" 5 window_absent "$name" || return 1
+    done
+}
+
+# close_box_only WINDOW: what the window asks of any window manager (openbox keeps its own
+# minimise and maximise actions whatever a window asks, but drops their buttons): the Motif
+# hints give functions and decorations, and the functions are moving and closing alone, with
+# neither minimising (8) nor maximising (16) nor "all" (1).
+close_box_only() {
+    local hints flags functions
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS) || return 1
+    case $hints in
+    *" = 0x"*) ;;
+    *) echo "    $hints" >&2; return 1 ;;
+    esac
+    hints=${hints#*= }
+    IFS=', ' read -r flags functions _ <<<"$hints"
+    [ $((flags & 3)) = 3 ] && [ $((functions & 25)) = 0 ] && [ $((functions & 36)) = 36 ] ||
+        { echo "    Motif hints: $hints" >&2; return 1; }
+}
+
+# licence_text_drawn WINDOW: the edit control lies at (3, 23) dialog units, 153 × 108, that
+# is pixels 4 to 232 across and 37 to 211 down. Its scroll bar takes the strip at its right
+# edge, which is then nowhere the text's white; the two columns inside the left edge of the
+# frame stay white all the way down, text or not.
+licence_text_drawn() {
+    import -window "$1" "$TEST_DIR/viewer.png" || return 1
+    local strip margin
+    strip=$("$CONVERT" "$TEST_DIR/viewer.png" -crop 1x120+226+60 +repage -fill black +opaque white \
+        -format '%[fx:round(mean*w*h)]' info:-)
+    [ "$strip" = 0 ] || fail "no scroll bar: $strip white pixels where it belongs" || return 1
+    margin=$("$CONVERT" "$TEST_DIR/viewer.png" -crop 2x170+6+39 +repage -fill black +opaque white \
+        -format '%[fx:round(mean*w*h)]' info:-)
+    [ "$margin" = 340 ] || fail "the text touches its frame: $margin of 340 margin pixels white"
+}
+
 # The open popup menu's window, if any.
 menu_window() {
     local w
