@@ -78,6 +78,8 @@ class IrrSolver {
     // The NPV changes sign within a rounding step of the trial.
     bool isRootToWorkingPrecision(double c, double fc) const {
         const double h = kRootStep * std::fmax(std::fabs(c), 1e-6);
+        // At −100 % a period the NPV jumps from one infinity to the other: no rate there.
+        if (!((c - h) / periodsPerYear_ > -1)) return false;
         const double below = npv(c - h);
         const double above = npv(c + h);
         if (!std::isfinite(fc) || !std::isfinite(below) || !std::isfinite(above)) return false;
@@ -102,6 +104,42 @@ class IrrSolver {
             if (f > 0) break;
         }
         return fb;
+    }
+
+    // a … b holds a rate: both above −100 % a period, where the NPV is continuous, and their
+    // NPVs of opposite signs. (An extrapolated trial may lie below −100 % a period, where the
+    // signs alternate and mean nothing.)
+    bool brackets(double a, double fa, double b, double fb) const {
+        const bool continuous = a / periodsPerYear_ > -1 && b / periodsPerYear_ > -1;
+        return continuous && std::isfinite(fa) && std::isfinite(fb) &&
+               ((fa < 0 && fb > 0) || (fa > 0 && fb < 0));
+    }
+
+    // Halves the bracket a … b until an NPV is within tol or the two ends are neighbouring
+    // doubles; c and fc are then the rate and its NPV. False only if an NPV is not a number.
+    bool bisect(double a, double fa, double b, double fb, double tol, double& c, double& fc) const {
+        for (int step = 0; step < 4 * kMaxSteps; ++step) {
+            const double mid = a + (b - a) / 2;
+            if (mid == a || mid == b) break;
+            const double fmid = npv(mid);
+            if (std::isnan(fmid)) return false;
+            if (std::fabs(fmid) <= tol) {
+                c = mid;
+                fc = fmid;
+                return true;
+            }
+            if ((fmid < 0) == (fa < 0)) {
+                a = mid;
+                fa = fmid;
+            } else {
+                b = mid;
+                fb = fmid;
+            }
+        }
+        // The kept NPVs may have been scaled by the iteration before: work the answer's afresh.
+        c = std::fabs(fa) <= std::fabs(fb) ? a : b;
+        fc = npv(c);
+        return std::isfinite(fc);
     }
 
   private:
@@ -162,6 +200,12 @@ IrrTrial iterateFrom(const IrrSolver& solver, const CashFlows& flows, const Flow
         }
     }
     if (!trial.solved) trial.solved = solver.isRootToWorkingPrecision(c, fc);
+    if (!trial.solved && solver.brackets(a, fa, b, fb)) {
+        // False position can keep one end point for all its steps and creep toward the rate
+        // from the other side. Its two end points still hold NPVs of opposite signs, so a rate
+        // lies between them: halving finds it.
+        trial.solved = solver.bisect(a, fa, b, fb, tol, c, fc);
+    }
     trial.rate = c;
     trial.npv = fc;
     return trial;

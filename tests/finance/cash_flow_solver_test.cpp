@@ -187,6 +187,20 @@ TEST(ComputeIrr, AStartAtOrBelowMinus100PercentAPeriodStartsAgainFromZero) {
     EXPECT_NEAR(result.rate, 50, 1e-4);
 }
 
+TEST(ComputeIrr, AnInvestmentWhoseIterationStallsIsStillSolved) {
+    // One payment out, then only receipts: exactly one rate, 48.506090536 % by bisection.
+    // The end point at +100 % keeps its NPV for all 100 steps, which creep toward the rate
+    // from below without reaching the tolerance.
+    const Series s = series({{-51378, 1}, {25311, 7}, {19768, 7}, {10770, 4}, {9858, 1}});
+    FinanceRegisters regs = registersAt(1);
+    const IrrResult result = computeIRR(s.flows, s.counts, regs, 2);
+    ASSERT_TRUE(result.solved);
+    EXPECT_NEAR(result.rate, 48.506090536, 1e-5);
+    EXPECT_EQ(regs.irrRate, result.rate);
+    EXPECT_EQ(regs.tvmRate, result.rate);
+    EXPECT_NEAR(regs.tvmPV, 0, 0.001);
+}
+
 TEST(ComputeIrr, AcceptsALastTrialThatIsARootToWorkingPrecision) {
     // Flows of 10^14 carry rounding noise in the NPV far above DISP 4's 10^-5, so the
     // iteration runs out of steps while standing on the root, 178.971204368 % a year.
@@ -210,6 +224,9 @@ TEST(ComputeIrr, ReportsNoSolutionAndLeavesTheRegisters) {
         {"no sign change", series({{100, 1}, {100, 3}}), 1},
         {"no sign change, monthly", series({{100, 1}, {100, 3}}), 12},
         {"only losses", series({{-100, 1}, {-100, 3}}), 1},
+        // The NPV runs from −∞ to +∞ across −100 % a period: a change of sign, but no rate.
+        {"only losses, trials at the pole", series({{-400, 1}, {-100, 1}}), 1},
+        {"only losses, a trial just above the pole", series({{-2602.27, 1}, {-91.91, 1}}), 1},
         {"all flows 0: fb equals fa", series({}), 1},
         {"zero periods a year", series({{-1000, 1}, {300, 4}}), 0},
     };
