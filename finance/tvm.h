@@ -27,9 +27,10 @@ SolveResult solveFV(const FinanceRegisters& regs, bool beginMode);
 // No guards: x = 0 gives 0 ÷ 0.
 double tvmResidual(const FinanceRegisters& regs, bool beginMode, double x);
 
-// I/YR in percent per year, or kNoRate when no rate was found. The tolerance is a tenth of
-// the last decimal shown with DISP `digits`. Not ok (current I/YR) when the problem gives no
-// start rate: PV and the payments all zero.
+// I/YR in percent per year, or kNoRate when no rate above 0 solves the problem: the search
+// goes the way the signs suggest, then the other way, then scans the rates. The tolerance is
+// a tenth of the last decimal shown with DISP `digits`. Not ok (current I/YR) when the
+// problem gives no start rate: PV and the payments all zero.
 SolveResult solveRate(const FinanceRegisters& regs, bool beginMode, int digits);
 
 }  // namespace zantor
