@@ -114,9 +114,53 @@ def _draw_key(img4, rect, style, lower):
     _gradient_rounded(img4, (x0 + 2, y0 + 1, x1 - 2, y1 - skirt), 3, face_top, face_bottom)
 
 
+def _shifted_styles():
+    shifted = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9),
+                         font("DejaVuSansCondensed-Bold.ttf", 7), raise_by=3)
+    punctuation = LabelStyle(font("DejaVuSans-Bold.ttf", 11))
+    return shifted, punctuation
+
+
+def shifted_labels():
+    """Every orange and purple label as (style, left x, baseline, text, colour)."""
+    shifted, punctuation = _shifted_styles()
+    labels = []
+    for code, rect, lower in key_cells():
+        _, orange, purple = KEY_LABELS[code]
+        left, top, right, bottom = rect
+        # Shifted labels sit above the key, clear of its cell: a pressed key's cell is drawn
+        # one pixel lower, and a label inside it would move with the key.
+        key_centre = (left + right) / 2.0
+        if orange and purple:
+            baseline = top - 3
+            gap = 5
+            total = shifted.width(orange) + gap + shifted.width(purple)
+            x = key_centre - total / 2.0
+            assert baseline + max(shifted.descent(orange), shifted.descent(purple)) < top
+            labels.append((shifted, x, baseline, orange, ORANGE))
+            labels.append((shifted, x + shifted.width(orange) + gap, baseline, purple, PURPLE))
+        elif orange:
+            # A label of punctuation alone would be a speck at the size of the words.
+            style = punctuation if orange.strip("./,()") == "" else shifted
+            baseline = min(top - 3, top - 1 - style.descent(orange))
+            assert baseline + style.descent(orange) < top, orange
+            labels.append((style, key_centre - style.width(orange) / 2.0, baseline, orange,
+                           ORANGE))
+    return labels
+
+
+LIP_CLEARANCE = 2  # pixels of plain panel between the lip and any label
+
+
+def _lip_hidden(x, y, boxes):
+    c = LIP_CLEARANCE
+    return any(x0 - c <= x <= x1 + c and y0 - c <= y <= y1 + c for x0, y0, x1, y1 in boxes)
+
+
 def _draw_digit_panel(img4):
     """The digit block sits on a slightly darker panel whose top edge follows the curve the
-    keys are set on: a bright lip along that edge, rounded lower corners."""
+    keys are set on: a bright lip along that edge, rounded lower corners. The lip breaks
+    where a label of the top digit row stands on it, so that it never strikes through one."""
     left, right, bottom, radius = 24, 294, 543, 10
     mask = Image.new("L", img4.size, 0)
     dm = ImageDraw.Draw(mask)
@@ -131,7 +175,15 @@ def _draw_digit_panel(img4):
     shade = Image.new("RGB", img4.size, (0, 0, 0))
     img4.paste(Image.blend(img4, shade, 0.22), (0, 0), mask)
     lip = ImageDraw.Draw(img4)
-    lip.line(top_points, fill=(86, 88, 96), width=S)
+    boxes = [style.box(x, baseline, text) for style, x, baseline, text, _ in shifted_labels()]
+    run = []
+    for point in top_points + [None]:
+        if point is not None and not _lip_hidden(point[0] // S, point[1] // S, boxes):
+            run.append(point)
+            continue
+        if len(run) > 1:
+            lip.line(run, fill=(86, 88, 96), width=S)
+        run = []
 
 
 def _draw_shapes(img):
@@ -197,12 +249,8 @@ def _draw_texts(img):
     point_style = LabelStyle(font("DejaVuSans-Bold.ttf", 22))
     arrow_style = LabelStyle(font("DejaVuSans-Bold.ttf", 16))
     word_style = LabelStyle(font("DejaVuSans-Bold.ttf", 12))
-    shifted = LabelStyle(font("DejaVuSansCondensed-Bold.ttf", 9),
-                         font("DejaVuSansCondensed-Bold.ttf", 7), raise_by=3)
-
-    punctuation = LabelStyle(font("DejaVuSans-Bold.ttf", 11))
     for code, rect, lower in key_cells():
-        white, orange, purple = KEY_LABELS[code]
+        white = KEY_LABELS[code][0]
         left, top, right, bottom = rect
         face_left, face_right = left + 2, right - 3
         face_top, face_bottom = top + 2, bottom - (8 if lower else 7)
@@ -223,23 +271,8 @@ def _draw_texts(img):
                     style = upper_narrow
             baseline = round(centre_y + style.cap_height() / 2.0)
             style.draw_centred(d, centre_x, baseline, white, WHITE)
-        # Shifted labels sit above the key, clear of its cell: a pressed key's cell is drawn
-        # one pixel lower, and a label inside it would move with the key.
-        key_centre = (left + right) / 2.0
-        if orange and purple:
-            baseline = top - 3
-            gap = 5
-            total = shifted.width(orange) + gap + shifted.width(purple)
-            x = key_centre - total / 2.0
-            assert baseline + max(shifted.descent(orange), shifted.descent(purple)) < top
-            shifted.draw(d, x, baseline, orange, ORANGE)
-            shifted.draw(d, x + shifted.width(orange) + gap, baseline, purple, PURPLE)
-        elif orange:
-            # A label of punctuation alone would be a speck at the size of the words.
-            style = punctuation if orange.strip("./,()") == "" else shifted
-            baseline = min(top - 3, top - 1 - style.descent(orange))
-            assert baseline + style.descent(orange) < top, orange
-            style.draw_centred(d, key_centre, baseline, orange, ORANGE)
+    for style, x, baseline, text, colour in shifted_labels():
+        style.draw(d, x, baseline, text, colour)
 
 
 def _apply_outline(img):

@@ -86,6 +86,21 @@ class LabelStyle:
             total += f.getlength(ch) + self.spacing
         return total - self.spacing if text else 0.0
 
+    def box(self, x, baseline, text):
+        """The inclusive box (x0, y0, x1, y1) of the pixels `draw` may touch."""
+        x0 = y0 = 10 ** 6
+        x1 = y1 = -10 ** 6
+        pen = float(x)
+        for ch, raised, decoration in _runs(text):
+            f = self.raised_font if raised else self.font
+            y = baseline - (self.raise_by if raised else 0)
+            left, top, right, bottom = f.getbbox(ch, anchor="ls")
+            gx = round(pen)
+            x0, x1 = min(x0, gx + left), max(x1, gx + right - 1)
+            y0, y1 = min(y0, y + top - (2 if decoration else 0)), max(y1, y + bottom - 1)
+            pen += f.getlength(ch) + self.spacing
+        return (x0, y0, x1, y1)
+
     def draw(self, draw, x, baseline, text, colour):
         """Draws `text` with its left end at x and its baseline at `baseline`."""
         pen = float(x)

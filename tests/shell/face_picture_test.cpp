@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -195,6 +196,39 @@ TEST_F(FacePicture, TheBodyHasNoHoleBetweenTheKeys) {
             ASSERT_NE(face.rgbAt(x, y), kMagenta) << "(" << x << ", " << y << ")";
         }
     }
+}
+
+TEST_F(FacePicture, LabelsAboveTheDigitBlockStandClearOfItsBrightEdge) {
+    // The digit block's panel has a bright lip along its top edge, which runs between the
+    // upper block and the digit keys' labels. Where the two met, the lip struck through the
+    // 1/x label and fused with the bars over x and y. Near a label (saturated orange or
+    // purple) there may be none of the lip's light grey.
+    auto channels = [](uint32_t rgb) {
+        return std::array<int, 3>{int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+    };
+    auto isLabel = [&](uint32_t rgb) {
+        const auto c = channels(rgb);
+        return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) > 40;
+    };
+    auto isLip = [&](uint32_t rgb) {
+        const auto c = channels(rgb);
+        return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) <= 12 &&
+               std::min({c[0], c[1], c[2]}) >= 55;
+    };
+    int labelPixels = 0;
+    for (int32_t y = 330; y < 341; ++y) {
+        for (int32_t x = 20; x < 299; ++x) {
+            if (!isLabel(face.rgbAt(x, y))) continue;
+            ++labelPixels;
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                for (int32_t dx = -1; dx <= 1; ++dx) {
+                    EXPECT_FALSE(isLip(face.rgbAt(x + dx, y + dy)))
+                        << "lip at (" << x + dx << ", " << y + dy << ") beside a label";
+                }
+            }
+        }
+    }
+    EXPECT_GT(labelPixels, 100) << "the labels over 7, 8, 9 and the divide key";
 }
 
 // Which segments each glyph code lights, and where each segment lies in its 14 × 32 cell.
