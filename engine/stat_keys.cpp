@@ -8,7 +8,8 @@ namespace zantor {
 
 namespace {
 
-// Σ+ and Σ-: x INPUT y gives the point (x, y), a lone number the point (x, 0). Shows n.
+// Σ+ and Σ-: x INPUT y gives the point (x, y), a lone number the point (x, 0). Shows n. A
+// point too large for the sums is refused with ERROR STAT; Σ- with no points does nothing.
 void pressSigma(Calculator& calc, bool remove) {
     Display& display = *calc.display;
     const double v = calc.evaluate(true);
@@ -19,12 +20,10 @@ void pressSigma(Calculator& calc, bool remove) {
         y = v;
     }
     display.inputAnnunciator = false;
-    if (remove) {
-        removeStatPoint(calc.stats, x, y);
-    } else {
-        addStatPoint(calc.stats, x, y);
-    }
+    const bool hadPoints = calc.stats.statN != 0;
+    const bool taken = remove ? removeStatPoint(calc.stats, x, y) : addStatPoint(calc.stats, x, y);
     display.showValue(calc.stats.statN);
+    if (!taken && (hadPoints || !remove)) display.error = error::kStat;
 }
 
 void pressClearStats(Calculator& calc) {

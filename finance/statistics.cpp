@@ -40,7 +40,16 @@ StatResult pair(double first, double second) {
 
 }  // namespace
 
-bool addStatPoint(StatRegisters& s, double x, double y) {
+// A point whose sums overflow would leave infinities and, through Σx² − (Σx)² ÷ n, values that
+// are not numbers in the registers, and every later statistic would be lost with them.
+bool allFinite(const StatRegisters& s) {
+    return std::isfinite(s.statN) && std::isfinite(s.sumX) && std::isfinite(s.sumY) &&
+           std::isfinite(s.sumX2) && std::isfinite(s.sumY2) && std::isfinite(s.sumXY) &&
+           std::isfinite(s.devXX) && std::isfinite(s.devYY);
+}
+
+bool addStatPoint(StatRegisters& stats, double x, double y) {
+    StatRegisters s = stats;
     s.statN += 1;
     s.sumX += x;
     s.sumY += y;
@@ -48,11 +57,14 @@ bool addStatPoint(StatRegisters& s, double x, double y) {
     s.sumY2 += y * y;
     s.sumXY += x * y;
     updateDeviations(s);
+    if (!allFinite(s)) return false;
+    stats = s;
     return true;
 }
 
-bool removeStatPoint(StatRegisters& s, double x, double y) {
-    if (s.statN == 0) return false;
+bool removeStatPoint(StatRegisters& stats, double x, double y) {
+    if (stats.statN == 0) return false;
+    StatRegisters s = stats;
     s.sumX -= x;
     s.sumY -= y;
     s.sumX2 -= x * x;
@@ -67,6 +79,8 @@ bool removeStatPoint(StatRegisters& s, double x, double y) {
     } else {
         updateDeviations(s);
     }
+    if (!allFinite(s)) return false;
+    stats = s;
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 namespace zantor {
 
-// Adds the point (x, y) to the sums. Always true.
+// Adds the point (x, y) to the sums. False, with nothing changed, when a sum would overflow.
 bool addStatPoint(StatRegisters& stats, double x, double y);
 // Removes the point (x, y), which need not be one that was added. False, with nothing
-// changed, when there are no points.
+// changed, when there are no points or a sum would overflow.
 bool removeStatPoint(StatRegisters& stats, double x, double y);
 
 // What a statistics function shows: its first result (or, on failure, the value shown

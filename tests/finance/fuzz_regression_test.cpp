@@ -24,3 +24,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zantor
+
+namespace zantor {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, FuzzFinds,
+    ::testing::Values(
+        // An overflowing point left infinities and values that are not numbers in the sums, and
+        // every later statistic was lost; it is refused with ERROR STAT and the sums stay.
+        KeyCase{"9 E 999 INPUT 1 Σ+", " 0.00  ERROR STAT"},
+        KeyCase{"1 INPUT 2 Σ+ 9 E 200 Σ+", " 1.00  ERROR STAT"},
+        KeyCase{"1 INPUT 2 Σ+ 3 INPUT 4 Σ+ 9 E 200 Σ+ C x̄,ȳ", " 2.00  STAT"},
+        KeyCase{"1 INPUT 2 Σ+ 9 E 200 Σ- C x̄,ȳ SWAP", " 2.00  STAT"},
+        // Σ- with no points still does nothing, without an error.
+        KeyCase{"5 Σ-", " 0.00"}));
+
+}  // namespace
+}  // namespace zantor
