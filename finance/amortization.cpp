@@ -212,7 +212,13 @@ bool amortize(const FinanceRegisters& regs, bool beginMode, int digits, AmortRan
     Schedule inRange(rate, digits, roundDecimals(regs.tvmPMT, digits), before.balance, budget);
     inRange.run(range.first, range.last, true, beginMode);
     if (inRange.exhausted()) return false;
-    totals = inRange.totals();
+    // Infinite registers (a PV keyed as 1E999) can give totals that are not numbers: the
+    // schedule has no answer then, and the old totals stay.
+    const AmortTotals worked = inRange.totals();
+    if (std::isnan(worked.principal) || std::isnan(worked.interest) || std::isnan(worked.balance)) {
+        return false;
+    }
+    totals = worked;
     return true;
 }
 

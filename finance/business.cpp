@@ -1,7 +1,16 @@
 #include "finance/business.h"
 
+#include <cmath>
+
 namespace zantor {
 namespace {
+
+// Infinite registers (a cost keyed as 1E999) can make a percentage that is not a number; that
+// is a failure like a zero divisor, so no register ever holds one.
+SolveResult answer(double value) {
+    if (std::isnan(value)) return {0, false};
+    return {value, true};
+}
 
 // A markup of exactly −100 % prices everything at nothing; both directions refuse it, even
 // PRC, which would not divide by it.
@@ -13,22 +22,22 @@ bool markupUsable(const FinanceRegisters& regs) {
 
 SolveResult markupOnCost(const FinanceRegisters& regs) {
     if (regs.cost == 0) return {0, false};
-    return {(regs.price - regs.cost) / regs.cost * 100, true};
+    return answer((regs.price - regs.cost) / regs.cost * 100);
 }
 
 SolveResult marginOnPrice(const FinanceRegisters& regs) {
     if (regs.price == 0) return {0, false};
-    return {(regs.price - regs.cost) / regs.price * 100, true};
+    return answer((regs.price - regs.cost) / regs.price * 100);
 }
 
 SolveResult costFromMarkup(const FinanceRegisters& regs) {
     if (!markupUsable(regs)) return {0, false};
-    return {regs.price / (1 + regs.muRate / 100), true};
+    return answer(regs.price / (1 + regs.muRate / 100));
 }
 
 SolveResult priceFromMarkup(const FinanceRegisters& regs) {
     if (!markupUsable(regs)) return {0, false};
-    return {regs.cost * (1 + regs.muRate / 100), true};
+    return answer(regs.cost * (1 + regs.muRate / 100));
 }
 
 }  // namespace zantor

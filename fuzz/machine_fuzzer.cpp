@@ -25,6 +25,31 @@ void breach(const char* what) {
     std::abort();
 }
 
+void notNaN(double x, const char* what) {
+    if (std::isnan(x)) breach(what);
+}
+
+// Every register holds a number: a result that is not one is an error, never a value kept.
+void checkNumbers(const Calculator& calc) {
+    for (double x : calc.storage) notNaN(x, "storage register not a number");
+    for (double x : calc.pendingOperand) notNaN(x, "waiting operand not a number");
+    for (double x : calc.cashFlows) notNaN(x, "cash flow not a number");
+    const FinanceRegisters& f = calc.finance;
+    for (double x : {f.muRate, f.cost, f.price, f.marRate, f.tvmN, f.tvmRate, f.tvmPV, f.tvmPMT,
+                     f.tvmFV, f.irrRate, f.tvmYears, f.nomRate, f.effRate}) {
+        notNaN(x, "finance register not a number");
+    }
+    const StatRegisters& s = calc.stats;
+    for (double x : {s.statN, s.sumX, s.sumY, s.sumX2, s.sumY2, s.sumXY, s.devXX, s.devYY}) {
+        notNaN(x, "statistics register not a number");
+    }
+    for (double x :
+         {calc.memory, calc.amortPrincipal, calc.amortInterest, calc.amortBalance, calc.secondValue,
+          calc.constantOperand, calc.percentValue, calc.display->value}) {
+        notNaN(x, "register not a number");
+    }
+}
+
 void checkInvariants(const Calculator& calc) {
     if (calc.level < 0 || calc.level > 4) breach("level outside 0..4");
     for (int i = calc.level + 1; i < kLevelCount; ++i) {
@@ -51,6 +76,7 @@ void checkInvariants(const Calculator& calc) {
         breach("entry counters set while no entry is in progress");
     }
     if (d->digits < 0 || d->digits > 9) breach("digits outside 0..9");
+    checkNumbers(calc);
 }
 
 // Reads bytes one at a time; past the end every read gives 0.

@@ -1,4 +1,6 @@
 // Key sequences the machine fuzzer found, kept so their faults stay mended.
+#include <cmath>
+
 #include "support/key_case.h"
 
 namespace zantor {
@@ -39,6 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 INPUT 2 Σ+ 9 E 200 Σ- C x̄,ȳ SWAP", " 2.00  STAT"},
         // Σ- with no points still does nothing, without an error.
         KeyCase{"5 Σ-", " 0.00"}));
+
+}  // namespace
+}  // namespace zantor
+
+namespace zantor {
+namespace {
+
+// Infinite registers (a number keyed as 1E700 reads as infinite) made answers that are not
+// numbers, and those were kept in the registers.
+TEST_F(CalculatorTest, AnswersFromInfiniteRegistersAreFailuresNotValues) {
+    // A payment solved for an infinite PV is infinite too; the schedule then has none.
+    EXPECT_EQ(keys("360 N 6 I/YR 1 E 700 PV PMT AMORT"), " 1-12  AMORT PER ERROR TVM");
+    EXPECT_FALSE(std::isnan(calc.amortPrincipal));
+    EXPECT_FALSE(std::isnan(calc.amortBalance));
+    // (125 − ∞) ÷ ∞ is no markup.
+    EXPECT_EQ(keys("C 1 E 910 CST 125 PRC MU"), " 0.00  ERROR FUNC");
+    EXPECT_EQ(calc.finance.muRate, 0);
+    EXPECT_EQ(calc.finance.marRate, 0);
+}
 
 }  // namespace
 }  // namespace zantor
