@@ -257,8 +257,10 @@ close_box_only() {
     esac
     hints=${hints#*= }
     IFS=', ' read -r flags functions _ <<<"$hints"
-    [ $((flags & 3)) = 3 ] && [ $((functions & 25)) = 0 ] && [ $((functions & 36)) = 36 ] ||
-        { echo "    Motif hints: $hints" >&2; return 1; }
+    if [ $((flags & 3)) != 3 ] || [ $((functions & 25)) != 0 ] || [ $((functions & 36)) != 36 ]; then
+        echo "    Motif hints: $hints" >&2
+        return 1
+    fi
 }
 
 # licence_text_drawn WINDOW: the edit control lies at (3, 23) dialog units, 153 × 108, that
@@ -266,7 +268,7 @@ close_box_only() {
 # edge, which is then nowhere the text's white; the two columns inside the left edge of the
 # frame stay white all the way down, text or not.
 licence_text_drawn() {
-    import -window "$1" "$TEST_DIR/viewer.png" || return 1
+    wait_for "the licence text" 5 viewer_shows_text "$1" || return 1
     local strip margin
     strip=$("$CONVERT" "$TEST_DIR/viewer.png" -crop 1x120+226+60 +repage -fill black +opaque white \
         -format '%[fx:round(mean*w*h)]' info:-)
@@ -274,6 +276,13 @@ licence_text_drawn() {
     margin=$("$CONVERT" "$TEST_DIR/viewer.png" -crop 2x170+6+39 +repage -fill black +opaque white \
         -format '%[fx:round(mean*w*h)]' info:-)
     [ "$margin" = 340 ] || fail "the text touches its frame: $margin of 340 margin pixels white"
+}
+
+# viewer_shows_text WINDOW: grabs the viewer; true once its first line of text is drawn.
+viewer_shows_text() {
+    import -window "$1" "$TEST_DIR/viewer.png" 2>/dev/null || return 1
+    [ "$("$CONVERT" "$TEST_DIR/viewer.png" -crop 200x12+8+38 +repage -threshold 50% -negate \
+        -format '%[fx:mean>0 && mean<0.5]' info:- 2>/dev/null)" = 1 ]
 }
 
 # The open popup menu's window, if any.
