@@ -50,7 +50,14 @@ double computeNPV(const CashFlows& flows, const FlowCounts& counts, FinanceRegis
         if (failed) *failed = true;
         return 0;
     }
-    regs.tvmPV = netPresentValue(flows, counts, periodicRate(regs.tvmRate, regs.periodsPerYear));
+    const double npv =
+        netPresentValue(flows, counts, periodicRate(regs.tvmRate, regs.periodsPerYear));
+    // An infinite I/YR or flow (keyed as 1E999) can give a value that is not a number: no NPV.
+    if (std::isnan(npv)) {
+        if (failed) *failed = true;
+        return 0;
+    }
+    regs.tvmPV = npv;
     return regs.tvmPV;
 }
 

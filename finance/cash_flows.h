@@ -16,8 +16,8 @@ using FlowCounts = std::array<int32_t, kCashFlowCount>;
 // Each register's repeats are summed in closed form, so any count costs the same.
 double netPresentValue(const CashFlows& flows, const FlowCounts& counts, double periodicRate);
 
-// NPV at I/YR and P/YR, also written into PV. P/YR not above 0 gives 0 and sets *failed (when
-// given); PV is then left alone.
+// NPV at I/YR and P/YR, also written into PV. P/YR not above 0, or an NPV that is not a number
+// (from infinite registers), gives 0 and sets *failed (when given); PV is then left alone.
 double computeNPV(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
                   bool* failed = nullptr);
 

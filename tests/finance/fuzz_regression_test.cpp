@@ -63,3 +63,16 @@ TEST_F(CalculatorTest, AnswersFromInfiniteRegistersAreFailuresNotValues) {
 
 }  // namespace
 }  // namespace zantor
+
+namespace zantor {
+namespace {
+
+TEST_F(CalculatorTest, NpvAtAnInfiniteRateIsAFailure) {
+    // Discounting at an infinite rate gave an NPV that is not a number, written into PV.
+    keys("123 PV");
+    EXPECT_EQ(keys("1000 +/- CFj 300 CFj 4 E 707 I/YR NPV"), " 0.00  ERROR FUNC");
+    EXPECT_EQ(calc.finance.tvmPV, 123);
+}
+
+}  // namespace
+}  // namespace zantor
