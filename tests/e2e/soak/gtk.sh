@@ -25,16 +25,34 @@ gtk_not_dragging() { [ -z "$(gtk_drag_windows)" ]; }
 # A body click starts a window drag. The button comes up only once the drag has begun: a
 # release that reaches X before the program has handled the press leaves GDK's drag holding the
 # pointer, and the next press would then only end that drag.
+# Right after the context menu has gone, GTK may still hold the pointer for a moment (under
+# valgrind, long enough to matter): a press then goes to the menu and no drag begins. The
+# release ends that, and the click is tried again; a body click changes nothing on the machine.
+DRAG_WAIT=3 DRAG_RETRIES=0
 gtk_body_click() {
-    xdo "mousemove --window $WID $1 $2 mousedown 1"
-    POLL=0.002 wait_until 30 gtk_dragging || { echo "no drag began at ($1, $2)" >&2; return 1; }
-    xdo "mouseup 1"
-    POLL=0.002 wait_until 30 gtk_not_dragging || { echo "the drag did not end" >&2; return 1; }
+    local tries=5
+    while [ $tries -gt 0 ]; do
+        xdo "mousemove --window $WID $1 $2 mousedown 1"
+        if POLL=0.002 wait_until "$DRAG_WAIT" gtk_dragging; then
+            xdo "mouseup 1"
+            POLL=0.002 wait_until 30 gtk_not_dragging && return 0
+            echo "the drag did not end" >&2
+            return 1
+        fi
+        xdo "mouseup 1"
+        tries=$((tries - 1))
+        DRAG_RETRIES=$((DRAG_RETRIES + 1))
+    done
+    echo "no drag began at ($1, $2); the windows:" >&2
+    xwininfo -root -tree | grep -v ' 1x1+' >&2
+    return 1
 }
 
 use_gtk_hooks() {
     menu_windows() { gtk_menu_windows; }
     body_click() { gtk_body_click "$@"; }
+    # A body click after the menu proves that the face gets the pointer again.
+    after_menu() { gtk_body_click "$@"; }
 }
 
 # gtk_start SECONDS COMMAND...: starts the program (under COMMAND's wrapper, if any) and waits

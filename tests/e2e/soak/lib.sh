@@ -22,6 +22,7 @@ wait_until() {
 # start_x: a fresh X server on a display number it picks itself; DISPLAY names it.
 XVFB_PID=""
 start_x() {
+    rm -f "$WORK/display" # a number left from before would be read before Xvfb writes its own
     Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
@@ -29,10 +30,12 @@ start_x() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# make_plan FILE EVENTS SEED: the random events (see plan.awk), drawn from the face's pixels.
+# make_plan FILE EVENTS SEED [KEYPAD]: the random events (see plan.awk), drawn from the face's
+# pixels; KEYPAD win32 reads the keypad with NumLock off as Windows does.
 make_plan() {
     [ -s "$WORK/face.txt" ] || "$CONVERT" "$ZANTOR_ROOT/assets/face.bmp" txt:- >"$WORK/face.txt"
-    awk -v events="$2" -v seed="$3" -f "$SOAK_DIR/plan.awk" <"$WORK/face.txt" >"$1"
+    awk -v events="$2" -v seed="$3" -v keypad="${4:-}" -f "$SOAK_DIR/plan.awk" \
+        <"$WORK/face.txt" >"$1"
 }
 
 # --- one xdotool process for the whole run ----------------------------------------------
@@ -54,15 +57,18 @@ close_xdotool() {
 menu_open() { [ -n "$(menu_windows)" ]; }
 menu_closed() { [ -z "$(menu_windows)" ]; }
 
-# menu_round X Y: right click, Escape once the menu shows, and back only when it has gone.
-# This is also the checkpoint: the menu opens only after the program has handled every event
-# sent before it. Escape sent before the menu is up would reach the calculator as C, and a
-# click sent while the menu still holds the pointer would go to the menu.
+# menu_round X Y: right click, Escape once the menu shows, and back only when it has gone and
+# the program's after_menu X Y has run. This is also the checkpoint: the menu opens only after
+# the program has handled every event sent before it. Escape sent before the menu is up would
+# reach the calculator as C, and a click sent while the menu still holds the pointer would go
+# to the menu.
+after_menu() { :; }
 menu_round() {
     xdo "mousemove --window $WID $1 $2 click --delay 0 3"
     wait_until 120 menu_open || { echo "the context menu did not open" >&2; return 1; }
     xdo "key --delay 0 Escape"
     wait_until 30 menu_closed || { echo "the context menu did not close" >&2; return 1; }
+    after_menu "$1" "$2"
 }
 
 # drive PLAN CODES [CHECKPOINT HOOK]: sends every event of PLAN to the window; the codes of the
@@ -89,6 +95,7 @@ drive() {
     done <"$plan"
     menu_round 150 40 || return 1
     DRIVEN="$keys key clicks, $body body clicks, $typed PC keys, $menus menus"
+    [ "${DRAG_RETRIES:-0}" = 0 ] || DRIVEN+="; $DRAG_RETRIES body clicks tried again"
 }
 
 # --- pictures ---------------------------------------------------------------------------
@@ -172,16 +179,16 @@ quit_with_alt_q() {
 
 # --- the run ---------------------------------------------------------------------------------
 
-# soak_run EVENTS: the random plan sent to the running program (WID, APP_PID, the hooks
+# soak_run EVENTS [KEYPAD]: the random plan sent to the running program (WID, APP_PID, the hooks
 # menu_windows and body_click); afterwards it must be up, show what the same keys show on a
 # fresh machine, and answer clicks. Resident memory at the start, after 1,000 events and at the
 # end goes to RSS_START, RSS_CHECKPOINT and RSS_END.
 RSS_START="" RSS_CHECKPOINT="" RSS_END=""
 record_checkpoint_rss() { RSS_CHECKPOINT=$(rss_kib "$APP_PID"); }
 soak_run() {
-    local events=$1 started=$SECONDS driven
+    local events=$1 keypad=${2:-} started=$SECONDS driven
     RSS_START=$(rss_kib "$APP_PID")
-    make_plan "$WORK/plan.txt" "$events" "$SEED" || return 1
+    make_plan "$WORK/plan.txt" "$events" "$SEED" "$keypad" || return 1
     open_xdotool
     drive "$WORK/plan.txt" "$WORK/codes.txt" 1000 record_checkpoint_rss
     driven=$?

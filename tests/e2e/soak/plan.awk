@@ -1,7 +1,9 @@
 # Writes a random plan of input events for the soak, one event a line, from the face's pixels
 # (ImageMagick's "txt:" listing of the face bitmap on standard input).
 #
-#   awk -v events=N -v seed=S [-v menus=PERMILLE] -f plan.awk
+#   awk -v events=N -v seed=S [-v menus=PERMILLE] [-v keypad=win32] -f plan.awk
+#
+# keypad=win32: only the PC keys whose meaning is the same under Windows.
 #
 # Lines of the plan:
 #   K code x y      left click at (x, y) on the key with that code
@@ -44,13 +46,16 @@ BEGIN {
     split("30 82 133 185 237", t); for (i = 0; i < 5; i++) lowerLeft[i] = t[i + 1]
     split("342 344 345 344 342 391 395 396 395 391 440 445 447 445 440 489 495 497 495 489", t)
     for (i = 0; i < 20; i++) lowerTop[int(i / 5), i % 5] = t[i + 1]
-    # The PC keys of the accelerator table without Alt, with NumLock on and off, and the key
-    # code each presses.
-    npc = split("KP_0 1 KP_Insert 1 KP_1 6 KP_End 6 KP_2 7 KP_Down 7 KP_3 8 KP_Next 8 " \
-                "KP_4 11 KP_Left 11 KP_5 12 KP_Begin 12 KP_6 13 KP_Right 13 KP_7 16 KP_Home 16 " \
-                "KP_8 17 KP_Up 17 KP_9 18 KP_Prior 18 KP_Decimal 2 KP_Delete 2 Return 3 " \
-                "KP_Enter 3 KP_Add 4 Escape 5 KP_Subtract 9 F2 10 KP_Multiply 14 F3 15 " \
-                "KP_Divide 19 F5 20 BackSpace 29 Insert 30", t)
+    # The PC keys of the accelerator table without Alt and the key code each presses. The
+    # Linux window also reads the keypad with NumLock off (KP_End for Num 1, ...) as the same
+    # keys; Windows sees those as Insert, Delete and the arrows, so they are left out there.
+    keys = "KP_0 1 KP_1 6 KP_2 7 KP_3 8 KP_4 11 KP_5 12 KP_6 13 KP_7 16 KP_8 17 KP_9 18 " \
+           "KP_Decimal 2 Return 3 KP_Enter 3 KP_Add 4 Escape 5 KP_Subtract 9 F2 10 " \
+           "KP_Multiply 14 F3 15 KP_Divide 19 F5 20 BackSpace 29 Insert 30"
+    if (keypad != "win32")
+        keys = keys " KP_Insert 1 KP_End 6 KP_Down 7 KP_Next 8 KP_Left 11 KP_Begin 12 " \
+                    "KP_Right 13 KP_Home 16 KP_Up 17 KP_Prior 18 KP_Delete 2"
+    npc = split(keys, t)
     npc /= 2
     for (i = 0; i < npc; i++) { pcName[i] = t[2 * i + 1]; pcCode[i] = t[2 * i + 2] }
     FS = "[,: ]+"

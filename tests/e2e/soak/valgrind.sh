@@ -36,12 +36,14 @@ case_gtk_valgrind() {
         --show-leak-kinds=definite --num-callers=60 --fullpath-after= \
         --suppressions="$SOAK_DIR/valgrind.supp" --log-file="$log" "$GTK_PROGRAM" || return 1
     use_gtk_hooks
+    DRAG_WAIT=15
     make_plan "$WORK/plan.txt" 60 "$SEED" || return 1
     open_xdotool
     drive "$WORK/plan.txt" "$WORK/codes.txt"
     local driven=$?
     close_xdotool
     [ $driven = 0 ] || return 1
+    note "$DRIVEN"
     open_and_close_dialog alt+slash About || return 1
     open_and_close_dialog alt+l 'Licence agreement' || return 1
     quit_with_alt_q 180 || return 1

@@ -28,6 +28,12 @@ case_wine_soak() {
         "$ZANTOR_ROOT/scripts/build-win32.sh" >"$WORK/build.log" 2>&1 ||
             fail "scripts/build-win32.sh failed: $(tail -n3 "$WORK/build.log")" || return 1
     fi
+    # The replay is drawn by this tree's zantor-keys: an exe built from older sources may differ
+    # from it for that reason alone.
+    local newer
+    newer=$(find "$ZANTOR_ROOT"/{engine,display,finance,assets} "$ZANTOR_ROOT/shell" -maxdepth 2 \
+        -newer "$WINE_EXE" -type f ! -path '*/gtk/*' -print -quit 2>/dev/null)
+    [ -z "$newer" ] || note "$WINE_EXE is older than ${newer#"$ZANTOR_ROOT"/} (scripts/build-win32.sh rebuilds it)"
     start_x || return 1
     export WINEPREFIX=$WORK/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     wineboot -i >"$WORK/wineboot.log" 2>&1
@@ -39,6 +45,6 @@ case_wine_soak() {
     wait_until 10 painted || fail "the face was not painted" || return 1
     xdotool windowfocus --sync "$WID"
     use_wine_hooks
-    soak_run "${ZANTOR_SOAK_WINE_EVENTS:-2000}" || return 1
+    soak_run "${ZANTOR_SOAK_WINE_EVENTS:-2000}" win32 || return 1
     quit_with_alt_q 20
 }
