@@ -22,24 +22,28 @@ gtk_drag_windows() {
 gtk_dragging() { [ -n "$(gtk_drag_windows)" ]; }
 gtk_not_dragging() { [ -z "$(gtk_drag_windows)" ]; }
 
-# A body click starts a window drag. The button comes up only once the drag has begun: a
-# release that reaches X before the program has handled the press leaves GDK's drag holding the
-# pointer, and the next press would then only end that drag.
-# Right after the context menu has gone, GTK may still hold the pointer for a moment (under
-# valgrind, long enough to matter): a press then goes to the menu and no drag begins. The
-# release ends that, and the click is tried again; a body click changes nothing on the machine.
-DRAG_WAIT=3 DRAG_RETRIES=0
-gtk_body_click() {
-    local tries=5
+# A body click starts a window drag. A held click lets the button up only once the drag has
+# begun. Every sixteenth body click is quick, press and release at once: the release may then
+# reach X before the program has handled the press, and GDK's drag, begun with the button
+# already up, keeps the pointer until the next button event, which it takes for itself. So a
+# quick click is followed by a held click at the same place, whose first press usually goes
+# that way and whose next one shows that the face gets the pointer again.
+# Right after the context menu has gone GTK may also still hold the pointer for a moment (under
+# valgrind, long enough to matter). A press taken that way starts no drag either; the release
+# ends the hold and the click is tried again, which changes nothing on the machine.
+DRAG_WAIT=1 DRAG_RETRIES=0 BODY_CLICKS=0 QUICK_CLICKS=0
+gtk_held_body_click() {
+    local tries=5 wait=${3:-$DRAG_WAIT}
     while [ $tries -gt 0 ]; do
         xdo "mousemove --window $WID $1 $2 mousedown 1"
-        if POLL=0.002 wait_until "$DRAG_WAIT" gtk_dragging; then
+        if POLL=0.002 wait_until "$wait" gtk_dragging; then
             xdo "mouseup 1"
             POLL=0.002 wait_until 30 gtk_not_dragging && return 0
             echo "the drag did not end" >&2
             return 1
         fi
         xdo "mouseup 1"
+        wait=$DRAG_WAIT
         tries=$((tries - 1))
         DRAG_RETRIES=$((DRAG_RETRIES + 1))
     done
@@ -47,12 +51,22 @@ gtk_body_click() {
     xwininfo -root -tree | grep -v ' 1x1+' >&2
     return 1
 }
+gtk_body_click() {
+    BODY_CLICKS=$((BODY_CLICKS + 1))
+    if [ $((BODY_CLICKS % 16)) != 0 ]; then
+        gtk_held_body_click "$1" "$2"
+        return
+    fi
+    QUICK_CLICKS=$((QUICK_CLICKS + 1))
+    xdo "mousemove --window $WID $1 $2 click --delay 0 1"
+    gtk_held_body_click "$1" "$2" 0.3
+}
 
 use_gtk_hooks() {
     menu_windows() { gtk_menu_windows; }
     body_click() { gtk_body_click "$@"; }
-    # A body click after the menu proves that the face gets the pointer again.
-    after_menu() { gtk_body_click "$@"; }
+    # A body click after the menu shows that the face gets the pointer again.
+    after_menu() { gtk_held_body_click "$@"; }
 }
 
 # gtk_start SECONDS COMMAND...: starts the program (under COMMAND's wrapper, if any) and waits

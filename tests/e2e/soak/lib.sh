@@ -7,14 +7,18 @@ COMPARE=/usr/bin/compare
 
 note() { echo "    $*"; }
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds, every POLL seconds.
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds, every POLL seconds, for at
+# most SECONDS (a whole number, or one with a fraction of up to six digits).
 POLL=0.02
+now_us() { echo "${EPOCHREALTIME/./}"; }
 wait_until() {
-    local deadline=$((SECONDS + $1))
+    local whole=${1%.*} fraction=000000
+    [[ $1 == *.* ]] && fraction=${1#*.}000000
+    local deadline=$(($(now_us) + whole * 1000000 + 10#${fraction:0:6}))
     shift
     while :; do
         "$@" && return 0
-        [ $SECONDS -ge $deadline ] && return 1
+        [ "$(now_us)" -ge $deadline ] && return 1
         sleep "$POLL"
     done
 }
@@ -27,7 +31,8 @@ start_x() {
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
 }
 
 # make_plan FILE EVENTS SEED [KEYPAD]: the random events (see plan.awk), drawn from the face's
@@ -49,7 +54,8 @@ open_xdotool() {
 }
 xdo() { printf '%s\n' "$*" >&"${XDO[1]}"; }
 close_xdotool() {
-    exec {XDO[1]}>&-
+    local fd=${XDO[1]}
+    exec {fd}>&- # end of input: xdotool runs what is left and exits
     wait "$XDO_PID" 2>/dev/null
     XDO_PID=""
 }
@@ -82,7 +88,11 @@ drive() {
     : >"$codes"
     while read -r kind a b c; do
         case $kind in
-        K) xdo "mousemove --window $WID $b $c click --delay 0 1"; echo "$a" >>"$codes"; keys=$((keys + 1)) ;;
+        K)
+            xdo "mousemove --window $WID $b $c click --delay 0 1"
+            echo "$a" >>"$codes"
+            keys=$((keys + 1))
+            ;;
         B) body_click "$a" "$b" || return 1; body=$((body + 1)) ;;
         P) xdo "key --delay 0 $a"; echo "$b" >>"$codes"; typed=$((typed + 1)) ;;
         M) menu_round "$a" "$b" || return 1; menus=$((menus + 1)) ;;
@@ -95,7 +105,8 @@ drive() {
     done <"$plan"
     menu_round 150 40 || return 1
     DRIVEN="$keys key clicks, $body body clicks, $typed PC keys, $menus menus"
-    [ "${DRAG_RETRIES:-0}" = 0 ] || DRIVEN+="; $DRAG_RETRIES body clicks tried again"
+    [ "${QUICK_CLICKS:-0}" = 0 ] || DRIVEN+=" ($QUICK_CLICKS body clicks quick)"
+    [ "${DRAG_RETRIES:-0}" = 0 ] || DRIVEN+="; $DRAG_RETRIES presses on the body started no drag"
 }
 
 # --- pictures ---------------------------------------------------------------------------
@@ -223,7 +234,7 @@ expect_replayed() {
 # Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 = shows 168.00
 # (168,00 where the run swapped the marks).
 expect_answers_clicks() {
-    local keys=(ORANGE C ORANGE = 2 1 2 3 + 4 5 =)
+    local keys=(ORANGE C ORANGE "=" 2 1 2 3 + 4 5 "=")
     local k
     open_xdotool
     for k in "${keys[@]}"; do

@@ -36,7 +36,7 @@ case_gtk_valgrind() {
         --show-leak-kinds=definite --num-callers=60 --fullpath-after= \
         --suppressions="$SOAK_DIR/valgrind.supp" --log-file="$log" "$GTK_PROGRAM" || return 1
     use_gtk_hooks
-    DRAG_WAIT=15
+    DRAG_WAIT=5
     make_plan "$WORK/plan.txt" 60 "$SEED" || return 1
     open_xdotool
     drive "$WORK/plan.txt" "$WORK/codes.txt"
