@@ -11,7 +11,9 @@ gtk_find_window() {
     WID=$(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1)
     [ -n "$WID" ]
 }
-gtk_menu_windows() { xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | grep -vx "$WID"; }
+gtk_menu_windows() {
+    xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | grep -vx "$WID"
+}
 gtk_drag_windows() {
     local all menus
     all=$(xdotool search --onlyvisible --name '^PC Zantor$' 2>/dev/null | grep -vx "$WID")
@@ -26,8 +28,9 @@ gtk_not_dragging() { [ -z "$(gtk_drag_windows)" ]; }
 # begun. Every sixteenth body click is quick, press and release at once: the release may then
 # reach X before the program has handled the press, and GDK's drag, begun with the button
 # already up, keeps the pointer until the next button event, which it takes for itself. So a
-# quick click is followed by a held click at the same place, whose first press usually goes
-# that way and whose next one shows that the face gets the pointer again.
+# quick click is followed by two held clicks at the same place: the first may only end that
+# drag (its press then starts none and is tried again), the second shows that the face gets the
+# pointer again.
 # Right after the context menu has gone GTK may also still hold the pointer for a moment (under
 # valgrind, long enough to matter). A press taken that way starts no drag either; the release
 # ends the hold and the click is tried again, which changes nothing on the machine.
@@ -59,7 +62,7 @@ gtk_body_click() {
     fi
     QUICK_CLICKS=$((QUICK_CLICKS + 1))
     xdo "mousemove --window $WID $1 $2 click --delay 0 1"
-    gtk_held_body_click "$1" "$2" 0.3
+    gtk_held_body_click "$1" "$2" 0.3 && gtk_held_body_click "$1" "$2"
 }
 
 use_gtk_hooks() {
