@@ -71,12 +71,14 @@ void MainWindow::build(GtkApplication* app) {
 
     area_ = gtk_drawing_area_new();
     gtk_widget_set_size_request(area_, kFaceWidth, kFaceHeight);
-    gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    gtk_widget_add_events(
+        area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK);
     gtk_container_add(GTK_CONTAINER(window_), area_);
 
     g_signal_connect(area_, "draw", G_CALLBACK(onDraw), this);
     g_signal_connect(area_, "button-press-event", G_CALLBACK(onButtonPress), this);
     g_signal_connect(area_, "button-release-event", G_CALLBACK(onButtonRelease), this);
+    g_signal_connect(area_, "motion-notify-event", G_CALLBACK(onMotion), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
@@ -224,9 +226,20 @@ gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer d
     } else if (inCloseBox(x, y)) {
         gtk_widget_destroy(self->window_);
     } else {
-        gtk_window_begin_move_drag(GTK_WINDOW(self->window_), static_cast<gint>(event->button),
-                                   pixelOf(event->x_root), pixelOf(event->y_root), event->time);
+        // The drag starts when the pointer moves with the button held. Started at once, a tap
+        // whose release arrives with its press would leave the window manager's drag waiting,
+        // and it would take the next click for itself.
+        self->pendingDrag_ = {true, pixelOf(event->x_root), pixelOf(event->y_root)};
     }
+    return TRUE;
+}
+
+gboolean MainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
+    auto* self = static_cast<MainWindow*>(data);
+    if (!self->pendingDrag_.active || (event->state & GDK_BUTTON1_MASK) == 0) return TRUE;
+    self->pendingDrag_.active = false;
+    gtk_window_begin_move_drag(GTK_WINDOW(self->window_), GDK_BUTTON_PRIMARY,
+                               self->pendingDrag_.rootX, self->pendingDrag_.rootY, event->time);
     return TRUE;
 }
 
@@ -236,6 +249,7 @@ bool MainWindow::overFace(double x, double y) const {
 
 gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    if (event->button == GDK_BUTTON_PRIMARY) self->pendingDrag_.active = false;
     // X delivers a release to the window that had the press wherever the pointer is; the
     // window sees only releases over the face itself, so a key let go elsewhere stays held
     // until the next release over the face.

@@ -50,6 +50,7 @@ class MainWindow : public WindowHost {
     static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
+    static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
@@ -64,6 +65,12 @@ class MainWindow : public WindowHost {
     cairo_region_t* shape_ = nullptr;
     guint timer_ = 0;
     guint closeRequest_ = 0;
+    // A press on the body waiting for the pointer to move before the window is dragged.
+    struct PendingDrag {
+        bool active = false;
+        gint rootX = 0;
+        gint rootY = 0;
+    } pendingDrag_;
 };
 
 }  // namespace zantor::gtk
