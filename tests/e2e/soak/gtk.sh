@@ -24,13 +24,12 @@ gtk_drag_windows() {
 gtk_dragging() { [ -n "$(gtk_drag_windows)" ]; }
 gtk_not_dragging() { [ -z "$(gtk_drag_windows)" ]; }
 
-# A body click starts a window drag. A held click lets the button up only once the drag has
-# begun. Every sixteenth body click is quick, press and release at once: the release may then
-# reach X before the program has handled the press, and GDK's drag, begun with the button
-# already up, keeps the pointer until the next button event, which it takes for itself. So a
-# quick click is followed by two held clicks at the same place: the first may only end that
-# drag (its press then starts none and is tried again), the second shows that the face gets the
-# pointer again.
+# A press on the body drags the window once the pointer moves with the button held. A held
+# click moves the pointer a pixel, lets the button up only once the drag has begun, and moves
+# back, so the window ends where it was. Every sixteenth body click is quick, press and release
+# at once with no motion: it starts no drag, and the two held clicks that follow at the same
+# place show that the face still gets the pointer (a drag begun with the button already up
+# would take the next click for itself).
 # Right after the context menu has gone GTK may also still hold the pointer for a moment (under
 # valgrind, long enough to matter). A press taken that way starts no drag either; the release
 # ends the hold and the click is tried again, which changes nothing on the machine.
@@ -39,7 +38,9 @@ gtk_held_body_click() {
     local tries=5 wait=${3:-$DRAG_WAIT}
     while [ $tries -gt 0 ]; do
         xdo "mousemove --window $WID $1 $2 mousedown 1"
+        xdo "mousemove_relative 1 0"
         if POLL=0.002 wait_until "$wait" gtk_dragging; then
+            xdo "mousemove_relative -- -1 0"
             xdo "mouseup 1"
             POLL=0.002 wait_until 30 gtk_not_dragging && return 0
             echo "the drag did not end" >&2
