@@ -47,14 +47,19 @@ expect_window_soon() {
     local what=$1
     shift
     reference "$TEST_DIR/expected.png" "$@" || fail "zantor-keys could not render $*" || return 1
-    local tries=50
+    window_becomes "$what" 50
+}
+
+# window_becomes WHAT TRIES: polls the window every 50 ms until it matches expected.png.
+window_becomes() {
+    local tries=$2
     while [ $tries -gt 0 ]; do
         grab_window "$TEST_DIR/actual.png"
         [ "$(differing_pixels "$TEST_DIR/actual.png" "$TEST_DIR/expected.png")" = 0 ] && return 0
         sleep 0.05
         tries=$((tries - 1))
     done
-    expect_same "$what" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+    expect_same "$1" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
 }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
@@ -406,14 +411,7 @@ case_hidpi() {
     xdotool mousemove --window "$WID" 310 1018 click 1
     "$KEYS_TOOL" --screenshot "$TEST_DIR/face.png" 7 . >/dev/null || return 1
     over_root "$TEST_DIR/face.png" "$TEST_DIR/expected.png" 200
-    local tries=40
-    while [ $tries -gt 0 ]; do
-        grab_window "$TEST_DIR/actual.png"
-        [ "$(differing_pixels "$TEST_DIR/actual.png" "$TEST_DIR/expected.png")" = 0 ] && return 0
-        sleep 0.05
-        tries=$((tries - 1))
-    done
-    expect_same "scaled face after 7 ." "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
+    window_becomes "scaled face after 7 ." 40
 }
 
 # Without its pictures the program says so in an error box, then ends with 0.
