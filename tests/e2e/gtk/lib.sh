@@ -97,14 +97,16 @@ window_painted() { [ "$(window_pixel $((40 * SCALE)) $((70 * SCALE)))" = "C6C6C6
 
 window_geometry() { eval "$(xdotool getwindowgeometry --shell "$WID")"; }
 
-# app_exit_code SECONDS: waits for the program to end; prints its exit code.
+# app_exit_code SECONDS: waits for the program to end and sets EXIT_CODE to its exit code
+# ("still-running" when it does not end). Not for $(...): a subshell cannot wait for the
+# program, and reports -1 for one that ends while it runs.
 app_exit_code() {
     local seconds=$1
-    wait_for "the program to end" "$seconds" app_gone || { echo "still-running"; return; }
-    local code=0
-    wait "$APP_PID" || code=$?
+    EXIT_CODE=still-running
+    wait_for "the program to end" "$seconds" app_gone || return 0
+    EXIT_CODE=0
+    wait "$APP_PID" || EXIT_CODE=$?
     APP_PID=""
-    echo "$code"
 }
 
 app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
@@ -130,6 +132,12 @@ focus_window() {
 }
 
 type_keys() { xdotool key --delay 30 "$@"; }
+
+# wm_close WINDOW: the window manager's close, asked for as a taskbar asks (_NET_CLOSE_WINDOW);
+# the window manager then sends the window WM_DELETE_WINDOW. Alt+F4 typed through XTEST is
+# no good here: the first key xdotool sends makes openbox reload its key grabs, and a press
+# that arrives meanwhile goes to the focused window instead.
+wm_close() { wmctrl -i -c "$1"; }
 
 # The centres of the keys on the face, by the names the headless driver uses.
 key_centre() {

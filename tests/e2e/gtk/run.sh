@@ -185,7 +185,7 @@ case_menu_and_dialogs() {
     about=$(window_named About)
     # Escape and the window manager's close leave the About box open.
     type_keys Escape
-    xdotool windowactivate --sync "$about" && type_keys alt+F4
+    wm_close "$about"
     sleep 0.3
     [ -n "$(window_named About)" ] || fail "Escape or the close box closed the About box" || return 1
     type_keys Return
@@ -203,7 +203,7 @@ case_menu_and_dialogs() {
     local viewer
     viewer=$(window_named 'Licence agreement')
     type_keys Escape
-    xdotool windowactivate --sync "$viewer" && type_keys alt+F4
+    wm_close "$viewer"
     sleep 0.3
     [ -n "$(window_named 'Licence agreement')" ] || fail "the licence viewer closed without OK" || return 1
     click_in_window "$viewer" 121 237
@@ -226,9 +226,8 @@ case_menu_and_dialogs() {
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
     type_keys x
-    local code
-    code=$(app_exit_code 5)
-    [ "$code" = 0 ] || fail "Exit from the menu: $code"
+    app_exit_code 5
+    [ "$EXIT_CODE" = 0 ] || fail "Exit from the menu: $EXIT_CODE"
 }
 
 # The dialogs as a user sees them: a caption with a close box only (a modal box that could be
@@ -308,20 +307,19 @@ exits_with_zero() {
     shift 2
     start_session "$wm" && start_app || return 1
     "$@"
-    local code
-    code=$(app_exit_code 5)
-    [ "$code" = 0 ] || fail "$what: exit code $code"
+    app_exit_code 5
+    [ "$EXIT_CODE" = 0 ] || fail "$what: exit code $EXIT_CODE"
 }
 alt_q() { focus_window && type_keys alt+q; }
 alt_x() { focus_window && type_keys alt+x; }
 close_mark() { click 305 5; }
 off_key() { click_keys ORANGE ON; }
-wm_close() { xdotool windowactivate --sync "$WID" && type_keys alt+F4; }
+wm_close_main() { wm_close "$WID"; }
 case_exit_alt_q() { exits_with_zero "Alt+Q" nowm alt_q; }
 case_exit_alt_x() { exits_with_zero "Alt+X" wm alt_x; }
 case_exit_close_mark() { exits_with_zero "the close mark" nowm close_mark; }
 case_exit_off() { exits_with_zero "OFF" nowm off_key; }
-case_exit_window_manager() { exits_with_zero "the window manager's close" wm wm_close; }
+case_exit_window_manager() { exits_with_zero "the window manager's close" wm wm_close_main; }
 
 # A second start hands over to the first, which comes forward, and ends with 0; one window
 # is left.
@@ -425,9 +423,8 @@ case_cannot_create() {
     xdotool windowfocus --sync "$box"
     import -window "$box" "$TEST_DIR/box.png"
     type_keys Return
-    local code
-    code=$(app_exit_code 5)
-    [ "$code" = 0 ] || fail "exit code $code after the error box"
+    app_exit_code 5
+    [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the error box"
 }
 
 # The Debian package holds the program, its desktop entry and icons, and what it unpacks
