@@ -237,6 +237,11 @@ gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer d
 gboolean MainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     if (!self->pendingDrag_.active || (event->state & GDK_BUTTON1_MASK) == 0) return TRUE;
+    // GDK also reports a motion at the press point itself when a grab ends (the context
+    // menu's, just gone); a drag begun on that one can lose its release.
+    if (pixelOf(event->x_root) == self->pendingDrag_.rootX &&
+        pixelOf(event->y_root) == self->pendingDrag_.rootY)
+        return TRUE;
     self->pendingDrag_.active = false;
     gtk_window_begin_move_drag(GTK_WINDOW(self->window_), GDK_BUTTON_PRIMARY,
                                self->pendingDrag_.rootX, self->pendingDrag_.rootY, event->time);
