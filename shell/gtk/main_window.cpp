@@ -243,9 +243,24 @@ gboolean MainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) 
         pixelOf(event->y_root) == self->pendingDrag_.rootY)
         return TRUE;
     self->pendingDrag_.active = false;
+    // A motion can be stale: a window manager's click grab holds the events back and lets
+    // them go at once, the release queued behind this motion. The window manager would
+    // then wait for a release that has already gone and take the next click for itself.
+    if (!self->buttonStillHeld(reinterpret_cast<GdkEvent*>(event))) return TRUE;
     gtk_window_begin_move_drag(GTK_WINDOW(self->window_), GDK_BUTTON_PRIMARY,
                                self->pendingDrag_.rootX, self->pendingDrag_.rootY, event->time);
     return TRUE;
+}
+
+// Asks the pointer itself (on X a round trip, so every event the server has made so far
+// is in before the answer).
+bool MainWindow::buttonStillHeld(GdkEvent* motion) const {
+    GdkDevice* pointer = gdk_event_get_device(motion);
+    GdkWindow* window = gtk_widget_get_window(window_);
+    if (pointer == nullptr || window == nullptr) return false;
+    GdkModifierType state{};
+    gdk_window_get_device_position(window, pointer, nullptr, nullptr, &state);
+    return (state & GDK_BUTTON1_MASK) != 0;
 }
 
 bool MainWindow::overFace(double x, double y) const {

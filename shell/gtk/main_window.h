@@ -46,6 +46,8 @@ class MainWindow : public WindowHost {
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;
+    // Whether the primary button is down now, not only when the motion was made.
+    bool buttonStillHeld(GdkEvent* motion) const;
 
     static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);

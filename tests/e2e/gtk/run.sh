@@ -358,20 +358,23 @@ case_drag_with_wm() { dragged wm; }
 
 # A tap on the body, its press and release arriving together, moves nothing and leaves the
 # next click to the key under it (a drag started at the press took that click for itself).
+# Without a window manager the click follows in the same burst, which is what showed that
+# fault. Under openbox it comes a moment later: in the same burst it can arrive while openbox
+# still holds the tap's events back, and X then loses it before any window sees it.
 tapped() {
-    local wm=$1
+    local wm=$1 pause=$2
     start_session "$wm" && start_app || return 1
     window_geometry
     local x0=$X y0=$Y
     read -r kx ky < <(key_centre 7) || return 1
-    printf 'mousemove --window %s 150 140 click --delay 0 1\nmousemove --window %s %s %s click --delay 0 1\n' \
-        "$WID" "$WID" "$kx" "$ky" | xdotool -
+    xdotool mousemove --window "$WID" 150 140 click --delay 0 1 sleep "$pause" \
+        mousemove --window "$WID" "$kx" "$ky" click --delay 0 1
     expect_window_soon "a tap on the body, then 7" 7 || return 1
     window_geometry
     [ "$X,$Y" = "$x0,$y0" ] || fail "a tap moved the window to $X,$Y"
 }
-case_tap_without_wm() { tapped nowm; }
-case_tap_with_wm() { tapped wm; }
+case_tap_without_wm() { tapped nowm 0; }
+case_tap_with_wm() { tapped wm 0.2; }
 
 # Under a German locale every result and the display are exactly as in the C locale: a
 # product, a loan payment, a mean, an IRR, and a division typed on the keypad.
