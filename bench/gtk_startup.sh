@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 runs=${2:-10}
-program=$build/shell/gtk/pc-zantor
+program=$build/frontends/gtk/pc-zantor
 [ -x "$program" ] || { echo "no $program: build first (cmake --build $build)" >&2; exit 1; }
 for tool in Xvfb dbus-run-session cc; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }

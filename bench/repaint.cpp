@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/calculator.h"
-#include "shell/software_canvas.h"
-#include "shell/window_region.h"
+#include "frontends/common/software_canvas.h"
+#include "frontends/common/window_region.h"
 
 namespace zantor {
 namespace {

@@ -50,7 +50,7 @@ set(source "// Generated at build time from the files in assets/; do not edit.
 #include <cstddef>
 #include <cstdint>
 
-#include \"shell/resources.h\"
+#include \"pictures/resources.h\"
 
 namespace zantor {
 namespace {

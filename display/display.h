@@ -6,9 +6,9 @@
 
 #include "display/clock.h"
 #include "display/round_decimals.h"
-#include "shell/bitmap_copy.h"
-#include "shell/canvas.h"
-#include "shell/resources.h"
+#include "pictures/bitmap_copy.h"
+#include "pictures/canvas.h"
+#include "pictures/resources.h"
 
 namespace zantor {
 

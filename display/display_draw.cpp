@@ -1,6 +1,6 @@
 // The display's pictures and how they are painted over the face's empty display window.
 #include "display/display.h"
-#include "shell/resource_ids.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {

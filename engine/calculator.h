@@ -11,10 +11,10 @@
 #include "engine/types.h"
 #include "engine/window_host.h"
 #include "finance/registers.h"
-#include "shell/bitmap_copy.h"
-#include "shell/canvas.h"
-#include "shell/geometry.h"
-#include "shell/resources.h"
+#include "pictures/bitmap_copy.h"
+#include "pictures/canvas.h"
+#include "pictures/geometry.h"
+#include "pictures/resources.h"
 
 namespace zantor {
 

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "engine/calculator.h"
-#include "shell/resource_ids.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 

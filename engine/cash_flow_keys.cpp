@@ -4,8 +4,8 @@
 #include "engine/cash_flow_keys.h"
 
 #include "engine/cash_flow_display.h"
+#include "engine/saturate.h"
 #include "finance/cash_flows.h"
-#include "shell/saturate.h"
 
 namespace zantor {
 

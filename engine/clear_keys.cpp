@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "engine/core_keys.h"
-#include "shell/saturate.h"
+#include "engine/saturate.h"
 
 namespace zantor::core {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/key_names.h"
-#include "shell/resource_ids.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/types.h"
-#include "shell/geometry.h"
+#include "pictures/geometry.h"
 
 namespace zantor {
 

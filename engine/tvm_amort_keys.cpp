@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/saturate.h"
 #include "finance/amortization.h"
-#include "shell/saturate.h"
 
 namespace zantor::tvm {
 namespace {

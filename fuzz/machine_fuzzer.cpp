@@ -7,8 +7,8 @@
 
 #include "display/clock.h"
 #include "engine/calculator.h"
-#include "shell/resources.h"
-#include "shell/software_canvas.h"
+#include "frontends/common/software_canvas.h"
+#include "pictures/resources.h"
 
 namespace zantor {
 namespace {

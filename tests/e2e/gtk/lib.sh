@@ -4,8 +4,8 @@
 
 : "${ZANTOR_ROOT:?ZANTOR_ROOT must name the source tree}"
 : "${ZANTOR_BUILD:?ZANTOR_BUILD must name the build folder}"
-PROGRAM=${ZANTOR_PROGRAM:-$ZANTOR_BUILD/shell/gtk/pc-zantor}
-KEYS_TOOL=${ZANTOR_KEYS:-$ZANTOR_BUILD/tools/zantor-keys}
+PROGRAM=${ZANTOR_PROGRAM:-$ZANTOR_BUILD/frontends/gtk/pc-zantor}
+KEYS_TOOL=${ZANTOR_KEYS:-$ZANTOR_BUILD/frontends/headless/zantor-keys}
 CONVERT=/usr/bin/convert
 COMPARE=/usr/bin/compare
 

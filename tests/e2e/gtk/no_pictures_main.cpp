@@ -1,7 +1,7 @@
 // pc-zantor-no-pictures: the program as it starts when none of its pictures can be found, for
 // the real-window test of the start-up error.
-#include "shell/gtk/program.h"
-#include "shell/resources.h"
+#include "frontends/gtk/program.h"
+#include "pictures/resources.h"
 
 namespace {
 

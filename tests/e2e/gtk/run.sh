@@ -10,7 +10,7 @@ export ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
 # shellcheck source=tests/e2e/gtk/lib.sh
 source "$here/lib.sh"
 
-NO_PICTURES=$ZANTOR_BUILD/shell/gtk/pc-zantor-no-pictures
+NO_PICTURES=$ZANTOR_BUILD/frontends/gtk/pc-zantor-no-pictures
 
 fail() {
     echo "    FAIL: $*" >&2

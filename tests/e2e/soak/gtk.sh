@@ -1,7 +1,7 @@
 # The Linux window under the soak: its start, its menu and drag as seen from outside, the long
 # random run, and a start and quit under valgrind. Sourced by run.sh after lib.sh.
 
-GTK_PROGRAM=${ZANTOR_PROGRAM:-$ZANTOR_BUILD/shell/gtk/pc-zantor}
+GTK_PROGRAM=${ZANTOR_PROGRAM:-$ZANTOR_BUILD/frontends/gtk/pc-zantor}
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
 unset WAYLAND_DISPLAY GDK_SCALE GDK_DPI_SCALE
 

@@ -130,7 +130,7 @@ grab() {
 reference() {
     local crop=$1 file=$2
     shift 2
-    "$ZANTOR_BUILD/tools/zantor-keys" --screenshot "$WORK/reference.png" "$@" >/dev/null ||
+    "$ZANTOR_BUILD/frontends/headless/zantor-keys" --screenshot "$WORK/reference.png" "$@" >/dev/null ||
         return 1
     "$CONVERT" "$WORK/reference.png" -crop "$crop" +repage "$file"
 }
@@ -221,7 +221,7 @@ soak_run() {
 expect_replayed() {
     sed 's/^/#/' "$WORK/codes.txt" >"$WORK/keys.txt"
     echo wait >>"$WORK/keys.txt"
-    "$ZANTOR_BUILD/tools/zantor-keys" --screenshot "$WORK/reference.png" <"$WORK/keys.txt" \
+    "$ZANTOR_BUILD/frontends/headless/zantor-keys" --screenshot "$WORK/reference.png" <"$WORK/keys.txt" \
         >/dev/null || fail "zantor-keys could not replay the keys" || return 1
     "$CONVERT" "$WORK/reference.png" -crop "$DISPLAY_WINDOW" +repage "$WORK/expected.png"
     eval "$(xdotool getwindowgeometry --shell "$WID")"

@@ -67,12 +67,17 @@ BEGIN {
     y = $2 + 0
     if (toupper($0) ~ /#FF00FF/) next
     code = keyAt(x, y)
+    # A count never set is the empty string, not 0, as a subscript: take it as a number first.
     if (code > 0) {
-        keyX[code, keyCount[code]] = x
-        keyY[code, keyCount[code]++] = y
+        n = keyCount[code] + 0
+        keyX[code, n] = x
+        keyY[code, n] = y
+        keyCount[code] = n + 1
     } else if (code < 0 && !(x >= 300 && y < 14)) {
-        bodyX[bodyCount] = x
-        bodyY[bodyCount++] = y
+        n = bodyCount + 0
+        bodyX[n] = x
+        bodyY[n] = y
+        bodyCount = n + 1
     }
 }
 

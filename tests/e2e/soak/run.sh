@@ -75,7 +75,7 @@ missing=""
 for tool in Xvfb xdotool import "$CONVERT" "$COMPARE" valgrind wine wineserver; do
     command -v "$tool" >/dev/null || missing+=" $tool"
 done
-for built in "$GTK_PROGRAM" "$ZANTOR_BUILD/tools/zantor-keys"; do
+for built in "$GTK_PROGRAM" "$ZANTOR_BUILD/frontends/headless/zantor-keys"; do
     [ -x "$built" ] || missing+=" $built"
 done
 if [ -n "$missing" ]; then

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/resource_ids.h"
-#include "shell/win32/dialogs.h"
+#include "frontends/win32/dialogs.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor::checks {
 namespace {

@@ -2,7 +2,7 @@
 # The Win32 program under Wine on a private Xvfb screen, judged against the software canvas.
 #
 #   ZANTOR_ROOT   the source tree (default: three folders up from here)
-#   ZANTOR_BUILD  the native build with tools/zantor-keys, which renders the reference
+#   ZANTOR_BUILD  the native build with frontends/headless/zantor-keys, which renders the reference
 #                 pictures (default: $ZANTOR_ROOT/build/release)
 #   ZANTOR_EXE    the program (default: $ZANTOR_ROOT/build/win32/zantor.exe, which
 #                 scripts/build-win32.sh makes; it is built when missing)
@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
 build=${ZANTOR_BUILD:-$root/build/release}
 exe=${ZANTOR_EXE:-$root/build/win32/zantor.exe}
-keys=$build/tools/zantor-keys
+keys=$build/frontends/headless/zantor-keys
 face_bmp=$root/assets/face.bmp
 convert=/usr/bin/convert # a stand-in may shadow the real one on PATH
 compare=/usr/bin/compare

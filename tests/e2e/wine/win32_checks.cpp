@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/accelerators.h"
-#include "shell/resource_ids.h"
+#include "frontends/common/accelerators.h"
+#include "pictures/resource_ids.h"
 #include "tests/e2e/wine/dialog_check.h"
 
 namespace zantor::checks {

@@ -1,0 +1,228 @@
+#include "frontends/gtk/dialogs.h"
+
+#include <string>
+
+#include "frontends/gtk/app_icon.h"
+#include "frontends/gtk/licence_text.h"
+#include "pictures/resource_ids.h"
+
+namespace zantor::gtk {
+
+namespace {
+
+// Dialog units of the 8-point face to pixels: a quarter of the average character width
+// across, an eighth of the character height down.
+constexpr int kBaseWidth = 6;
+constexpr int kBaseHeight = 13;
+constexpr int dluX(int units) {
+    return units * kBaseWidth / 4;
+}
+constexpr int dluY(int units) {
+    return units * kBaseHeight / 8;
+}
+
+constexpr int kTextMargin = 3;  // pixels between the licence text and its frame
+
+constexpr const char* kDialogStyle =
+    "* { font-family: Arial, sans-serif; font-size: 8pt; }"
+    "button { padding: 0 4px; min-height: 0; min-width: 0; }";
+
+constexpr const char* kContactBlock =
+    "PC Zantor project\n"
+    "A pocket financial calculator\n"
+    "for the desktop.\n"
+    "Free to use, copy and share.";
+
+struct ModalRun {
+    GMainLoop* loop = nullptr;
+    GtkWidget* dialog = nullptr;
+    int result = 0;
+};
+
+void finish(ModalRun& run, int result) {
+    run.result = result;
+    if (run.dialog != nullptr) {
+        GtkWidget* dialog = run.dialog;
+        run.dialog = nullptr;
+        gtk_widget_destroy(dialog);  // "destroy" below ends the loop
+    }
+}
+
+void onOk(GtkButton*, gpointer data) {
+    finish(*static_cast<ModalRun*>(data), 1);
+}
+
+// The close box and the window manager's close ask through delete-event: refused.
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer) {
+    return TRUE;
+}
+
+gboolean onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
+    switch (event->keyval) {
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter:
+            finish(*static_cast<ModalRun*>(data), 1);
+            return TRUE;
+        case GDK_KEY_Escape:
+            return TRUE;  // the cancel command is not handled
+        default:
+            return FALSE;
+    }
+}
+
+void onRealize(GtkWidget* dialog, gpointer) {
+    GdkWindow* window = gtk_widget_get_window(dialog);
+    gdk_window_set_functions(window, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+    gdk_window_set_decorations(
+        window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
+}
+
+void onDestroy(GtkWidget*, gpointer data) {
+    auto& run = *static_cast<ModalRun*>(data);
+    run.dialog = nullptr;
+    if (g_main_loop_is_running(run.loop)) g_main_loop_quit(run.loop);
+}
+
+void applyStyle(GtkWidget* widget, GtkCssProvider* css) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_foreach(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer provider) {
+                applyStyle(child, static_cast<GtkCssProvider*>(provider));
+            },
+            css);
+    }
+}
+
+// A dialog window of `width` × `height` dialog units, placed at (22, 17) dialog units from
+// the owner's top-left corner, laid out on a fixed grid.
+GtkWidget* makeDialog(GtkWindow* owner, const char* title, int width, int height,
+                      GtkWidget** grid) {
+    GtkWidget* dialog = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(dialog), title);
+    gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(dialog), TRUE);
+    if (owner != nullptr) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), owner);
+        gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
+        gint x = 0, y = 0;
+        gtk_window_get_position(owner, &x, &y);
+        gtk_window_move(GTK_WINDOW(dialog), x + dluX(22), y + dluY(17));
+    }
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    // A caption with a close box and nothing else: a modal box minimised away would leave the
+    // calculator locked behind a window nobody sees.
+    g_signal_connect(dialog, "realize", G_CALLBACK(onRealize), nullptr);
+    *grid = gtk_fixed_new();
+    gtk_widget_set_size_request(*grid, dluX(width), dluY(height));
+    gtk_container_add(GTK_CONTAINER(dialog), *grid);
+    return dialog;
+}
+
+void place(GtkWidget* grid, GtkWidget* child, int x, int y, int width, int height) {
+    gtk_widget_set_size_request(child, dluX(width), dluY(height));
+    gtk_fixed_put(GTK_FIXED(grid), child, dluX(x), dluY(y));
+}
+
+GtkWidget* leftLabel(const char* text) {
+    GtkWidget* label = gtk_label_new(text);
+    gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
+    gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
+    return label;
+}
+
+// Shows `dialog` with the focus on `ok` and waits until it is closed.
+int runModal(GtkWidget* dialog, GtkWidget* ok) {
+    ModalRun run;
+    run.loop = g_main_loop_new(nullptr, FALSE);
+    run.dialog = dialog;
+    g_signal_connect(ok, "clicked", G_CALLBACK(onOk), &run);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(onDelete), nullptr);
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(onKey), &run);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(onDestroy), &run);
+
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, kDialogStyle, -1, nullptr);
+    applyStyle(dialog, css);
+    g_object_unref(css);
+
+    gtk_widget_set_can_default(ok, TRUE);
+    gtk_window_set_default(GTK_WINDOW(dialog), ok);
+    gtk_widget_show_all(dialog);
+    gtk_widget_grab_focus(ok);
+    gtk_window_present(GTK_WINDOW(dialog));
+    g_main_loop_run(run.loop);
+    g_main_loop_unref(run.loop);
+    return run.result;
+}
+
+}  // namespace
+
+const char* buildDateLine() {
+    static const std::string line = std::string("Build date: ") + "Jan 21 2003";
+    return line.c_str();
+}
+
+int runAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
+    GtkWidget* grid = nullptr;
+    GtkWidget* dialog = makeDialog(owner, "About", 154, 149, &grid);
+
+    GdkPixbuf* icon = loadIconImage(resources, 32);
+    GtkWidget* image = icon != nullptr ? gtk_image_new_from_pixbuf(icon) : gtk_image_new();
+    if (icon != nullptr) g_object_unref(icon);
+    gtk_widget_set_halign(image, GTK_ALIGN_START);
+    gtk_widget_set_valign(image, GTK_ALIGN_START);
+    gtk_fixed_put(GTK_FIXED(grid), image, dluX(14), dluY(9));
+
+    place(grid, leftLabel("PC Zantor simulator"), 37, 9, 79, 8);
+    GtkWidget* contact = gtk_label_new(kContactBlock);
+    gtk_label_set_justify(GTK_LABEL(contact), GTK_JUSTIFY_CENTER);
+    gtk_label_set_yalign(GTK_LABEL(contact), 0.0f);
+    place(grid, contact, 14, 74, 124, 45);
+    GtkWidget* ok = gtk_button_new_with_label("OK");
+    place(grid, ok, 61, 127, 30, 11);
+    place(grid, leftLabel("Version 1.0"), 37, 19, 79, 8);
+    GtkWidget* build = leftLabel("Build");
+    place(grid, build, 37, 30, 79, 8);
+    gtk_label_set_text(GTK_LABEL(build), buildDateLine());
+
+    return runModal(dialog, ok);
+}
+
+int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
+    const ResourceBytes text = resources.find(IDR_LICENCE, ResourceKind::Text);
+    if (!text) return -1;
+
+    GtkWidget* grid = nullptr;
+    GtkWidget* dialog = makeDialog(owner, "Licence agreement", 162, 157, &grid);
+    GtkWidget* ok = gtk_button_new_with_label("");
+    place(grid, ok, 57, 139, 48, 12);
+    gtk_button_set_label(GTK_BUTTON(ok), "OK");
+
+    GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
+                                   GTK_POLICY_ALWAYS);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
+    // A scroll bar that is always there, not one that shows only under the pointer: the
+    // reader must see at once that the text goes on.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroller), FALSE);
+    GtkWidget* view = gtk_text_view_new();
+    gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
+    // The text keeps a little clear of its frame.
+    gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), kTextMargin);
+    gtk_text_view_set_right_margin(GTK_TEXT_VIEW(view), kTextMargin);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
+    const std::string utf8 = licenceTextAsUtf8(text);
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), utf8.data(),
+                             static_cast<gint>(utf8.size()));
+    gtk_container_add(GTK_CONTAINER(scroller), view);
+    place(grid, scroller, 3, 23, 153, 108);
+
+    return runModal(dialog, ok);
+}
+
+}  // namespace zantor::gtk

@@ -1,0 +1,20 @@
+#pragma once
+// The About box and the licence viewer: modal windows owned by the main window. Only their OK
+// button (or Enter) closes them; Escape and the close box leave them open. While one is open
+// the main window takes no input, but its timer keeps running.
+#include <gtk/gtk.h>
+
+#include "pictures/resources.h"
+
+namespace zantor::gtk {
+
+// Both return the dialog's result: 1 when closed with OK. The licence viewer gives -1 at
+// once, without showing anything, when the licence text is missing. `owner` may be destroyed
+// while a dialog is open; the dialog then goes with it and 0 is returned.
+int runAboutDialog(GtkWindow* owner, const ResourceSource& resources);
+int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources);
+
+// "Build date: %s" filled in, the line that replaces "Build" in the About box.
+const char* buildDateLine();
+
+}  // namespace zantor::gtk

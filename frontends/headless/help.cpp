@@ -1,0 +1,68 @@
+#include "frontends/headless/help.h"
+
+#include "engine/key_names.h"
+
+namespace zantor::keys_tool {
+namespace {
+
+// Pads to `width` columns as a terminal shows them: UTF-8 continuation bytes and combining
+// accents take no room.
+void printPadded(std::FILE* out, const char* text, int width) {
+    int shown = 0;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+        const bool continuation = (*p & 0xC0) == 0x80;
+        // Combining accents (U+0300 to U+036F) sit on the letter before them.
+        const bool combining = *p == 0xCC || (*p == 0xCD && p[1] >= 0x80 && p[1] < 0xB0);
+        if (!continuation && !combining) ++shown;
+    }
+    std::fputs(text, out);
+    for (; shown < width; ++shown) std::fputc(' ', out);
+}
+
+}  // namespace
+
+void printHelp(std::FILE* out) {
+    std::fputs(
+        "usage: zantor-keys [--json] [--trace] [--screenshot FILE.png [--hold KEY]] [KEY ...]\n"
+        "\n"
+        "Presses the keys on a fresh machine and prints the display as one line, then the lit\n"
+        "annunciators. Without KEY arguments the keys are read from standard input, separated\n"
+        "by white space. Exit status: 0 done, 1 the screenshot could not be made, 2 an unknown\n"
+        "key or option (nothing is pressed then).\n"
+        "\n"
+        "  --json             print one JSON object: display, annunciators, value, entering,\n"
+        "                     message, digits and every register\n"
+        "  --trace            print each key and the display after it (to standard error\n"
+        "                     with --json)\n"
+        "  --screenshot FILE  write the face as the window shows it after the keys, as PNG\n"
+        "  --hold KEY         press KEY last at its centre and keep it held down\n"
+        "  --help             this text\n"
+        "\n"
+        "A key is one of the names below; a shifted label presses its shift key first. A label\n"
+        "with a space may be written without it. Case matters only where two names differ by\n"
+        "case alone (N and n); otherwise it is ignored. Also:\n"
+        "  1234.5   the digit keys and the point\n"
+        "  #17      the key with that code, 0 to 39\n"
+        "  wait     let the message time pass (2001 ms) and run the timer tick\n"
+        "\n"
+        "Key names:\n",
+        out);
+    for (const KeyName& entry : keyNames()) {
+        if (entry.aliasOf != nullptr) continue;
+        const char* shiftName = entry.stroke.shift == shift::kOrange   ? "ORANGE then "
+                                : entry.stroke.shift == shift::kPurple ? "PURPLE then "
+                                                                       : "";
+        std::fputs("  ", out);
+        printPadded(out, entry.name, 11);
+        std::fprintf(out, "%skey %d\n", shiftName, entry.stroke.code);
+    }
+    std::fputs("\nASCII aliases:\n", out);
+    for (const KeyName& entry : keyNames()) {
+        if (entry.aliasOf == nullptr) continue;
+        std::fputs("  ", out);
+        printPadded(out, entry.name, 15);
+        std::fprintf(out, "%s\n", entry.aliasOf);
+    }
+}
+
+}  // namespace zantor::keys_tool

@@ -1,0 +1,76 @@
+#include "frontends/win32/dialogs.h"
+
+#include <cstring>
+#include <vector>
+
+#include "pictures/resource_ids.h"
+
+namespace zantor {
+namespace {
+
+constexpr const char* kBuildDate = "Jan 21 2003";
+
+// The licence resource has no terminating zero; the edit control needs one, so the text is
+// copied into a buffer one byte longer. False when the resource is missing or unloadable.
+bool setLicenceText(HWND dialog) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDR_LICENCE), "TXT");
+    if (found == nullptr) return false;
+    HGLOBAL loaded = LoadResource(module, found);
+    if (loaded == nullptr) return false;
+    const void* bytes = LockResource(loaded);
+    const DWORD size = SizeofResource(module, found);
+    if (bytes == nullptr && size != 0) return false;
+    std::vector<char> text(size_t{size} + 1, '\0');
+    if (size != 0) std::memcpy(text.data(), bytes, size);
+    SetDlgItemTextA(dialog, IDC_LICENCE_TEXT, text.data());
+    return true;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    switch (message) {
+        case WM_INITDIALOG: {
+            char line[128];
+            wsprintfA(line, "Build date: %s", kBuildDate);
+            SetDlgItemTextA(dialog, IDC_BUILD, line);
+            SetForegroundWindow(dialog);
+            return TRUE;  // the focus goes to the OK button
+        }
+        case WM_COMMAND:
+            // Only OK and Enter close the box; Escape and the close box (IDCANCEL) do not.
+            if (LOWORD(wParam) == IDOK) {
+                EndDialog(dialog, 1);
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR CALLBACK licenceViewerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    switch (message) {
+        case WM_INITDIALOG:
+            SetDlgItemTextA(dialog, IDC_LICENCE_OK, "OK");
+            if (!setLicenceText(dialog)) {
+                EndDialog(dialog, -1);
+                return FALSE;
+            }
+            SetForegroundWindow(dialog);
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDC_LICENCE_OK) {
+                EndDialog(dialog, 1);
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace zantor

@@ -1,0 +1,160 @@
+#include "frontends/win32/main_window.h"
+
+#include "frontends/common/close_mark.h"
+#include "frontends/win32/dialogs.h"
+#include "frontends/win32/gdi_canvas.h"
+#include "frontends/win32/palette_messages.h"
+#include "frontends/win32/window_region.h"
+#include "pictures/resource_ids.h"
+
+namespace zantor {
+namespace {
+
+// Whole client area, no erase: the face covers every pixel, so the background brush would
+// only flicker.
+void repaint(HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+LRESULT onCreate(HWND window) {
+    Application& app = application();
+    if (HRGN region = makeWindowRegion(app.instance, IDB_FACE)) {
+        // The system owns the region once it has taken it, and only then.
+        if (!SetWindowRgn(window, region, FALSE)) DeleteObject(region);
+    }
+    if (app.calculator != nullptr) {
+        app.host.window = window;
+        app.calculator->setWindow(&app.host);
+    }
+    app.contextMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
+    ShowWindow(window, SW_SHOW);
+    SetTimer(window, kTimerId, kTimerPeriodMs, nullptr);
+    UpdateWindow(window);
+    return 0;
+}
+
+void onDestroy() {
+    Application& app = application();
+    if (app.calculator != nullptr) {
+        delete app.calculator;  // unloads the pictures
+        app.calculator = nullptr;
+    }
+    if (app.contextMenu != nullptr) {
+        DestroyMenu(app.contextMenu);
+        app.contextMenu = nullptr;
+    }
+    PostQuitMessage(0);
+}
+
+void onPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    if (Calculator* calculator = application().calculator; calculator != nullptr && dc != nullptr) {
+        GdiCanvas canvas(dc);
+        calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+    }
+    EndPaint(window, &paint);
+}
+
+void onContextMenu(HWND window, LPARAM lParam) {
+    HMENU popup = GetSubMenu(application().contextMenu, 0);
+    if (popup == nullptr) return;
+    // Unsigned, as the system packs them; the menu key's (-1, -1) is clamped by the system.
+    const int x = LOWORD(lParam);
+    const int y = HIWORD(lParam);
+    TrackPopupMenuEx(popup, 0, x, y, window, nullptr);
+}
+
+bool onCommand(HWND window, WPARAM wParam) {
+    Application& app = application();
+    const int id = LOWORD(wParam);
+    switch (id) {
+        case IDM_ABOUT:
+            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
+            return true;
+        case IDM_EXIT:
+            DestroyWindow(window);
+            return true;
+        case IDM_LICENCE:
+            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_LICENCE), window, licenceViewerProc,
+                            1);
+            return true;
+        default:
+            break;
+    }
+    if (id >= IDM_KEY_FIRST && id <= IDM_KEY_LAST) {
+        if (app.calculator != nullptr) app.calculator->pressCommand(id);
+        repaint(window);  // always, whether or not the key changed anything
+        return true;
+    }
+    return false;
+}
+
+// Keys first, then the close corner, then the drag: a press on a key never moves the window.
+void onLeftButtonDown(HWND window, LPARAM lParam) {
+    const int x = LOWORD(lParam);
+    const int y = HIWORD(lParam);
+    if (application().calculator->pressAt(x, y)) {
+        repaint(window);
+        return;
+    }
+    if (inCloseMark(x, y)) {
+        DestroyWindow(window);
+        return;
+    }
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+}  // namespace
+
+Application& application() {
+    static Application app;
+    return app;
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Calculator* calculator = application().calculator;
+    switch (message) {
+        case WM_CREATE:
+            return onCreate(window);
+        case WM_DESTROY:
+            onDestroy();
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && calculator != nullptr) {
+                onActivate(*calculator, window, wParam);
+            }
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_PAINT:
+            onPaint(window);
+            return 0;
+        case WM_CONTEXTMENU:
+            onContextMenu(window, lParam);
+            return 0;
+        case WM_COMMAND:
+            if (onCommand(window, wParam)) return 0;
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_TIMER:
+            if (calculator != nullptr && calculator->tick()) repaint(window);
+            return 0;
+        case WM_LBUTTONDOWN:
+            if (calculator != nullptr) onLeftButtonDown(window, lParam);
+            return 0;
+        case WM_LBUTTONUP:
+            if (calculator != nullptr && calculator->releaseKey()) repaint(window);
+            return 0;
+        case WM_QUERYNEWPALETTE:
+            return calculator != nullptr ? onQueryNewPalette(*calculator, window) : 0;
+        case WM_PALETTECHANGED:
+            if (reinterpret_cast<HWND>(wParam) != window && calculator != nullptr) {
+                onPaletteChanged(*calculator, window);
+            }
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace zantor

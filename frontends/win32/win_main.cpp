@@ -1,0 +1,107 @@
+// Program entry: one copy only, one Calculator, one window, one message loop.
+#include <windows.h>
+
+#include <new>
+
+#include "frontends/common/window_placement.h"
+#include "frontends/win32/main_window.h"
+#include "frontends/win32/module_resources.h"
+#include "frontends/win32/tick_clock.h"
+#include "pictures/resource_ids.h"
+
+namespace zantor {
+namespace {
+
+void registerWindowClass(HINSTANCE instance) {
+    Application& app = application();
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ZANTOR));
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = app.className;
+    RegisterClassExA(&windowClass);  // a failure shows up as a window that cannot be created
+}
+
+// Another copy's window, found by class name and title together, is brought forward.
+bool anotherCopyRunning() {
+    Application& app = application();
+    HWND other = FindWindowA(app.className, app.title);
+    if (other == nullptr) return false;
+    // Handed over with its lowest bit set, the form older Windows programs pass here; the
+    // plain handle then raises the window in any case.
+    SetForegroundWindow(reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(other) | 1));
+    BringWindowToTop(other);
+    return true;
+}
+
+void discardCalculator() {
+    Application& app = application();
+    delete app.calculator;
+    app.calculator = nullptr;
+}
+
+bool startInstance(HINSTANCE instance, int showCommand) {
+    static TickClock clock;
+    static ModuleResources resources(instance);
+    Application& app = application();
+    if (anotherCopyRunning()) return false;
+    app.instance = instance;
+
+    app.calculator = new (std::nothrow) Calculator(clock);
+    if (app.calculator == nullptr) return false;
+    if (!app.calculator->load(resources)) {
+        char message[kTextBufferSize] = {};
+        LoadStringA(instance, IDS_CANT_CREATE, message, kTextBufferSize);
+        MessageBoxA(nullptr, message, app.title, MB_OK | MB_ICONERROR);
+        discardCalculator();
+        return false;
+    }
+
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const Point at = windowPosition(Rect{work.left, work.top, work.right, work.bottom});
+    HWND window = CreateWindowExA(0, app.className, app.title, kMainWindowStyle, at.x, at.y,
+                                  kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) {
+        discardCalculator();
+        return false;
+    }
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    return true;
+}
+
+int run(HINSTANCE instance, int showCommand) {
+    Application& app = application();
+    LoadStringA(instance, IDS_TITLE, app.title, kTextBufferSize);
+    LoadStringA(instance, IDS_CLASS, app.className, kTextBufferSize);
+    registerWindowClass(instance);
+    if (!startInstance(instance, showCommand)) return 0;
+
+    HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_ZANTOR));
+    MSG message{};
+    BOOL got = 0;
+    // GetMessage gives -1 on failure; that ends the loop too rather than spinning.
+    while ((got = GetMessageA(&message, nullptr, 0, 0)) > 0) {
+        if (accelerators != nullptr &&
+            TranslateAcceleratorA(message.hwnd, accelerators, &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+}  // namespace
+}  // namespace zantor
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
+    (void)previous;
+    (void)commandLine;
+    return zantor::run(instance, showCommand);
+}

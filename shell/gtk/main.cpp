@@ -1,7 +1,0 @@
-// pc-zantor: the calculator in one shaped window on the Linux desktop.
-#include "shell/gtk/program.h"
-#include "shell/resources.h"
-
-int main(int argc, char** argv) {
-    return zantor::gtk::runProgram(argc > 0 ? argv[0] : "pc-zantor", zantor::embeddedResources());
-}
