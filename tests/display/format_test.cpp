@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "display_fixture.h"
+#include "test_names.h"
 
 namespace zantor::testing {
 namespace {
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{-1e300, 9, "-1.0000000E300"}, ShowCase{1e-300, 9, " 1.000000E-300"},
         ShowCase{5e-324, 2, " 4.94E-324"},
         // Halves round away from zero, where printf would round to even.
-        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"}));
+        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"}),
+    [](const auto& info) {
+        return nameOfNumber(info.param.x) + "_Disp" + std::to_string(info.param.digits);
+    });
 
 TEST_F(DisplayTest, InfinityShowsOverflowAndKeepsASubstitute) {
     display.showValue(std::numeric_limits<double>::infinity());
@@ -181,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ShowAllTest,
                                            AllCase{-0.0, " 000000000000"},
                                            // The thirteenth digit rounds the twelve shown.
                                            AllCase{0.99999999999996, " 100000000000"},
-                                           AllCase{123456789012.46, " 123456789012"}));
+                                           AllCase{123456789012.46, " 123456789012"}),
+                         [](const auto& info) { return nameOfNumber(info.param.value); });
 
 TEST_F(DisplayTest, ShowAllShowsTheValueNotTheEntry) {
     display.showValue(5.0);
