@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{1e-11, 2, " 0.00000000001"}, ShowCase{9.9e-12, 2, " 9.90E-12"},
         ShowCase{-1234.5, 2, "-1,234.50"}, ShowCase{123.456789, 4, " 123.4568"},
         ShowCase{1234567.891, 9, " 1,234,567.89100"},
+        // Twelve digits are cut, not rounded; the text itself is rounded at the fifteenth
+        // significant digit, the last a double holds.
+        ShowCase{2e6 / 3, 9, " 666,666.666666"}, ShowCase{1234567.890129953, 9, " 1,234,567.89012"},
+        ShowCase{166030826927.99976, 3, " 166,030,826,928."},
+        ShowCase{166030826927.99976, 9, " 166,030,826,928."},
         ShowCase{123456789012, 2, " 123,456,789,012."},
         // Past 2^52 at DISP 8 the rounding must keep every digit.
         ShowCase{123456789012, 8, " 123,456,789,012."},

@@ -80,20 +80,25 @@ class KeyedDigitsTest : public DisplayTest {
         return display.readValue(false);
     }
 
-    // Shows the value at each DISP that keeps all of d's decimals; a wrong showing is
-    // recorded, so the test reports how many there were.
+    // Records a showing whose line is not d's own digits, so the test reports how many
+    // there were and the first few.
+    void check(const char* how, const Decimal& d, int digits) {
+        ++showings;
+        const std::string expected = expectedLine(d, digits);
+        if (line() == expected) return;
+        if (wrong.size() < 10) {
+            wrong.push_back(std::string(how) + " " + d.text() + " DISP " + std::to_string(digits) +
+                            " shows \"" + line() + "\", not \"" + expected + "\"");
+        }
+        ++wrongCount;
+    }
+
+    // Shows x at each DISP that keeps all of d's decimals.
     void expectShownAsKeyed(const Decimal& d, double x, const char* how) {
         for (int digits = static_cast<int>(d.decimals.size()); digits <= 9; ++digits) {
-            ++showings;
             display.digits = digits;
             display.showValue(x);
-            const std::string expected = expectedLine(d, digits);
-            if (line() == expected) continue;
-            if (wrong.size() < 10) {
-                wrong.push_back(how + (" " + d.text()) + " DISP " + std::to_string(digits) +
-                                " shows \"" + line() + "\", not \"" + expected + "\"");
-            }
-            ++wrongCount;
+            check(how, d, digits);
         }
     }
 
@@ -115,15 +120,7 @@ TEST_F(KeyedDigitsTest, KeyedNumbersShowTheirOwnDigitsAtEveryDisp) {
         for (int digits = static_cast<int>(d.decimals.size()); digits <= 9; ++digits) {
             keys(d.keys());
             display.setDigits(digits);
-            ++showings;
-            const std::string expected = expectedLine(d, digits);
-            if (line() != expected) {
-                if (wrong.size() < 10) {
-                    wrong.push_back("keyed " + d.text() + " DISP " + std::to_string(digits) +
-                                    " shows \"" + line() + "\", not \"" + expected + "\"");
-                }
-                ++wrongCount;
-            }
+            check("keyed", d, digits);
         }
         expectShownAsKeyed(d, display.value, "reshown");
     }

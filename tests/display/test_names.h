@@ -2,6 +2,7 @@
 // Names for value-parameterised cases. GoogleTest takes only letters, digits and underscores,
 // and without a name it lists a case by the bytes of its parameter.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -38,10 +39,14 @@ inline std::string nameOfText(std::string_view text) {
     return name;
 }
 
-// x to fifteen significant digits, enough to tell the cases apart: 0.666666666666667, 1e-11.
+// x in the fewest of 15 to 17 significant digits that read back as x: 0.1, 1e-11,
+// 0.6666666666666666.
 inline std::string nameOfNumber(double x) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", x);
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, x);
+        if (std::strtod(text, nullptr) == x) break;
+    }
     return nameOfText(text);
 }
 
