@@ -11,26 +11,28 @@ namespace zantor::testing {
 // The text spelt in name characters: "-1.5E+3" gives Minus1Point5EPlus3, a blank an
 // underscore, any other character its hexadecimal code ("x5F").
 inline std::string nameOfText(std::string_view text) {
-    if (text.empty()) return "Empty";
+    struct Spelling {
+        char c;
+        const char* word;
+    };
+    static constexpr Spelling kWords[] = {{'-', "Minus"}, {'+', "Plus"}, {'.', "Point"},
+                                          {',', "Comma"}, {'<', "Back"}, {' ', "_"}};
     static constexpr char kHex[] = "0123456789ABCDEF";
+    if (text.empty()) return "Empty";
     std::string name;
     for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
         if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             name += c;
-        } else if (c == '-') {
-            name += "Minus";
-        } else if (c == '+') {
-            name += "Plus";
-        } else if (c == '.') {
-            name += "Point";
-        } else if (c == ',') {
-            name += "Comma";
-        } else if (c == '<') {
-            name += "Back";
-        } else if (c == ' ') {
-            name += '_';
+            continue;
+        }
+        const Spelling* spelling = nullptr;
+        for (const Spelling& s : kWords) {
+            if (s.c == c) spelling = &s;
+        }
+        if (spelling != nullptr) {
+            name += spelling->word;
         } else {
+            const auto code = static_cast<unsigned char>(c);
             name += 'x';
             name += kHex[code >> 4];
             name += kHex[code & 15];
