@@ -9,6 +9,10 @@ namespace {
 
 constexpr double kOverflowSubstitute = 1.0e300;
 constexpr int32_t kMaxDigits = 9;
+// Every decimal of fifteen significant digits reads back from its double unchanged; the
+// digits the binary expansion gives past them are noise (7718910659.9 is held as
+// 7718910659.8999996...), and the twelve-cell cut must never show one.
+constexpr int kHeldDigits = 15;
 
 // How many decimals showValue prints and in which form.
 struct Layout {
@@ -31,6 +35,29 @@ Layout chooseLayout(double x, int32_t digits) {
         layout.decimals = (d > 0 || -d < digits) ? digits : -d;
     }
     return layout;
+}
+
+// How many digits |x| has before the point; 0 below 1.
+int integerDigits(double x) {
+    const double magnitude = std::fabs(x);
+    int count = 0;
+    for (double power = 1.0; count < kHeldDigits && magnitude >= power; power *= 10.0) ++count;
+    return count;
+}
+
+// x rounded to `decimals` places as "%.*f" writes it, but rounded at no more places than the
+// double holds and padded with zeros up to `decimals`.
+void writeFixed(double x, int decimals, char* out, size_t capacity) {
+    const int held = std::min(decimals, kHeldDigits - integerDigits(x));
+    size_t length = formatFixed(roundDecimals(x, held), held, out, capacity);
+    if (length == 0 || held == decimals) return;
+    if (length + 2 + static_cast<size_t>(decimals - held) > capacity) {
+        out[0] = '\0';
+        return;
+    }
+    if (held == 0) out[length++] = '.';
+    for (int i = held; i < decimals; ++i) out[length++] = '0';
+    out[length] = '\0';
 }
 
 void endEntry(Display& d) {
@@ -64,7 +91,7 @@ void Display::showValue(double x) {
     if (layout.scientific) {
         formatExponent(x, layout.decimals, text, sizeof text);
     } else {
-        formatFixed(roundDecimals(x, layout.decimals), layout.decimals, text, sizeof text);
+        writeFixed(x, layout.decimals, text, sizeof text);
     }
 
     cells.fill(glyph::kBlank);

@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{1, kMarkPoint, {{71, 111}, {72, 111}, {71, 112}, {72, 112}}},
         MarkCase{1, kMarkComma, {{71, 111}, {72, 111}, {71, 112}, {72, 112}, {70, 113}}},
         MarkCase{0, kMarkComma, {{53, 111}, {54, 111}, {53, 112}, {54, 112}, {52, 113}}},
-        MarkCase{12, kMarkPoint, {{269, 111}, {270, 111}, {269, 112}, {270, 112}}}));
+        MarkCase{12, kMarkPoint, {{269, 111}, {270, 111}, {269, 112}, {270, 112}}}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) {
+        return (info.param.mark == kMarkPoint ? "PointAfterCell" : "CommaAfterCell") +
+               std::to_string(info.param.cell);
+    });
 
 struct LabelCase {
     const char* name;
@@ -292,14 +296,19 @@ TEST(DisplayWithoutPictures, DrawsNothingAtAll) {
     EXPECT_TRUE(canvas.calls.empty());
 }
 
-class LoadBitmapsTest : public ::testing::TestWithParam<int> {};
+struct Picture {
+    int id;
+    const char* name;
+};
+
+class LoadBitmapsTest : public ::testing::TestWithParam<Picture> {};
 
 // Whichever picture is missing, loading fails and keeps none of the others.
 TEST_P(LoadBitmapsTest, OneMissingFreesEverything) {
     ManualClock clock;
     Display display(clock);
     FakeResources resources = displayResources();
-    resources.remove(GetParam());
+    resources.remove(GetParam().id);
     EXPECT_FALSE(display.loadBitmaps(resources));
     EXPECT_FALSE(display.glyphBitmap);
     EXPECT_FALSE(display.displayPalette);
@@ -309,10 +318,16 @@ TEST_P(LoadBitmapsTest, OneMissingFreesEverything) {
     EXPECT_FALSE(display.errorBitmap);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, LoadBitmapsTest,
-                         ::testing::Values(IDB_GLYPHS, IDB_SHIFT, IDB_STATS, IDB_BEGIN, IDB_PEND,
-                                           IDB_INPUT, IDB_BATTERY, IDB_AMORT, IDB_CASHFLOW,
-                                           IDB_ERROR));
+INSTANTIATE_TEST_SUITE_P(
+    EveryPicture, LoadBitmapsTest,
+    ::testing::Values(Picture{IDB_GLYPHS, "Glyphs"}, Picture{IDB_SHIFT, "Shift"},
+                      Picture{IDB_STATS, "Stats"}, Picture{IDB_BEGIN, "Begin"},
+                      Picture{IDB_PEND, "Pend"}, Picture{IDB_INPUT, "Input"},
+                      Picture{IDB_BATTERY, "Battery"}, Picture{IDB_AMORT, "Amort"},
+                      Picture{IDB_CASHFLOW, "CashFlow"}, Picture{IDB_ERROR, "Error"}),
+    [](const ::testing::TestParamInfo<Picture>& info) {
+        return std::string("Without") + info.param.name;
+    });
 
 TEST(LoadBitmaps, TakesEachPictureToItsPlaceAndFreesTwiceHarmlessly) {
     ManualClock clock;

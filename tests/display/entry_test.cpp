@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "display_fixture.h"
+#include "test_names.h"
 
 namespace zantor::testing {
 namespace {
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The mark swap exchanges point and comma, on the cells and for what follows.
         EntryCase{"1234.5,", " 1.234,5_", 1234.5}, EntryCase{",1234.5", " 1.234,5_", 1234.5},
         EntryCase{"123456789012.,", " 123.456.789.012,", 123456789012},
-        EntryCase{"1234.5,,", " 1,234.5_", 1234.5}));
+        EntryCase{"1234.5,,", " 1,234.5_", 1234.5}),
+    [](const auto& info) { return nameOfText(info.param.keys); });
 
 TEST_F(DisplayTest, EntryReplacesAShownResultAndItsSign) {
     display.showValue(-98.76);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "display_fixture.h"
+#include "test_names.h"
 
 namespace zantor::testing {
 namespace {
@@ -37,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{1e-11, 2, " 0.00000000001"}, ShowCase{9.9e-12, 2, " 9.90E-12"},
         ShowCase{-1234.5, 2, "-1,234.50"}, ShowCase{123.456789, 4, " 123.4568"},
         ShowCase{1234567.891, 9, " 1,234,567.89100"},
+        // Twelve digits are cut, not rounded; the text itself is rounded at the fifteenth
+        // significant digit, the last a double holds.
+        ShowCase{2e6 / 3, 9, " 666,666.666666"}, ShowCase{1234567.890129953, 9, " 1,234,567.89012"},
+        ShowCase{166030826927.99976, 3, " 166,030,826,928."},
+        ShowCase{166030826927.99976, 9, " 166,030,826,928."},
         ShowCase{123456789012, 2, " 123,456,789,012."},
         // Past 2^52 at DISP 8 the rounding must keep every digit.
         ShowCase{123456789012, 8, " 123,456,789,012."},
@@ -49,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{-1e300, 9, "-1.0000000E300"}, ShowCase{1e-300, 9, " 1.000000E-300"},
         ShowCase{5e-324, 2, " 4.94E-324"},
         // Halves round away from zero, where printf would round to even.
-        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"}));
+        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"}),
+    [](const auto& info) {
+        return nameOfNumber(info.param.x) + "_Disp" + std::to_string(info.param.digits);
+    });
 
 TEST_F(DisplayTest, InfinityShowsOverflowAndKeepsASubstitute) {
     display.showValue(std::numeric_limits<double>::infinity());
@@ -181,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ShowAllTest,
                                            AllCase{-0.0, " 000000000000"},
                                            // The thirteenth digit rounds the twelve shown.
                                            AllCase{0.99999999999996, " 100000000000"},
-                                           AllCase{123456789012.46, " 123456789012"}));
+                                           AllCase{123456789012.46, " 123456789012"}),
+                         [](const auto& info) { return nameOfNumber(info.param.value); });
 
 TEST_F(DisplayTest, ShowAllShowsTheValueNotTheEntry) {
     display.showValue(5.0);

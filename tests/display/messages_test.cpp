@@ -1,5 +1,6 @@
 // Construction, clearing, text messages and their time-out.
 #include "display_fixture.h"
+#include "test_names.h"
 
 namespace zantor::testing {
 namespace {
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Case decides: I is 1, i the upper-left segment; R, r; O, o; N, n.
                       TextCase{"IiRrOoNnUuTt", "1iRr0oNnUutt"},
                       TextCase{"AaBbCcDdEeFf", "AAbbCCddEEFF"}, TextCase{"GgHhLlPpY", "99HHLLPPY"},
-                      TextCase{"JKMQVWXZkmqv", ""}, TextCase{"\xff\x80-_", "  -_"}));
+                      TextCase{"JKMQVWXZkmqv", ""}, TextCase{"\xff\x80-_", "  -_"}),
+    [](const auto& info) { return nameOfText(info.param.text); });
 
 TEST_F(DisplayTest, SolutionMessageFillsCellsZeroToEleven) {
     display.showText(" no Solutjon");

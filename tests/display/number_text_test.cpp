@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "test_names.h"
+
 namespace zantor {
 namespace {
 
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1E999", HUGE_VAL}, ParseCase{"-1E999", -HUGE_VAL},
                       ParseCase{"1E-999", 0.0}, ParseCase{"-1E-999", -0.0}, ParseCase{"0E999", 0.0},
                       ParseCase{"4.9E-324", 4.9e-324}, ParseCase{"inf", 0.0}, ParseCase{"nan", 0.0},
-                      ParseCase{"0x1p3", 0.0}));
+                      ParseCase{"0x1p3", 0.0}),
+    [](const auto& info) { return testing::nameOfText(info.param.text); });
 
 // Texts made of the characters readValue builds, read here and by strtod in the C locale.
 TEST(ParsePrefix, AgreesWithStrtodOnRandomCellTexts) {
@@ -118,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignificantDigitsTest,
                                            DigitsCase{-1234.5, "1234500000000", 4},
                                            DigitsCase{999999999999.96, "1000000000000", 13},
                                            DigitsCase{1e300, "1000000000000", 301},
-                                           DigitsCase{5e-324, "4940656458412", -323}));
+                                           DigitsCase{5e-324, "4940656458412", -323}),
+                         [](const auto& info) { return testing::nameOfNumber(info.param.x); });
 
 }  // namespace
 }  // namespace zantor

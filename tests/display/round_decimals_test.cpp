@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "test_names.h"
 
 namespace zantor {
 namespace {
@@ -32,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
                                            RoundCase{-123456789012.0, 8, -123456789012.0},
                                            RoundCase{4503599627370497.0, 0, 4503599627370497.0},
                                            RoundCase{1e300, 9, 1e300},
-                                           RoundCase{HUGE_VAL, 2, HUGE_VAL}));
+                                           RoundCase{HUGE_VAL, 2, HUGE_VAL}),
+                         [](const auto& info) {
+                             return testing::nameOfNumber(info.param.x) + "_To" +
+                                    std::to_string(info.param.n);
+                         });
 
 TEST(RoundDecimals, KeepsNaN) {
     EXPECT_TRUE(std::isnan(roundDecimals(std::nan(""), 2)));
