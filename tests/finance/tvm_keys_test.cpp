@@ -39,6 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PURPLE 360 N 6 I/YR 100000 PV PURPLE PMT", "-599.55"},
         KeyCase{"7 FV 3 PURPLE FV", " 3_"}));
 
+// N solved where g, the ratio whose logarithm gives N, is far below 1: a long term at a high
+// rate, and a present value tiny against the future value. Solving N back from the payment
+// that N gave returns N.
+INSTANTIATE_TEST_SUITE_P(FarFromOne, TvmKeys,
+                         ::testing::Values(KeyCase{"2 5 - RM FV × N 7 0 I/YR PMT N", " 625.00"},
+                                           KeyCase{"625 N 70 I/YR 25 FV PMT N", " 625.00"},
+                                           KeyCase{"0.000000784 ORANGE + × 2 PV 2 +/- FV 8 I/YR N",
+                                                   " 4,231.70"}));
+
 // RCL shows each register in place of the number being keyed.
 INSTANTIATE_TEST_SUITE_P(Recall, TvmKeys,
                          ::testing::Values(KeyCase{"1 PV 2 PMT 3 FV 9 RCL PV", " 1.00"},
