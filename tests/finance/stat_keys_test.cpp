@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r SWAP", " 3.00  STAT"},
                       KeyCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}));
 
+// Σ- takes points that were never added, and the sums then hold spreads below 0 that no
+// rounding made: the estimates follow their formulas on them, and a deviation, which has no
+// square root there, fails.
+const std::string kRemoved = "0 INPUT 1 S+ 0 INPUT 3 S+ 0 INPUT 5 S+ 1 INPUT 4 S- ";
+
+INSTANTIATE_TEST_SUITE_P(
+    RemovedPoints, StatKeys,
+    ::testing::Values(KeyCase{"Σ+ ORANGE Σ+ Σ+ ORANGE 5", " 0.00"},
+                      KeyCase{"Σ+ Σ+ INPUT ORANGE Σ+ ORANGE 4", " 1.00  STAT"},
+                      KeyCase{"Σ+ Σ+ INPUT ORANGE Σ+ ORANGE 4 SWAP", "-1.06  STAT"},
+                      KeyCase{kRemoved + "5 yhat,m", " 8.00  STAT"},
+                      // x spreads below 0 and y above: no correlation, so no second result.
+                      KeyCase{kRemoved + "5 xhat,r", " 2.00"},
+                      KeyCase{kRemoved + "Sx,Sy", " 0.00  ERROR STAT"},
+                      KeyCase{kRemoved + "sigmax,sigmay", " 0.00  ERROR STAT"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Sums, StatKeys,
     ::testing::Values(KeyCase{kLine + "n", " 3.00"}, KeyCase{kLine + "sumx", " 6.00"},
