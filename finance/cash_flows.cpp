@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "finance/bisect.h"
+
 namespace zantor {
 
 namespace {
@@ -125,26 +127,14 @@ class IrrSolver {
     // Halves the bracket a … b until an NPV is within tol or the two ends are neighbouring
     // doubles; c and fc are then the rate and its NPV. False only if an NPV is not a number.
     bool bisect(double a, double fa, double b, double fb, double tol, double& c, double& fc) const {
-        for (int step = 0; step < 4 * kMaxSteps; ++step) {
-            const double mid = a + (b - a) / 2;
-            if (mid == a || mid == b) break;
-            const double fmid = npv(mid);
-            if (std::isnan(fmid)) return false;
-            if (std::fabs(fmid) <= tol) {
-                c = mid;
-                fc = fmid;
-                return true;
-            }
-            if ((fmid < 0) == (fa < 0)) {
-                a = mid;
-                fa = fmid;
-            } else {
-                b = mid;
-                fb = fmid;
-            }
-        }
+        const auto f = [this](double x) { return npv(x); };
+        const auto close = [tol](double value) { return std::fabs(value) <= tol; };
+        const BisectResult root = zantor::bisect(f, close, a, fa, b, fb, 4 * kMaxSteps);
+        if (!root.ok) return false;
+        c = root.x;
+        fc = root.fx;
+        if (root.close) return true;
         // The kept NPVs may have been scaled by the iteration before: work the answer's afresh.
-        c = std::fabs(fa) <= std::fabs(fb) ? a : b;
         fc = npv(c);
         return std::isfinite(fc);
     }

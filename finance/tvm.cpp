@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "finance/bisect.h"
+
 namespace zantor {
 namespace {
 
@@ -160,22 +162,13 @@ class RateSearch {
     static constexpr double kScanStep = 1.0905077326652577;  // 2^(1/8)
 
     double bisect(double lo, double flo, double hi, double fhi) const {
-        for (int step = 0; step < 2 * kMaxTrials; ++step) {
-            if (closeEnough(flo)) return lo;
-            if (closeEnough(fhi)) return hi;
-            const double mid = lo + (hi - lo) / 2;
-            // Neighbouring doubles: the sign change is as close to a rate as doubles get.
-            if (mid <= lo || mid >= hi) break;
-            const double fmid = residual(mid);
-            if ((fmid <= 0) == (flo <= 0)) {
-                lo = mid;
-                flo = fmid;
-            } else {
-                hi = mid;
-                fhi = fmid;
-            }
-        }
-        return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+        if (closeEnough(flo)) return lo;
+        if (closeEnough(fhi)) return hi;
+        const auto f = [this](double x) { return residual(x); };
+        const auto close = [this](double value) { return closeEnough(value); };
+        const BisectResult root = zantor::bisect(f, close, lo, flo, hi, fhi, 2 * kMaxTrials);
+        // Neighbouring doubles: the sign change is as close to a rate as doubles get.
+        return root.ok ? root.x : -1;
     }
 
     double refine(double a, double fa, double b, double fb) const {
