@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Counts are made whole and saturate to the 32-bit range.
         KeyCase{"1 CFj 2 CFj 3.9 Nj wait", " 3.00  C-FLOW N"},
         KeyCase{"1 CFj 2 CFj 9999999999 Nj wait", " 2,147,483,647.00  C-FLOW N"},
-        KeyCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}));
+        KeyCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Registers, CashFlowKeys,
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // C breaks off a register number; the next one starts afresh.
         KeyCase{"RCL CFj . C RCL CFj 2", " 2  C-FLOW CF"},
         // A prefix ends the shift it was keyed under, annunciator and all.
-        KeyCase{"STO ORANGE Nj", " 0.00"}, KeyCase{"RCL CFj ORANGE .", " 0.00"}));
+        KeyCase{"STO ORANGE Nj", " 0.00"}, KeyCase{"RCL CFj ORANGE .", " 0.00"}),
+    keyCaseName);
 
 class CashFlowRegisters : public CalculatorTest {};
 
@@ -155,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Flows of one sign have no rate.
         KeyCase{"4 P/YR 100 CFj 100 CFj 3 Nj IRR/YR", " no 5oLutjon"},
         KeyCase{"4 P/YR 100 +/- CFj 100 +/- CFj 3 Nj 0 CFj IRR/YR", " no 5oLutjon"},
-        KeyCase{"4 P/YR 0 CFj 0 CFj IRR/YR", " no 5oLutjon"}));
+        KeyCase{"4 P/YR 0 CFj 0 CFj IRR/YR", " no 5oLutjon"}),
+    keyCaseName);
 
 // NPV and IRR/YR with the rate registers set directly.
 class CashFlowValues : public CalculatorTest {
