@@ -40,11 +40,29 @@ FinanceRegisters yearly(double rate) {
     return regs;
 }
 
+// A loss of 47 % a quarter, which the iteration from 0 does not reach: the search over every
+// rate finds it.
+Series quarterlyLoss() {
+    Series s;
+    s.flows = {-4409, 145, -245, 294};
+    s.counts.fill(1);
+    s.counts[2] = 6;
+    return s;
+}
+
+// Flows of both signs that have no rate: the search over every rate tries them all.
+Series noRateSeries() {
+    Series s = unevenSeries();
+    s.flows[0] = 25000;
+    return s;
+}
+
 // IRR/YR from a start rate of 0, with its steps, outcome and rate as counters.
-void solveIrr(benchmark::State& state, const Series& s) {
+void solveIrr(benchmark::State& state, const Series& s, double periodsPerYear = 1) {
     zantor::IrrResult result;
     for (auto _ : state) {
         FinanceRegisters regs = yearly(0);
+        regs.periodsPerYear = periodsPerYear;
         result = zantor::computeIRR(s.flows, s.counts, regs, 2);
         benchmark::DoNotOptimize(result);
     }
@@ -71,5 +89,15 @@ void BM_IrrHugeCounts(benchmark::State& state) {
     solveIrr(state, hugeCountSeries());
 }
 BENCHMARK(BM_IrrHugeCounts)->Unit(benchmark::kMicrosecond);
+
+void BM_IrrQuarterlyLoss(benchmark::State& state) {
+    solveIrr(state, quarterlyLoss(), 4);
+}
+BENCHMARK(BM_IrrQuarterlyLoss)->Unit(benchmark::kMicrosecond);
+
+void BM_IrrNoRate(benchmark::State& state) {
+    solveIrr(state, noRateSeries());
+}
+BENCHMARK(BM_IrrNoRate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "finance/cash_flows.h"
 
 #include <cmath>
+#include <utility>
+
+#include "finance/bisect.h"
 
 namespace zantor {
 
@@ -125,26 +128,14 @@ class IrrSolver {
     // Halves the bracket a … b until an NPV is within tol or the two ends are neighbouring
     // doubles; c and fc are then the rate and its NPV. False only if an NPV is not a number.
     bool bisect(double a, double fa, double b, double fb, double tol, double& c, double& fc) const {
-        for (int step = 0; step < 4 * kMaxSteps; ++step) {
-            const double mid = a + (b - a) / 2;
-            if (mid == a || mid == b) break;
-            const double fmid = npv(mid);
-            if (std::isnan(fmid)) return false;
-            if (std::fabs(fmid) <= tol) {
-                c = mid;
-                fc = fmid;
-                return true;
-            }
-            if ((fmid < 0) == (fa < 0)) {
-                a = mid;
-                fa = fmid;
-            } else {
-                b = mid;
-                fb = fmid;
-            }
-        }
+        const auto f = [this](double x) { return npv(x); };
+        const auto close = [tol](double value) { return std::fabs(value) <= tol; };
+        const BisectResult root = zantor::bisect(f, close, a, fa, b, fb, 4 * kMaxSteps);
+        if (!root.ok) return false;
+        c = root.x;
+        fc = root.fx;
+        if (root.close) return true;
         // The kept NPVs may have been scaled by the iteration before: work the answer's afresh.
-        c = std::fabs(fa) <= std::fabs(fb) ? a : b;
         fc = npv(c);
         return std::isfinite(fc);
     }
@@ -226,6 +217,158 @@ bool startIsUsable(const CashFlows& flows, const FlowCounts& counts, double star
     return i > -1 && std::isfinite(netPresentValue(flows, counts, i));
 }
 
+// The search over every rate the discounting knows, for a series the iteration found no rate
+// of: periodic rates above −100 %, tried outward from 0 on each side, each about 9 % further
+// from 0 than the last (and, below −50 %, each 9 % nearer to −100 %), down to the last
+// doubles above −100 % and up to 10^12 a period. The first sign change of the NPV on each
+// side is halved to its rate, and the rate nearer to 0 is the answer: a series with several
+// rates shows the one nearest to 0 %.
+constexpr double kScanStep = 1.0905077326652577;  // 2^(1/8)
+constexpr double kNearestScanRate = 1e-10;
+constexpr double kHighestScanRate = 1e12;
+constexpr double kLeastScanBase = 0x1p-52;  // 1 + i, the nearest to −100 % doubles go
+
+// The periodic rates of one side of 0, outward. Below −50 % the distance to −100 % is what
+// shrinks by the step, so that side is walked by 1 + i (which i, near −1, would not hold).
+class ScanRates {
+  public:
+    explicit ScanRates(double side) : rate_(side * kNearestScanRate) {}
+
+    // The next rate, false past the end of the side.
+    bool next(double& rate) {
+        if (rate_ > 0 ? rate_ > kHighestScanRate : rate_ <= -0.5) return nextNearMinus100(rate);
+        rate = rate_;
+        rate_ *= kScanStep;
+        base_ = 1 + rate_;
+        return true;
+    }
+
+  private:
+    // Neighbouring bases can name the same double rate there: each is tried once.
+    bool nextNearMinus100(double& rate) {
+        if (rate_ > 0) return false;
+        while (base_ >= kLeastScanBase) {
+            const double candidate = base_ - 1;
+            base_ /= kScanStep;
+            if (candidate != last_) {
+                last_ = candidate;
+                rate = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    double rate_;
+    double base_ = 0;
+    double last_ = 0;
+};
+
+// Between trials of one sign whose middle one is nearest to 0 the NPV may dip across 0 and
+// back (two rates closer together than the trials) or touch it (a double rate). The least of
+// sign × NPV between a and b is sought by golden section; true, with the trial, once one
+// comes within tol of 0 or crosses it.
+bool dipsToZero(const IrrSolver& solver, double a, double b, double sign, double tol, double& at,
+                double& fAt) {
+    constexpr double kGolden = 0.6180339887498949;
+    double lo = std::fmin(a, b);
+    double hi = std::fmax(a, b);
+    double c = hi - kGolden * (hi - lo);
+    double d = lo + kGolden * (hi - lo);
+    double gc = sign * solver.npv(c);
+    double gd = sign * solver.npv(d);
+    for (int step = 0; step < kMaxSteps && c < d; ++step) {
+        for (const auto& [x, g] : {std::pair{c, gc}, std::pair{d, gd}}) {
+            if (!(g > tol)) {
+                at = x;
+                fAt = sign * g;
+                return std::isfinite(g);
+            }
+        }
+        if (gc < gd) {
+            hi = d;
+            d = c;
+            gd = gc;
+            c = hi - kGolden * (hi - lo);
+            gc = sign * solver.npv(c);
+        } else {
+            lo = c;
+            c = d;
+            gc = gd;
+            d = lo + kGolden * (hi - lo);
+            gd = sign * solver.npv(d);
+        }
+    }
+    return false;
+}
+
+// The rate, as an annual fraction, nearest to 0 on one side of 0 that the trials find.
+IrrTrial firstRateOnSide(const IrrSolver& solver, double periodsPerYear, double tol, double side) {
+    const auto npv = [&solver](double rate) { return solver.npv(rate); };
+    const auto close = [tol](double value) { return std::fabs(value) <= tol; };
+    const auto rateBetween = [&](double a, double fa, double b, double fb) {
+        // Without a trial within tol the ends are neighbouring doubles, and the sign change
+        // between them is as close to a rate as doubles get.
+        const BisectResult r = bisect(npv, close, a, fa, b, fb, 4 * kMaxSteps);
+        return r.ok && std::isfinite(r.fx) ? IrrTrial{true, r.x, r.fx, 0} : IrrTrial{};
+    };
+    int held = 0;  // finite trials just before this one, up to two: x1 the last, x2 the one before
+    double x1 = 0;
+    double f1 = 0;
+    double x2 = 0;
+    double f2 = 0;
+    ScanRates rates(side);
+    for (double i = 0; rates.next(i);) {
+        const double x = i * periodsPerYear;
+        const double f = solver.npv(x);
+        if (!std::isfinite(f)) {
+            held = 0;
+            continue;
+        }
+        if (close(f)) return {true, x, f, 0};
+        if (held >= 1 && (f < 0) != (f1 < 0)) {
+            const IrrTrial root = rateBetween(x1, f1, x, f);
+            if (root.solved) return root;
+        } else if (held == 2 && (f1 < 0) == (f2 < 0) && std::fabs(f1) < std::fabs(f2) &&
+                   std::fabs(f1) < std::fabs(f)) {
+            double at = 0;
+            double fAt = 0;
+            if (dipsToZero(solver, x2, x, f1 < 0 ? -1 : 1, tol, at, fAt)) {
+                if (close(fAt)) return {true, at, fAt, 0};
+                const IrrTrial root = rateBetween(x2, f2, at, fAt);
+                if (root.solved) return root;
+            }
+        }
+        x2 = x1;
+        f2 = f1;
+        x1 = x;
+        f1 = f;
+        held = held < 2 ? held + 1 : 2;
+    }
+    return {};
+}
+
+// Flows of one sign (or none) have no rate: each discounted term keeps its flow's sign.
+bool changesSign(const CashFlows& flows, const FlowCounts& counts) {
+    bool in = false;
+    bool out = false;
+    for (int j = 0; j < kCashFlowCount; ++j) {
+        if (j > 0 && counts[j] <= 0) continue;
+        in = in || flows[j] > 0;
+        out = out || flows[j] < 0;
+    }
+    return in && out;
+}
+
+IrrTrial searchEveryRate(const IrrSolver& solver, double periodsPerYear, double tol) {
+    const double atZero = solver.npv(0);
+    if (std::fabs(atZero) <= tol) return {true, 0, atZero, 0};
+    const IrrTrial gain = firstRateOnSide(solver, periodsPerYear, tol, 1);
+    const IrrTrial loss = firstRateOnSide(solver, periodsPerYear, tol, -1);
+    if (gain.solved && (!loss.solved || gain.rate <= -loss.rate)) return gain;
+    return loss;
+}
+
 }  // namespace
 
 IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
@@ -236,9 +379,18 @@ IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRe
     const IrrSolver solver(flows, counts, periodsPerYear);
     const double tol = std::pow(10.0, -(digits + 1));
 
+    // Flows of one sign have no rate, though their NPV may come within tol of 0 at a rate
+    // that discounts everything away.
+    if (!changesSign(flows, counts)) return result;
+
     IrrTrial trial = iterateFrom(solver, flows, counts, periodsPerYear, tol, regs.irrRate);
     if (!trial.solved && !startIsUsable(flows, counts, regs.irrRate, periodsPerYear)) {
         trial = iterateFrom(solver, flows, counts, periodsPerYear, tol, 0);
+    }
+    if (!trial.solved) {
+        const int steps = trial.steps;
+        trial = searchEveryRate(solver, periodsPerYear, tol);
+        trial.steps = steps;
     }
     result.steps = trial.steps;
     if (!trial.solved) return result;

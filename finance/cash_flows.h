@@ -30,9 +30,10 @@ struct IrrResult {
 // Solves the rate, percent per year, at which the NPV is zero, starting from the last
 // result (irrRate) and accepting an NPV within 10^-(digits + 1). An iteration that stalls
 // while its end points still enclose a rate halves its way to it; a start at or below −100 %
-// a period that gives no answer is replaced by 0. When solved, irrRate and
-// I/YR hold the rate and PV the NPV at it; otherwise irrRate, I/YR and PV keep the values
-// they had before the call.
+// a period that gives no answer is replaced by 0. Where the iteration finds no rate, every
+// rate above −100 % a period is searched, and of several the one nearest to 0 % is taken.
+// Flows of one sign have no rate. When solved, irrRate and I/YR hold the rate and PV the NPV
+// at it; otherwise irrRate, I/YR and PV keep the values they had before the call.
 IrrResult computeIRR(const CashFlows& flows, const FlowCounts& counts, FinanceRegisters& regs,
                      int digits);
 

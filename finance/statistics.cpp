@@ -1,6 +1,5 @@
 #include "finance/statistics.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zantor {
@@ -12,10 +11,34 @@ void updateDeviations(StatRegisters& s) {
     s.devYY = s.sumY2 - s.sumY * s.sumY / s.statN;
 }
 
-// Σx² − (Σx)² ÷ n loses its last digits when all values are equal and may come out a little
-// below 0: that is no spread, so the deviations are 0 and a regression on it fails.
-double spread(double dev) {
-    return std::max(dev, 0.0);
+// Σx² − (Σx)² ÷ n of equal values loses its last digits and may come out a few units of the
+// last place of its terms below 0: that is no spread, so the deviation is 0 and a regression
+// on it fails. Further below 0 it is no rounding but what the sums hold after points were
+// removed that had never been added, and the functions follow their formulas on it.
+constexpr double kRoundingShare = 1e-9;
+
+double spread(double dev, double sumSquares, double sum, double n) {
+    if (!(dev < 0)) return dev;
+    const double terms = std::fmax(std::fabs(sumSquares), sum * sum / n);
+    return -dev <= kRoundingShare * terms ? 0.0 : dev;
+}
+
+double spreadX(const StatRegisters& s) {
+    return spread(s.devXX, s.sumX2, s.sumX, s.statN);
+}
+
+double spreadY(const StatRegisters& s) {
+    return spread(s.devYY, s.sumY2, s.sumY, s.statN);
+}
+
+// A correlation past ±1 by rounding in the sums (or with no spread left in y while the slope
+// is not 0) is ±1; one far past it is what the sums of removed points say.
+double correlation(double covariance, double product) {
+    const double r = covariance / std::sqrt(product);
+    if (std::fabs(r) > 1 && (std::isinf(r) || std::fabs(r) - 1 <= kRoundingShare)) {
+        return std::copysign(1.0, r);
+    }
+    return r;
 }
 
 double covariance(const StatRegisters& s) {
@@ -89,29 +112,38 @@ StatResult statMeans(const StatRegisters& s) {
     return pair(s.sumX / s.statN, s.sumY / s.statN);
 }
 
+// A spread below 0 has no square root: the sums hold no deviation to show.
+StatResult deviations(const StatRegisters& s, double divisor) {
+    const double x = spreadX(s);
+    const double y = spreadY(s);
+    if (x < 0 || y < 0) return failed(0);
+    return pair(std::sqrt(x / divisor), std::sqrt(y / divisor));
+}
+
 StatResult statSampleDeviations(const StatRegisters& s) {
     if (s.statN < 2) return failed(0);
-    return pair(std::sqrt(spread(s.devXX) / (s.statN - 1)),
-                std::sqrt(spread(s.devYY) / (s.statN - 1)));
+    return deviations(s, s.statN - 1);
 }
 
 StatResult statPopulationDeviations(const StatRegisters& s) {
     if (s.statN == 0) return failed(0);
-    return pair(std::sqrt(spread(s.devXX) / s.statN), std::sqrt(spread(s.devYY) / s.statN));
+    return deviations(s, s.statN);
 }
 
 StatResult statEstimateX(const StatRegisters& s, double y0) {
-    if (s.statN == 0 || spread(s.devXX) == 0) return failed(y0);
+    if (s.statN == 0 || spreadX(s) == 0) return failed(y0);
     const double m = slope(s);
     if (m == 0) return failed(y0);
-    // Rounding in the sums can carry |r| a hair past 1, or leave no spread in y at all
-    // while the slope is not 0; a correlation lies within ±1.
-    const double r = covariance(s) / std::sqrt(spread(s.devXX) * spread(s.devYY));
-    return pair((y0 - intercept(s, m)) / m, std::clamp(r, -1.0, 1.0));
+    const double x = (y0 - intercept(s, m)) / m;
+    // Spreads of opposite signs (one of them from removed points) have no correlation: the
+    // estimate stands alone.
+    const double product = spreadX(s) * spreadY(s);
+    if (product < 0) return StatResult{true, x, false, 0};
+    return pair(x, correlation(covariance(s), product));
 }
 
 StatResult statEstimateY(const StatRegisters& s, double x0) {
-    if (s.statN == 0 || spread(s.devXX) == 0) return failed(x0);
+    if (s.statN == 0 || spreadX(s) == 0) return failed(x0);
     const double m = slope(s);
     return pair(intercept(s, m) + m * x0, m);
 }

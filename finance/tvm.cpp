@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "finance/bisect.h"
+
 namespace zantor {
 namespace {
 
@@ -58,14 +60,25 @@ SolveResult solveFV(const FinanceRegisters& regs, bool beginMode) {
 SolveResult solveN(FinanceRegisters& regs, bool beginMode) {
     const Factors f = factorsOf(regs, beginMode);
     if (f.i == 0 || 1.0 + f.i <= 0) return failed(regs.tvmN);
-    const double d = f.i * regs.tvmFV - f.k * regs.tvmPMT;
+    // g is a ratio of amounts. Amounts near the largest double would overflow i × FV, so such
+    // amounts are scaled down by a power of two first, which changes none of their digits.
+    const double largest =
+        std::fmax(std::fabs(regs.tvmPV), std::fmax(std::fabs(regs.tvmPMT), std::fabs(regs.tvmFV)));
+    const double scale =
+        largest > 0x1p512 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+    const double pv = regs.tvmPV * scale;
+    const double pmt = regs.tvmPMT * scale;
+    const double fv = regs.tvmFV * scale;
+    const double d = f.i * fv - f.k * pmt;
     if (d == 0) return failed(regs.tvmN);
-    const double g = (-f.i * regs.tvmPV - f.k * regs.tvmPMT) / d;
+    const double g = (-f.i * pv - f.k * pmt) / d;
     if (!(g > 0)) return failed(regs.tvmN);
-    // g − 1 = −i × (PV + FV) ÷ d exactly; taken that way, with ln(1 + i) as log1p, a small
-    // rate keeps its digits instead of giving ln 1 ÷ ln 1.
-    const double gLessOne = -f.i * (regs.tvmPV + regs.tvmFV) / d;
-    const double logG = gLessOne > -1 ? std::log1p(gLessOne) : std::log(g);
+    // g − 1 = −i × (PV + FV) ÷ d exactly. Near g = 1 (a small rate) g itself keeps few of the
+    // digits of g − 1, so ln g is taken as log1p(g − 1), and a small rate keeps its digits
+    // instead of giving ln 1 ÷ ln 1. Far from 1 it is g that is exact and g − 1 that cancels
+    // (a long term at a high rate takes g to 10^-16): there ln g is log(g).
+    const double gLessOne = -f.i * (pv + fv) / d;
+    const double logG = std::fabs(gLessOne) < 0.5 ? std::log1p(gLessOne) : std::log(g);
     const SolveResult n = solved(-logG / std::log1p(f.i), regs.tvmN);
     if (n.ok) regs.tvmYears = n.value / regs.periodsPerYear;
     return n;
@@ -149,22 +162,13 @@ class RateSearch {
     static constexpr double kScanStep = 1.0905077326652577;  // 2^(1/8)
 
     double bisect(double lo, double flo, double hi, double fhi) const {
-        for (int step = 0; step < 2 * kMaxTrials; ++step) {
-            if (closeEnough(flo)) return lo;
-            if (closeEnough(fhi)) return hi;
-            const double mid = lo + (hi - lo) / 2;
-            // Neighbouring doubles: the sign change is as close to a rate as doubles get.
-            if (mid <= lo || mid >= hi) break;
-            const double fmid = residual(mid);
-            if ((fmid <= 0) == (flo <= 0)) {
-                lo = mid;
-                flo = fmid;
-            } else {
-                hi = mid;
-                fhi = fmid;
-            }
-        }
-        return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+        if (closeEnough(flo)) return lo;
+        if (closeEnough(fhi)) return hi;
+        const auto f = [this](double x) { return residual(x); };
+        const auto close = [this](double value) { return closeEnough(value); };
+        const BisectResult root = zantor::bisect(f, close, lo, flo, hi, fhi, 2 * kMaxTrials);
+        // Neighbouring doubles: the sign change is as close to a rate as doubles get.
+        return root.ok ? root.x : -1;
     }
 
     double refine(double a, double fa, double b, double fb) const {

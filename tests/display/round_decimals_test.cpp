@@ -18,11 +18,14 @@ struct RoundCase {
 
 class RoundDecimalsTest : public ::testing::TestWithParam<RoundCase> {};
 
+// The display and the amortization schedule round alike, whether the power of ten is worked
+// out per call or once.
 TEST_P(RoundDecimalsTest, RoundsHalvesAwayFromZero) {
     const RoundCase& c = GetParam();
-    const double got = roundDecimals(c.x, c.n);
-    EXPECT_EQ(got, c.rounded) << c.x << " to " << c.n;
-    EXPECT_EQ(std::signbit(got), std::signbit(c.rounded)) << c.x << " to " << c.n;
+    for (const double got : {roundDecimals(c.x, c.n), DecimalRounding(c.n)(c.x)}) {
+        EXPECT_EQ(got, c.rounded) << c.x << " to " << c.n;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.rounded)) << c.x << " to " << c.n;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
@@ -30,6 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
                                            RoundCase{-12.5, 0, -13}, RoundCase{1.234, 2, 1.23},
                                            RoundCase{0.125, 2, 0.13}, RoundCase{-0.125, 2, -0.13},
                                            RoundCase{-0.0, 2, 0.0}, RoundCase{-0.001, 2, -0.0},
+                                           // Halves as the scaled double holds them: 2.675 is a
+                                           // little below, but 100 × 2.675 is 267.5.
+                                           RoundCase{2.675, 2, 2.68}, RoundCase{0.005, 2, 0.01},
+                                           RoundCase{-0.005, 2, -0.01}, RoundCase{1e-300, 9, 0.0},
+                                           RoundCase{-1e-300, 9, -0.0},
                                            // Once p·x reaches 2^52 there is nothing left to round.
                                            RoundCase{123456789012.0, 8, 123456789012.0},
                                            RoundCase{-123456789012.0, 8, -123456789012.0},
@@ -43,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
 
 TEST(RoundDecimals, KeepsNaN) {
     EXPECT_TRUE(std::isnan(roundDecimals(std::nan(""), 2)));
+    EXPECT_TRUE(std::isnan(DecimalRounding(2)(std::nan(""))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "finance/business.h"
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Purple MAR acts as MAR and its shift ends at once.
         KeyCase{"100 CST 125 PRC PURPLE MAR", " 20.00"},
         // A computed value is not marked: the next key computes as well.
-        KeyCase{"100 CST 125 PRC MU PRC", " 125.00"}));
+        KeyCase{"100 CST 125 PRC MU PRC", " 125.00"}),
+    keyCaseName);
 
 TEST_F(BusinessKeys, FailedPercentageClearsBoth) {
     keys("30 MU 125 PRC 0 CST MU");

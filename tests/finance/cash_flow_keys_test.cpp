@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Counts are made whole and saturate to the 32-bit range.
         KeyCase{"1 CFj 2 CFj 3.9 Nj wait", " 3.00  C-FLOW N"},
         KeyCase{"1 CFj 2 CFj 9999999999 Nj wait", " 2,147,483,647.00  C-FLOW N"},
-        KeyCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}));
+        KeyCase{"1 CFj 2 CFj 9999999999 +/- Nj wait", "-2,147,483,648.00  C-FLOW N"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Registers, CashFlowKeys,
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // C breaks off a register number; the next one starts afresh.
         KeyCase{"RCL CFj . C RCL CFj 2", " 2  C-FLOW CF"},
         // A prefix ends the shift it was keyed under, annunciator and all.
-        KeyCase{"STO ORANGE Nj", " 0.00"}, KeyCase{"RCL CFj ORANGE .", " 0.00"}));
+        KeyCase{"STO ORANGE Nj", " 0.00"}, KeyCase{"RCL CFj ORANGE .", " 0.00"}),
+    keyCaseName);
 
 class CashFlowRegisters : public CalculatorTest {};
 
@@ -128,6 +131,35 @@ TEST_F(CashFlowRegisters, CountsSaturateToTheIntegerRange) {
     keys("99999999999 +/- Nj");
     EXPECT_EQ(calc.flowCounts[1], std::numeric_limits<int32_t>::min());
 }
+
+class IrrKeys : public KeySequence {};
+
+TEST_P(IrrKeys, ShowTheRateNearestToZero) {
+    EXPECT_EQ(keys(GetParam().keys), GetParam().screen) << GetParam().keys;
+}
+
+// IRR/YR where the iteration from the last result reaches no rate: every rate above −100 % a
+// period is searched, and the one nearest to 0 % shows. The rates were found apart from the
+// code, by bisection in exact fractions.
+INSTANTIATE_TEST_SUITE_P(
+    Series, IrrKeys,
+    ::testing::Values(
+        // One rate, −47.14 % a period: at one period a year the iteration finds it, at four
+        // it is −188.54 % a year, below the −100 % the iteration starts from.
+        KeyCase{"1 P/YR 4409 +/- CFj 145 CFj 245 +/- CFj 6 Nj 294 CFj IRR/YR", "-47.14"},
+        KeyCase{"4 P/YR 4409 +/- CFj 145 CFj 245 +/- CFj 6 Nj 294 CFj IRR/YR", "-188.54"},
+        KeyCase{"12 P/YR 1000 +/- CFj 100 CFj IRR/YR", "-1,080.00"},
+        // A losing project with the rates −1.15 %, −47.98 % and −284.77 % a year.
+        KeyCase{"4 P/YR 1684061 +/- CFj 63298.03 CFj 30344.09 +/- CFj 11 Nj 21776.41 CFj "
+                "87008.5 CFj 6 Nj 109180.25 CFj 37500.27 CFj 79056 CFj 6 Nj 104551 CFj 3 Nj "
+                "16875 CFj 110422.1 CFj 106422.42 CFj 110945 CFj 5 Nj 56681 +/- CFj 8 Nj 22933 "
+                "CFj IRR/YR",
+                "-1.15"},
+        // Flows of one sign have no rate.
+        KeyCase{"4 P/YR 100 CFj 100 CFj 3 Nj IRR/YR", " no 5oLutjon"},
+        KeyCase{"4 P/YR 100 +/- CFj 100 +/- CFj 3 Nj 0 CFj IRR/YR", " no 5oLutjon"},
+        KeyCase{"4 P/YR 0 CFj 0 CFj IRR/YR", " no 5oLutjon"}),
+    keyCaseName);
 
 // NPV and IRR/YR with the rate registers set directly.
 class CashFlowValues : public CalculatorTest {

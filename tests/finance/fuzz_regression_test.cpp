@@ -1,6 +1,7 @@
 // Key sequences the machine fuzzer found, kept so their faults stay mended.
 #include <cmath>
 
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -22,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT 1 INPUT 2147483647 AMORT AMORT",
                 " 2147483647-2  AMORT PER ERROR TVM"},
         // The same loan over a real year is worked as always: 12 × (10,000 interest − 1).
-        KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT AMORT =", " 119,988.00  AMORT PRIN"}));
+        KeyCase{"0.000012 I/YR 1 E 12 PV 1 +/- PMT AMORT =", " 119,988.00  AMORT PRIN"}),
+    keyCaseName);
 
 }  // namespace
 }  // namespace zantor
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 INPUT 2 Σ+ 3 INPUT 4 Σ+ 9 E 200 Σ+ C x̄,ȳ", " 2.00  STAT"},
         KeyCase{"1 INPUT 2 Σ+ 9 E 200 Σ- C x̄,ȳ SWAP", " 2.00  STAT"},
         // Σ- with no points still does nothing, without an error.
-        KeyCase{"5 Σ-", " 0.00"}));
+        KeyCase{"5 Σ-", " 0.00"}),
+    keyCaseName);
 
 }  // namespace
 }  // namespace zantor

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"5 S+ S-", " 0.00"}, KeyCase{"5 S+ S- S- n", " 0.00"},
         KeyCase{"2 INPUT 3 S+ 2 INPUT 3 S- sumxy", " 0.00"},
         // CLΣ clears the sums and the display.
-        KeyCase{kLine + "Sx,Sy CLS", " 0.00"}, KeyCase{kLine + "CLS n", " 0.00"}));
+        KeyCase{kLine + "Sx,Sy CLS", " 0.00"}, KeyCase{kLine + "CLS n", " 0.00"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, StatKeys,
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar", " 2.00  STAT"},
         KeyCase{"1 INPUT 1 S+ 3 INPUT 1 +/- S+ Sx,Sy xbar,ybar SWAP", " 0.00  STAT"},
         // The functions leave a pending prefix in place.
-        KeyCase{kLine + "RCL xbar,ybar 3", " 0.00  STAT"}));
+        KeyCase{kLine + "RCL xbar,ybar 3", " 0.00  STAT"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, StatKeys,
@@ -65,7 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
                       // A failure keeps the earlier second result for SWAP.
                       KeyCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r", " 5.00  STAT"},
                       KeyCase{"1 INPUT 2 S+ 1 INPUT 4 S+ xbar,ybar 5 xhat,r SWAP", " 3.00  STAT"},
-                      KeyCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}));
+                      KeyCase{kLine + "xbar,ybar CLS Sx,Sy SWAP", " 0.00  ERROR STAT"}),
+    keyCaseName);
+
+// Σ- takes points that were never added, and the sums then hold spreads below 0 that no
+// rounding made: the estimates follow their formulas on them, and a deviation, which has no
+// square root there, fails.
+const std::string kRemoved = "0 INPUT 1 S+ 0 INPUT 3 S+ 0 INPUT 5 S+ 1 INPUT 4 S- ";
+
+INSTANTIATE_TEST_SUITE_P(
+    RemovedPoints, StatKeys,
+    ::testing::Values(KeyCase{"Σ+ ORANGE Σ+ Σ+ ORANGE 5", " 0.00"},
+                      KeyCase{"Σ+ Σ+ INPUT ORANGE Σ+ ORANGE 4", " 1.00  STAT"},
+                      KeyCase{"Σ+ Σ+ INPUT ORANGE Σ+ ORANGE 4 SWAP", "-1.06  STAT"},
+                      KeyCase{kRemoved + "5 yhat,m", " 8.00  STAT"},
+                      // x spreads below 0 and y above: no correlation, so no second result.
+                      KeyCase{kRemoved + "5 xhat,r", " 2.00"},
+                      KeyCase{kRemoved + "Sx,Sy", " 0.00  ERROR STAT"},
+                      KeyCase{kRemoved + "sigmax,sigmay", " 0.00  ERROR STAT"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, StatKeys,
@@ -78,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kLine + "9 DISP n", " 9_"},
                       // A recalled sum is the operand of pending arithmetic.
                       KeyCase{kLine + "7 + n", " 3.00  PEND"},
-                      KeyCase{kLine + "7 + n =", " 10.00"}));
+                      KeyCase{kLine + "7 + n =", " 10.00"}),
+    keyCaseName);
 
 class StatRecords : public CalculatorTest {};
 

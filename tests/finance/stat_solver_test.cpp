@@ -130,6 +130,41 @@ TEST(StatFunctions, RoundingBelowZeroSpreadCountsAsNoSpread) {
     EXPECT_FALSE(statEstimateY(s, 1).ok);
 }
 
+TEST(StatFunctions, SpreadsOfRemovedPointsFollowTheFormulas) {
+    // (0, 0) added, (1, 0) removed, (0, 0) added: n 1, Σx −1, Σx² −1, so devXX = −2, far
+    // below anything rounding gives. The slope is 0 ÷ −2, and ŷ is 0.
+    StatRegisters one = withPoints({{0, 0}});
+    removeStatPoint(one, 1, 0);
+    addStatPoint(one, 0, 0);
+    ASSERT_EQ(one.devXX, -2);
+    const StatResult flat = statEstimateY(one, 1);
+    EXPECT_TRUE(flat.ok);
+    EXPECT_EQ(flat.first, 0);
+    EXPECT_EQ(flat.second, 0);
+
+    // (0, 0) and (1, 0) added, (2, 2) removed: devXX −4, devYY −8, Sxy −6, so the slope is
+    // 1.5, x̂ for 1 is 1, and r = −6 ÷ √32 lies past −1.
+    StatRegisters both = withPoints({{0, 0}, {1, 0}});
+    removeStatPoint(both, 2, 2);
+    const StatResult estimate = statEstimateX(both, 1);
+    EXPECT_TRUE(estimate.ok);
+    EXPECT_DOUBLE_EQ(estimate.first, 1);
+    EXPECT_TRUE(estimate.hasSecond);
+    EXPECT_DOUBLE_EQ(estimate.second, -6 / std::sqrt(32.0));
+
+    // devXX −1.5 and devYY 6.5: x̂ stands, r has no value, and neither has a deviation.
+    StatRegisters mixed = withPoints({{0, 1}, {0, 3}, {0, 5}});
+    removeStatPoint(mixed, 1, 4);
+    const StatResult alone = statEstimateX(mixed, 5);
+    EXPECT_TRUE(alone.ok);
+    EXPECT_DOUBLE_EQ(alone.first, 2);
+    EXPECT_FALSE(alone.hasSecond);
+    for (const StatResult& r : {statSampleDeviations(mixed), statPopulationDeviations(mixed)}) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.first, 0);
+    }
+}
+
 TEST(StatFunctions, CorrelationStaysWithinOne) {
     // A straight line whose sums round to r = 1.000000000000001.
     const StatRegisters s = withPoints({{0.1, 0.17}, {0.2, 0.24}, {0.3, 0.31}, {0.4, 0.38}});

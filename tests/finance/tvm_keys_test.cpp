@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "key_case_name.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -37,7 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"360 N 100000 PV 599.55 +/- PMT I/YR RCL N PV", " 360.00"},
         // Purple: N to PMT as unshifted; FV nothing.
         KeyCase{"PURPLE 360 N 6 I/YR 100000 PV PURPLE PMT", "-599.55"},
-        KeyCase{"7 FV 3 PURPLE FV", " 3_"}));
+        KeyCase{"7 FV 3 PURPLE FV", " 3_"}),
+    keyCaseName);
+
+// N solved where g, the ratio whose logarithm gives N, is far below 1: a long term at a high
+// rate, and a present value tiny against the future value. Solving N back from the payment
+// that N gave returns N.
+INSTANTIATE_TEST_SUITE_P(FarFromOne, TvmKeys,
+                         ::testing::Values(KeyCase{"2 5 - RM FV × N 7 0 I/YR PMT N", " 625.00"},
+                                           KeyCase{"625 N 70 I/YR 25 FV PMT N", " 625.00"},
+                                           KeyCase{"0.000000784 ORANGE + × 2 PV 2 +/- FV 8 I/YR N",
+                                                   " 4,231.70"}),
+                         keyCaseName);
 
 // RCL shows each register in place of the number being keyed.
 INSTANTIATE_TEST_SUITE_P(Recall, TvmKeys,
@@ -47,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Recall, TvmKeys,
                                            KeyCase{"7 EFF% 9 RCL EFF%", " 7.00"},
                                            KeyCase{"4 CST 5 PRC 6 MAR 9 RCL CST", " 4.00"},
                                            KeyCase{"4 CST 5 PRC 6 MAR 9 RCL PRC", " 5.00"},
-                                           KeyCase{"4 CST 5 PRC 6 MAR 9 RCL MAR", " 6.00"}));
+                                           KeyCase{"4 CST 5 PRC 6 MAR 9 RCL MAR", " 6.00"}),
+                         keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Errors, TvmKeys,
                          ::testing::Values(
@@ -66,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, TvmKeys,
                              // P/YR must be a whole number of at least 1.
                              KeyCase{"2.5 P/YR", " 2.50  ERROR TVM"},
                              KeyCase{"0 P/YR", " 0.00  ERROR TVM"},
-                             KeyCase{"4 +/- P/YR", "-4.00  ERROR TVM"}));
+                             KeyCase{"4 +/- P/YR", "-4.00  ERROR TVM"}),
+                         keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoSolution, TvmKeys,
@@ -83,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"60 N 20000 PV 341.01 +/- PMT 0 FV I/YR", " 0.90"},
         KeyCase{"24 N 1000 +/- PV 100 +/- PMT 3600 FV I/YR", " 4.49"},
         KeyCase{"BEG/END 36 N 30000 PV 839.42 +/- PMT I/YR", " 0.50  BEGIN"},
-        KeyCase{"120 N 100 +/- PMT 16000 FV I/YR", " 5.56"}));
+        KeyCase{"120 N 100 +/- PMT 16000 FV I/YR", " 5.56"}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     PeriodsAndYears, TvmKeys,
@@ -93,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"6 I/YR 100000 PV 599.55 +/- PMT xP/YR", " 360.00"},
                       KeyCase{"BEG/END", " 0.00  BEGIN"}, KeyCase{"BEG/END BEG/END", " 0.00"},
                       // BEG/END leaves the prefix waiting for its register.
-                      KeyCase{"7 STO BEG/END N", " 7.00  BEGIN"}));
+                      KeyCase{"7 STO BEG/END N", " 7.00  BEGIN"}),
+    keyCaseName);
 
 TEST_F(TvmKeys, SolvedRateKeepsItsDigits) {
     keys("360 N 100000 PV 599.55 +/- PMT 0 FV I/YR");
