@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by cpack, judged by lintian, appstreamcli and
+# desktop-file-validate, installed with apt-get into this very system, its programs and man
+# pages used, the calculator started under Xvfb from its desktop entry, then removed again,
+# leaving nothing behind. It installs into the system, so it runs as root only; a package
+# left installed by an interrupted run is removed first, so it can always be run again.
+#   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/package/run.sh
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+PACKAGE=pc-zantor
+export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive NO_AT_BRIDGE=1 GDK_BACKEND=x11
+
+passed=0 failed=0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: the package test installs into the system and runs only as root"
+  echo "0 passed, 0 failed"
+  exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-package.XXXXXX")
+chmod 755 "$work" # apt's own user reads the package from here
+XVFB_PID="" BUS_PID="" APP_PID=""
+is_installed() { dpkg-query -W -f='${db:Status-Status}' "$PACKAGE" 2>/dev/null | grep -qx installed; }
+remove_package() { apt-get remove -y -qq "$PACKAGE" >"$work/remove.log" 2>&1; }
+cleanup() {
+  local pid
+  for pid in "$APP_PID" "$BUS_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  is_installed && remove_package
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "    FAIL: $*" >&2; return 1; }
+# run_case NAME: runs case_NAME and counts it.
+run_case() {
+  local start=$SECONDS
+  if "case_$1"; then
+    passed=$((passed + 1))
+    echo "  ok    $1 ($((SECONDS - start)) s)"
+  else
+    failed=$((failed + 1))
+    echo "  FAIL  $1"
+  fi
+}
+# wait_for SECONDS COMMAND...: polls every 20 ms.
+wait_for() {
+  local tries=$(($1 * 50))
+  shift
+  while [ "$tries" -gt 0 ]; do
+    "$@" && return 0
+    sleep 0.02
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+deb=""
+case_package_is_built() {
+  cpack -G DEB -B "$work/package" --config "$ZANTOR_BUILD/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(tail -n3 "$work/cpack.log")" || return 1
+  deb=$(ls "$work"/package/${PACKAGE}_*.deb 2>/dev/null | head -n1)
+  [ -n "$deb" ] || fail "cpack wrote no package"
+}
+
+# No error and no warning; information tags (I:) and overrides are allowed.
+case_lintian_finds_no_error_or_warning() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian did not run: $(tail -n3 "$work/lintian.log")" || return 1
+  ! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian complains"
+}
+
+# The software centre's metadata and the desktop entry, as the package holds them.
+case_metadata_is_valid() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  dpkg-deb -x "$deb" "$work/unpacked"
+  local metainfo
+  metainfo=$(ls "$work"/unpacked/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+  [ "$(wc -w <<<"$metainfo")" = 1 ] || fail "metainfo files: '$metainfo'" || return 1
+  appstreamcli validate --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli: $(cat "$work/appstream.log")" || return 1
+  ! grep -E '^[EW]: ' "$work/appstream.log" >&2 || fail "appstreamcli warns" || return 1
+  local desktop_id
+  desktop_id=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [ -f "$work/unpacked/usr/share/applications/$desktop_id" ] ||
+    fail "the metainfo names $desktop_id, which the package does not hold" || return 1
+  desktop-file-validate "$work/unpacked/usr/share/applications/$desktop_id" >&2 ||
+    fail "desktop-file-validate"
+}
+
+# The package's files, listed before the install, to be checked after the removal.
+case_apt_installs_the_package() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  if is_installed; then
+    echo "    (removing the $PACKAGE left installed before this test)"
+    remove_package || fail "apt-get remove of the earlier $PACKAGE: $(tail -n3 "$work/remove.log")" || return 1
+  fi
+  dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | sed 's|/$||; /^$/d' >"$work/contents"
+  local path
+  while IFS= read -r path; do
+    [ -e "$path" ] && echo "$path"
+  done <"$work/contents" >"$work/there-before"
+  apt-get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
+    fail "apt-get install: $(tail -n5 "$work/install.log")" || return 1
+  is_installed || fail "dpkg does not list $PACKAGE as installed" || return 1
+  [ "$(command -v pc-zantor)" = /usr/bin/pc-zantor ] || fail "pc-zantor is not on PATH" || return 1
+  [ "$(command -v zantor-keys)" = /usr/bin/zantor-keys ] || fail "zantor-keys is not on PATH"
+}
+
+case_installed_zantor_keys_adds() {
+  local shown
+  shown=$(/usr/bin/zantor-keys 2 + 3 =) || fail "zantor-keys failed" || return 1
+  [ "$shown" = " 5.00" ] || fail "zantor-keys 2 + 3 = shows '$shown'"
+}
+
+case_man_finds_both_pages() {
+  local page path
+  for page in pc-zantor zantor-keys; do
+    path=$(man -w "$page" 2>&1) || fail "man -w $page: $path" || return 1
+    [ "$path" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page gives $path" || return 1
+    man "$page" 2>/dev/null | grep -q "^NAME" || fail "man $page shows no page" || return 1
+  done
+}
+
+# The command of the desktop entry's Exec line, without its field codes (%U and the like).
+exec_line() {
+  sed -n 's/^Exec=//p' /usr/share/applications/pc-zantor.desktop | head -n1 |
+    sed 's/ *%[fFuUdDnNickvm]//g'
+}
+window_id() { xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1; }
+window_found() { WID=$(window_id) && [ -n "$WID" ]; }
+# The face's display grey at (40, 70) once the window has been painted.
+window_painted() {
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  import -window root -crop "1x1+$((X + 40))+$((Y + 70))" +repage "$work/pixel.png" 2>/dev/null &&
+    [ "$(/usr/bin/convert "$work/pixel.png" -format '%[hex:p{0,0}]' info:- 2>/dev/null | cut -c1-6)" = C6C6C6 ]
+}
+
+# Started as the desktop starts it, the installed program shows the face that the installed
+# zantor-keys renders, and ends on Alt+Q.
+case_desktop_entry_starts_the_calculator() {
+  local command
+  command=$(exec_line)
+  [ -n "$command" ] || fail "the desktop entry has no Exec line" || return 1
+  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_for 10 test -s "$work/display" || fail "no X server" || return 1
+  export DISPLAY=":$(head -n1 "$work/display")"
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$work/bus.address" 4>"$work/bus.pid" || fail "no session bus" || return 1
+  BUS_PID=$(cat "$work/bus.pid")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  # As a launcher does: the command from the entry, found on PATH, from the home folder.
+  (cd ~ && exec env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" NO_AT_BRIDGE=1 $command) \
+    >"$work/app.log" 2>&1 &
+  APP_PID=$!
+  wait_for 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
+  wait_for 10 window_painted || fail "the window is never painted" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] || fail "the window is ${WIDTH}x$HEIGHT" || return 1
+  # Inside the outline (its straight sides, above the lower corners), the screen must show
+  # exactly the face of a fresh calculator.
+  /usr/bin/zantor-keys --screenshot "$work/expected.png" </dev/null >/dev/null ||
+    fail "zantor-keys --screenshot" || return 1
+  import -window root -crop "280x520+$((X + 19))+$((Y + 14))" +repage "$work/actual.png"
+  /usr/bin/convert "$work/expected.png" -crop 280x520+19+14 +repage "$work/expected-inside.png"
+  local differ
+  differ=$(/usr/bin/compare -metric AE "$work/actual.png" "$work/expected-inside.png" null: 2>&1)
+  [ "$differ" = 0 ] || fail "$differ pixels of the face differ from zantor-keys' picture" || return 1
+  xdotool windowfocus --sync "$WID" && xdotool key alt+q
+  wait_for 10 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "Alt+Q did not end the program" || return 1
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# apt-get remove takes every file and every folder of its own with it.
+case_apt_removes_everything() {
+  [ -s "$work/contents" ] || fail "no list of the package's files" || return 1
+  remove_package || fail "apt-get remove: $(tail -n3 "$work/remove.log")" || return 1
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$PACKAGE" 2>/dev/null)
+  [ -z "$status" ] || [ "${status:0:2}" = un ] || fail "dpkg still knows $PACKAGE: '$status'" || return 1
+  # Folders such as /usr/share were there before and stay; nothing else may.
+  local path left=0
+  while IFS= read -r path; do
+    grep -qxF -- "$path" "$work/there-before" && continue
+    if [ -e "$path" ] || [ -L "$path" ]; then
+      echo "    left: $path" >&2
+      left=1
+    fi
+  done <"$work/contents"
+  [ "$left" = 0 ] || fail "files of the package are left after apt-get remove"
+}
+
+for name in package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
+  apt_installs_the_package installed_zantor_keys_adds man_finds_both_pages \
+  desktop_entry_starts_the_calculator apt_removes_everything; do
+  run_case "$name"
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
