@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a fresh prefix on a private Xvfb screen: its licence
+# page, a silent install (/S) with its files, Start-menu shortcut and entry among the
+# installed programs, the installed program's window, and a silent uninstall that leaves
+# nothing behind.
+#   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/installer/run.sh
+#   ZANTOR_WIN32_BUILD  the cross build with the installer (default: <tree>/build/win32,
+#                       which scripts/build-win32.sh makes; it is built when missing)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+win32=${ZANTOR_WIN32_BUILD:-$ZANTOR_ROOT/build/win32}
+keys=$ZANTOR_BUILD/frontends/headless/zantor-keys
+licence=$ZANTOR_ROOT/assets/licence.txt
+convert=/usr/bin/convert compare=/usr/bin/compare
+
+if ! ls "$win32"/pc-zantor-*-setup.exe >/dev/null 2>&1 || ! [ -f "$win32/zantor-installer-checks.exe" ]; then
+  "$ZANTOR_ROOT/scripts/build-win32.sh" >/dev/null
+fi
+installer=$(ls "$win32"/pc-zantor-*-setup.exe 2>/dev/null | head -n1)
+checks=$win32/zantor-installer-checks.exe
+version=${installer##*/pc-zantor-}
+version=${version%-setup.exe}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-installer.XXXXXX")
+xvfb_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -d "$work/prefix" ] && wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0 failed=0
+fail() { echo "    FAIL: $*" >&2; return 1; }
+run_case() {
+  local start=$SECONDS
+  if "case_$1"; then
+    passed=$((passed + 1))
+    echo "  ok    $1 ($((SECONDS - start)) s)"
+  else
+    failed=$((failed + 1))
+    echo "  FAIL  $1"
+  fi
+}
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  while [ "$tries" -gt 0 ]; do
+    "$@" && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# Wine prints its lines with CR LF; the installer menu builder stays out of the user's desktop.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+win() { wine "$@" 2>>"$work/wine.log" | tr -d '\r'; }
+program_dir='C:\Program Files\PC Zantor'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PCZantor'
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\PC Zantor.lnk'
+unix_path() { winepath -u "$1" 2>/dev/null; }
+
+case_installer_is_built() {
+  [ -n "$installer" ] && [ -f "$checks" ] || fail "no installer in $win32" || return 1
+  [ -n "$version" ] || fail "no version in the installer's name"
+}
+
+case_wine_starts() {
+  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  wait_for 10 test -s "$work/display" || fail "no X server" || return 1
+  export DISPLAY=":$(head -n1 "$work/display")"
+  wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || fail "wineboot failed"
+}
+
+# version FILE NAME: one string of FILE's version resource.
+version_string() { win "$checks" version "$(winepath -w "$1" 2>/dev/null)" | sed -n "s/^$2=//p"; }
+
+# Both the installer and the program it installs name the product and this version.
+case_version_resources() {
+  local file name
+  for file in "$installer" "$win32/zantor.exe"; do
+    name=$(basename "$file")
+    [ "$(version_string "$file" ProductName)" = "PC Zantor" ] ||
+      fail "$name: ProductName '$(version_string "$file" ProductName)'" || return 1
+    [ "$(version_string "$file" ProductVersion)" = "$version" ] ||
+      fail "$name: ProductVersion '$(version_string "$file" ProductVersion)', not $version" || return 1
+    [ -n "$(version_string "$file" FileDescription)" ] || fail "$name: no FileDescription" || return 1
+  done
+}
+
+# Started as a user starts it, the installer's first page shows the program's licence.
+case_licence_page_shows_the_licence() {
+  wine "$installer" 2>>"$work/wine.log" &
+  local setup=$!
+  local result
+  result=$(win "$checks" licence-page "$(winepath -w "$licence" 2>/dev/null)")
+  kill "$setup" 2>/dev/null
+  wait "$setup" 2>/dev/null
+  wineserver -w
+  [ "$result" = "licence-page=same" ] || fail "licence page: $result"
+}
+
+case_silent_install() {
+  wine "$installer" /S 2>>"$work/wine.log"
+  local status=$?
+  wineserver -w
+  [ "$status" = 0 ] || fail "the installer ended with $status" || return 1
+  local dir
+  dir=$(unix_path "$program_dir")
+  cmp -s "$dir/zantor.exe" "$win32/zantor.exe" || fail "zantor.exe is not installed as built" || return 1
+  cmp -s "$dir/licence.txt" "$licence" || fail "licence.txt is not the program's licence" || return 1
+  [ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
+}
+
+case_start_menu_shortcut() {
+  local facts
+  facts=$(win "$checks" shortcut "$shortcut")
+  grep -qxF "target=$program_dir\\zantor.exe" <<<"$facts" || fail "shortcut: $facts" || return 1
+  grep -qxF "icon=$program_dir\\zantor.exe,0" <<<"$facts" || fail "shortcut icon: $facts"
+}
+
+# registry_value NAME: one value of the uninstall entry.
+registry_value() { win reg query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+
+case_uninstall_entry() {
+  [ "$(registry_value DisplayName)" = "PC Zantor" ] || fail "DisplayName '$(registry_value DisplayName)'" || return 1
+  [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion '$(registry_value DisplayVersion)'" || return 1
+  [ "$(registry_value DisplayIcon)" = "$program_dir\\zantor.exe,0" ] || fail "DisplayIcon '$(registry_value DisplayIcon)'" || return 1
+  [ "$(registry_value UninstallString)" = "\"$program_dir\\uninstall.exe\"" ] ||
+    fail "UninstallString '$(registry_value UninstallString)'" || return 1
+  [ -n "$(registry_value Publisher)" ] || fail "no Publisher"
+}
+
+window_id() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^PC Zantor$' 2>/dev/null); do
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"zantor.exe"' && { echo "$w"; return 0; }
+  done
+  return 1
+}
+window_found() { window=$(window_id); }
+# The display's grey at (40, 70) once the face is painted.
+window_painted() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "1x1+$((X + 40))+$((Y + 70))" +repage "$work/pixel.png" 2>/dev/null &&
+    [ "$("$convert" "$work/pixel.png" -format '%[hex:p{0,0}]' info:- | cut -c1-6)" = C6C6C6 ]
+}
+
+# The installed program, started from where the shortcut points, shows the face of a fresh
+# calculator (inside its outline, as the software canvas draws it) and ends on Alt+Q.
+case_installed_program_shows_its_window() {
+  wine "$program_dir\\zantor.exe" 2>>"$work/wine.log" &
+  app_pid=$!
+  wait_for 30 window_found || fail "no window of the installed zantor.exe" || return 1
+  wait_for 10 window_painted || fail "the window is never painted" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] || fail "the window is ${WIDTH}x$HEIGHT" || return 1
+  "$keys" --screenshot "$work/expected.png" </dev/null >/dev/null || fail "zantor-keys --screenshot" || return 1
+  import -window root -crop "280x520+$((X + 19))+$((Y + 14))" +repage "$work/actual.png"
+  "$convert" "$work/expected.png" -crop 280x520+19+14 +repage "$work/expected-inside.png"
+  local differ
+  differ=$("$compare" -metric AE "$work/actual.png" "$work/expected-inside.png" null: 2>&1)
+  [ "$differ" = 0 ] || fail "$differ pixels of the face differ from zantor-keys' picture" || return 1
+  xdotool windowfocus --sync "$window" && xdotool key alt+q
+  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "Alt+Q did not end the program" || return 1
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+  wineserver -w
+}
+
+case_silent_uninstall_leaves_nothing() {
+  wine "$program_dir\\uninstall.exe" /S 2>>"$work/wine.log"
+  wineserver -w # the uninstaller goes on from a copy of itself and removes the original
+  local dir link
+  dir=$(unix_path "$program_dir")
+  link=$(unix_path "$shortcut")
+  [ -n "$dir" ] && [ -n "$link" ] || fail "winepath" || return 1
+  ! [ -e "$dir" ] || fail "left: $(ls -A "$dir" | tr '\n' ' ') in $program_dir" || return 1
+  ! [ -e "$link" ] || fail "the Start-menu shortcut is left" || return 1
+  ! win reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
+}
+
+for name in installer_is_built wine_starts version_resources licence_page_shows_the_licence \
+  silent_install start_menu_shortcut uninstall_entry installed_program_shows_its_window \
+  silent_uninstall_leaves_nothing; do
+  run_case "$name"
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
