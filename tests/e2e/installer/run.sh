@@ -13,7 +13,6 @@ ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
 win32=${ZANTOR_WIN32_BUILD:-$ZANTOR_ROOT/build/win32}
 keys=$ZANTOR_BUILD/frontends/headless/zantor-keys
 licence=$ZANTOR_ROOT/assets/licence.txt
-convert=/usr/bin/convert compare=/usr/bin/compare
 
 if ! ls "$win32"/pc-zantor-*-setup.exe >/dev/null 2>&1 || ! [ -f "$win32/zantor-installer-checks.exe" ]; then
   "$ZANTOR_ROOT/scripts/build-win32.sh" >/dev/null
@@ -24,37 +23,17 @@ version=${installer##*/pc-zantor-}
 version=${version%-setup.exe}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-installer.XXXXXX")
-xvfb_pid="" app_pid=""
+XVFB_PID="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -d "$work/prefix" ] && wineserver -k 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-passed=0 failed=0
-fail() { echo "    FAIL: $*" >&2; return 1; }
-run_case() {
-  local start=$SECONDS
-  if "case_$1"; then
-    passed=$((passed + 1))
-    echo "  ok    $1 ($((SECONDS - start)) s)"
-  else
-    failed=$((failed + 1))
-    echo "  FAIL  $1"
-  fi
-}
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  while [ "$tries" -gt 0 ]; do
-    "$@" && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  return 1
-}
+# shellcheck source=tests/e2e/package/suite.sh
+source "$here/../package/suite.sh"
 
 # Wine prints its lines with CR LF; the installer menu builder stays out of the user's desktop.
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
@@ -71,11 +50,7 @@ case_installer_is_built() {
 }
 
 case_wine_starts() {
-  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  wait_for 10 test -s "$work/display" || fail "no X server" || return 1
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_screen || return 1
   wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || fail "wineboot failed"
 }
 
@@ -146,12 +121,6 @@ window_id() {
   return 1
 }
 window_found() { window=$(window_id); }
-# The display's grey at (40, 70) once the face is painted.
-window_painted() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "1x1+$((X + 40))+$((Y + 70))" +repage "$work/pixel.png" 2>/dev/null &&
-    [ "$("$convert" "$work/pixel.png" -format '%[hex:p{0,0}]' info:- | cut -c1-6)" = C6C6C6 ]
-}
 
 # The installed program, started from where the shortcut points, shows the face of a fresh
 # calculator (inside its outline, as the software canvas draws it) and ends on Alt+Q.
@@ -159,20 +128,13 @@ case_installed_program_shows_its_window() {
   wine "$program_dir\\zantor.exe" 2>>"$work/wine.log" &
   app_pid=$!
   wait_for 30 window_found || fail "no window of the installed zantor.exe" || return 1
-  wait_for 10 window_painted || fail "the window is never painted" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] || fail "the window is ${WIDTH}x$HEIGHT" || return 1
-  "$keys" --screenshot "$work/expected.png" </dev/null >/dev/null || fail "zantor-keys --screenshot" || return 1
-  import -window root -crop "280x520+$((X + 19))+$((Y + 14))" +repage "$work/actual.png"
-  "$convert" "$work/expected.png" -crop 280x520+19+14 +repage "$work/expected-inside.png"
-  local differ
-  differ=$("$compare" -metric AE "$work/actual.png" "$work/expected-inside.png" null: 2>&1)
-  [ "$differ" = 0 ] || fail "$differ pixels of the face differ from zantor-keys' picture" || return 1
-  xdotool windowfocus --sync "$window" && xdotool key alt+q
-  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "Alt+Q did not end the program" || return 1
-  wait "$app_pid" 2>/dev/null
+  wait_for 10 window_painted "$window" || fail "the window is never painted" || return 1
+  shows_fresh_face "$window" "$keys" || return 1
+  ends_on_alt_q "$window" "$app_pid"
+  local status=$?
   app_pid=""
   wineserver -w
+  return $status
 }
 
 case_silent_uninstall_leaves_nothing() {
@@ -187,10 +149,6 @@ case_silent_uninstall_leaves_nothing() {
   ! win reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
 }
 
-for name in installer_is_built wine_starts version_resources licence_page_shows_the_licence \
+run_cases installer_is_built wine_starts version_resources licence_page_shows_the_licence \
   silent_install start_menu_shortcut uninstall_entry installed_program_shows_its_window \
-  silent_uninstall_leaves_nothing; do
-  run_case "$name"
-done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+  silent_uninstall_leaves_nothing

@@ -12,7 +12,8 @@ ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
 PACKAGE=pc-zantor
 export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive NO_AT_BRIDGE=1 GDK_BACKEND=x11
 
-passed=0 failed=0
+# shellcheck source=tests/e2e/package/suite.sh
+source "$here/suite.sh"
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: the package test installs into the system and runs only as root"
   echo "0 passed, 0 failed"
@@ -33,30 +34,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() { echo "    FAIL: $*" >&2; return 1; }
-# run_case NAME: runs case_NAME and counts it.
-run_case() {
-  local start=$SECONDS
-  if "case_$1"; then
-    passed=$((passed + 1))
-    echo "  ok    $1 ($((SECONDS - start)) s)"
-  else
-    failed=$((failed + 1))
-    echo "  FAIL  $1"
-  fi
-}
-# wait_for SECONDS COMMAND...: polls every 20 ms.
-wait_for() {
-  local tries=$(($1 * 50))
-  shift
-  while [ "$tries" -gt 0 ]; do
-    "$@" && return 0
-    sleep 0.02
-    tries=$((tries - 1))
-  done
-  return 1
-}
 
 deb=""
 case_package_is_built() {
@@ -131,13 +108,9 @@ exec_line() {
   sed -n 's/^Exec=//p' /usr/share/applications/pc-zantor.desktop | head -n1 |
     sed 's/ *%[fFuUdDnNickvm]//g'
 }
-window_id() { xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1; }
-window_found() { WID=$(window_id) && [ -n "$WID" ]; }
-# The face's display grey at (40, 70) once the window has been painted.
-window_painted() {
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  import -window root -crop "1x1+$((X + 40))+$((Y + 70))" +repage "$work/pixel.png" 2>/dev/null &&
-    [ "$(/usr/bin/convert "$work/pixel.png" -format '%[hex:p{0,0}]' info:- 2>/dev/null | cut -c1-6)" = C6C6C6 ]
+window_found() {
+  WID=$(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1)
+  [ -n "$WID" ]
 }
 
 # Started as the desktop starts it, the installed program shows the face that the installed
@@ -146,11 +119,7 @@ case_desktop_entry_starts_the_calculator() {
   local command
   command=$(exec_line)
   [ -n "$command" ] || fail "the desktop entry has no Exec line" || return 1
-  Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  wait_for 10 test -s "$work/display" || fail "no X server" || return 1
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_screen || return 1
   dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
     3>"$work/bus.address" 4>"$work/bus.pid" || fail "no session bus" || return 1
   BUS_PID=$(cat "$work/bus.pid")
@@ -162,24 +131,12 @@ case_desktop_entry_starts_the_calculator() {
     >"$work/app.log" 2>&1 &
   APP_PID=$!
   wait_for 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
-  wait_for 10 window_painted || fail "the window is never painted" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] || fail "the window is ${WIDTH}x$HEIGHT" || return 1
-  # Inside the outline (its straight sides, above the lower corners), the screen must show
-  # exactly the face of a fresh calculator.
-  /usr/bin/zantor-keys --screenshot "$work/expected.png" </dev/null >/dev/null ||
-    fail "zantor-keys --screenshot" || return 1
-  import -window root -crop "280x520+$((X + 19))+$((Y + 14))" +repage "$work/actual.png"
-  /usr/bin/convert "$work/expected.png" -crop 280x520+19+14 +repage "$work/expected-inside.png"
-  local differ
-  differ=$(/usr/bin/compare -metric AE "$work/actual.png" "$work/expected-inside.png" null: 2>&1)
-  [ "$differ" = 0 ] || fail "$differ pixels of the face differ from zantor-keys' picture" || return 1
-  xdotool windowfocus --sync "$WID" && xdotool key alt+q
-  wait_for 10 eval '! kill -0 "$APP_PID" 2>/dev/null' || fail "Alt+Q did not end the program" || return 1
-  local status=0
-  wait "$APP_PID" || status=$?
+  wait_for 10 window_painted "$WID" || fail "the window is never painted" || return 1
+  shows_fresh_face "$WID" /usr/bin/zantor-keys || return 1
+  ends_on_alt_q "$WID" "$APP_PID"
+  local status=$?
   APP_PID=""
-  [ "$status" = 0 ] || fail "the program ended with status $status"
+  return $status
 }
 
 # apt-get remove takes every file and every folder of its own with it.
@@ -201,10 +158,6 @@ case_apt_removes_everything() {
   [ "$left" = 0 ] || fail "files of the package are left after apt-get remove"
 }
 
-for name in package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
+run_cases package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
   apt_installs_the_package installed_zantor_keys_adds man_finds_both_pages \
-  desktop_entry_starts_the_calculator apt_removes_everything; do
-  run_case "$name"
-done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+  desktop_entry_starts_the_calculator apt_removes_everything
