@@ -22,18 +22,20 @@ count() {
   failed=$((failed + $3))
   results+=("$(printf '%-40s %s passed, %s failed' "$1" "$2" "$3")")
 }
-# logged NAME COMMAND...: runs the command, its output shown and kept in $logs/NAME.
+# log NAME: the file that keeps a step's output.
+log() { echo "$logs/${1//[^A-Za-z0-9_.-]/_}"; }
+# logged NAME COMMAND...: runs the command, its output shown and kept in $(log NAME).
 logged() {
   local name=$1
   shift
-  "$@" 2>&1 | tee "$logs/$name"
+  "$@" 2>&1 | tee "$(log "$name")"
   return "${PIPESTATUS[0]}"
 }
-# A step without tests of its own (a build) counts as one test.
+# A build has no tests of its own: it counts only when it fails, as one failed test.
 build_step() {
   local name=$1
   shift
-  if logged "$name" "$@"; then count "$name" 1 0; else count "$name" 0 1; return 1; fi
+  if logged "$name" "$@"; then count "$name" 0 0; else count "$name" 0 1; return 1; fi
 }
 # ctest's counts, from its line "100% tests passed, 0 tests failed out of 869".
 ctest_step() {
@@ -41,7 +43,7 @@ ctest_step() {
   shift
   logged "$name" "$@"
   status=$?
-  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name" | tail -n1)
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$(log "$name")" | tail -n1)
   if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
     local bad=${BASH_REMATCH[1]} all=${BASH_REMATCH[2]}
     [ "$status" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
@@ -50,16 +52,16 @@ ctest_step() {
     count "$name" 0 1
   fi
 }
-# A suite's counts, from its last line "N passed, N failed"; one without it counts as one
-# test, passed or failed by its exit status.
+# A suite's counts, from its last line "N passed, N failed" (a "suite: " before it is
+# allowed); one without it counts as one test, passed or failed by its exit status.
 suite_step() {
   local name=$1 status line
   shift
   logged "$name" "$@"
   status=$?
-  line=$(tail -n1 "$logs/$name")
-  if [[ $line =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-    local good=${BASH_REMATCH[1]} bad=${BASH_REMATCH[2]}
+  line=$(tail -n1 "$(log "$name")")
+  if [[ $line =~ ^([A-Za-z0-9_.-]+:\ )?([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    local good=${BASH_REMATCH[2]} bad=${BASH_REMATCH[3]}
     [ "$status" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
     count "$name" "$good" "$bad"
   elif [ "$status" -eq 0 ]; then
@@ -96,7 +98,7 @@ done
 
 if [ -x fuzz/run.sh ]; then
   step "Fuzzing the machine for 60 seconds"
-  build_step "fuzzing" fuzz/run.sh 60
+  suite_step "fuzzing" fuzz/run.sh 60
 fi
 
 step "Summary"
