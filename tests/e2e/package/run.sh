@@ -96,6 +96,10 @@ case_installed_zantor_keys_adds() {
 
 case_man_finds_both_pages() {
   local page path
+  # Some trimmed systems tell dpkg to leave every man page out (path-exclude).
+  if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    fail "dpkg is set to leave man pages out (path-exclude in /etc/dpkg/dpkg.cfg.d)" || return 1
+  fi
   for page in pc-zantor zantor-keys; do
     path=$(man -w "$page" 2>&1) || fail "man -w $page: $path" || return 1
     [ "$path" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page gives $path" || return 1
