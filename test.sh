@@ -35,7 +35,12 @@ logged() {
 build_step() {
   local name=$1
   shift
-  if logged "$name" "$@"; then count "$name" 0 0; else count "$name" 0 1; return 1; fi
+  if logged "$name" "$@"; then
+    results+=("$(printf '%-40s %s' "$name" built)")
+  else
+    count "$name" 0 1
+    return 1
+  fi
 }
 # ctest's counts, from its line "100% tests passed, 0 tests failed out of 869".
 ctest_step() {

@@ -1,4 +1,5 @@
-# cmake -DPROGRAM=zantor-keys -DTEMPLATE=zantor-keys.1.in -DOUTPUT=zantor-keys.1 -P make_keys_page.cmake
+# cmake -DPROGRAM=zantor-keys -DPROJECT_VERSION=1.0.0 -DTEMPLATE=zantor-keys.1.in -DOUTPUT=zantor-keys.1
+#       -P make_keys_page.cmake
 # The man page's lists of key names and aliases are the program's own --help lists, so the
 # two cannot drift apart.
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)

@@ -104,13 +104,22 @@ case_start_menu_shortcut() {
 # registry_value NAME: one value of the uninstall entry.
 registry_value() { win reg query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
 
+# The entry among the installed programs: name, version, icon and how to uninstall.
 case_uninstall_entry() {
-  [ "$(registry_value DisplayName)" = "PC Zantor" ] || fail "DisplayName '$(registry_value DisplayName)'" || return 1
-  [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion '$(registry_value DisplayVersion)'" || return 1
-  [ "$(registry_value DisplayIcon)" = "$program_dir\\zantor.exe,0" ] || fail "DisplayIcon '$(registry_value DisplayIcon)'" || return 1
-  [ "$(registry_value UninstallString)" = "\"$program_dir\\uninstall.exe\"" ] ||
-    fail "UninstallString '$(registry_value UninstallString)'" || return 1
-  [ -n "$(registry_value Publisher)" ] || fail "no Publisher"
+  local expected=(
+    "DisplayName=PC Zantor"
+    "DisplayVersion=$version"
+    "DisplayIcon=$program_dir\\zantor.exe,0"
+    "UninstallString=\"$program_dir\\uninstall.exe\""
+    "QuietUninstallString=\"$program_dir\\uninstall.exe\" /S"
+    "Publisher=PC Zantor project"
+  )
+  local pair name value
+  for pair in "${expected[@]}"; do
+    name=${pair%%=*}
+    value=$(registry_value "$name")
+    [ "$value" = "${pair#*=}" ] || fail "$name is '$value', not '${pair#*=}'" || return 1
+  done
 }
 
 window_id() {
