@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 root=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+tailer=""
+trap '[ -n "$tailer" ] && kill "$tailer" 2>/dev/null; rm -rf "$logs"' EXIT
 
 scripts/install-deps.sh || { echo "0 passed, 1 failed"; exit 1; }
 
@@ -24,12 +25,23 @@ count() {
 }
 # log NAME: the file that keeps a step's output.
 log() { echo "$logs/${1//[^A-Za-z0-9_.-]/_}"; }
-# logged NAME COMMAND...: runs the command, its output shown and kept in $(log NAME).
+# logged NAME COMMAND...: runs the command, its output shown and kept in $(log NAME). The
+# output goes to the file, not through a pipe, so a server a test leaves running cannot hold
+# the step open; tail shows it as it comes.
 logged() {
-  local name=$1
+  local file status
+  file=$(log "$1")
   shift
-  "$@" 2>&1 | tee "$(log "$name")"
-  return "${PIPESTATUS[0]}"
+  : >"$file"
+  tail -n +1 -f "$file" &
+  tailer=$!
+  "$@" >>"$file" 2>&1
+  status=$?
+  sleep 0.3 # tail's last lines
+  kill "$tailer" 2>/dev/null
+  wait "$tailer" 2>/dev/null
+  tailer=""
+  return "$status"
 }
 # A build has no tests of its own: it counts only when it fails, as one failed test.
 build_step() {
