@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, skipping those already present.
-#   scripts/install-deps.sh [build] [gui] [win32] [fuzz] [e2e]   (no argument: all of them)
+#   scripts/install-deps.sh [build] [gui] [win32] [fuzz] [e2e] [package]   (no argument: all of them)
 set -euo pipefail
 
 declare -A groups=(
@@ -9,10 +9,12 @@ declare -A groups=(
   [e2e]="xvfb xauth xdotool imagemagick openbox wmctrl x11-utils x11-xserver-utils dbus-daemon locales valgrind"
   [win32]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 zip"
   [fuzz]="clang libclang-rt-14-dev"
+  # The Debian package's and the Windows installer's tools and checks.
+  [package]="lintian nsis appstream desktop-file-utils man-db groff-base"
 )
 
 wanted=("$@")
-[ ${#wanted[@]} -eq 0 ] && wanted=(build gui e2e win32 fuzz)
+[ ${#wanted[@]} -eq 0 ] && wanted=(build gui e2e win32 fuzz package)
 
 missing=()
 for group in "${wanted[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes every picture the program shows and checks each against the exact form the
 program relies on. Run from anywhere: /usr/bin/python3 assets/generator/make_assets.py
-[--preview DIR] writes assets/*.bmp and assets/zantor.ico (and PNG previews into DIR).
+[--preview DIR] writes assets/*.bmp, assets/zantor.ico and the large icons assets/pc-zantor.svg and
+assets/pc-zantor-256.png (and PNG previews into DIR).
 """
 
 import argparse
@@ -14,6 +15,7 @@ sys.path.insert(0, HERE)
 import bmp8  # noqa: E402
 import display_bitmaps  # noqa: E402
 import face  # noqa: E402
+import grid_icon  # noqa: E402
 import icon  # noqa: E402
 import outline  # noqa: E402
 import palette as pal  # noqa: E402
@@ -112,6 +114,11 @@ def main():
 
     with open(os.path.join(ASSETS, "zantor.ico"), "wb") as f:
         f.write(icon.icon_file())
+    with open(os.path.join(ASSETS, "pc-zantor.svg"), "w", encoding="utf-8") as f:
+        f.write(grid_icon.svg())
+    large = grid_icon.png_image()
+    assert large.size == (256, 256) and large.mode == "RGBA"
+    large.save(os.path.join(ASSETS, "pc-zantor-256.png"), optimize=True)
 
     with open(os.path.join(ASSETS, "licence.txt"), "rb") as f:
         text = f.read()

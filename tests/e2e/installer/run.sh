@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a fresh prefix on a private Xvfb screen: its licence
+# page, a silent install (/S) with its files, Start-menu shortcut and entry among the
+# installed programs, the installed program's window, and a silent uninstall that leaves
+# nothing behind.
+#   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/installer/run.sh
+#   ZANTOR_WIN32_BUILD  the cross build with the installer (default: <tree>/build/win32,
+#                       which scripts/build-win32.sh makes; it is built when missing)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+win32=${ZANTOR_WIN32_BUILD:-$ZANTOR_ROOT/build/win32}
+keys=$ZANTOR_BUILD/frontends/headless/zantor-keys
+licence=$ZANTOR_ROOT/assets/licence.txt
+
+if ! ls "$win32"/pc-zantor-*-setup.exe >/dev/null 2>&1 || ! [ -f "$win32/zantor-installer-checks.exe" ]; then
+  "$ZANTOR_ROOT/scripts/build-win32.sh" >/dev/null
+fi
+installer=$(ls "$win32"/pc-zantor-*-setup.exe 2>/dev/null | head -n1)
+checks=$win32/zantor-installer-checks.exe
+version=${installer##*/pc-zantor-}
+version=${version%-setup.exe}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-installer.XXXXXX")
+XVFB_PID="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -d "$work/prefix" ] && wineserver -k 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=tests/e2e/package/suite.sh
+source "$here/../package/suite.sh"
+
+# Wine prints its lines with CR LF; the installer menu builder stays out of the user's desktop.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+win() { wine "$@" 2>>"$work/wine.log" | tr -d '\r'; }
+program_dir='C:\Program Files\PC Zantor'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PCZantor'
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\PC Zantor.lnk'
+unix_path() { winepath -u "$1" 2>/dev/null; }
+
+case_installer_is_built() {
+  [ -n "$installer" ] && [ -f "$checks" ] || fail "no installer in $win32" || return 1
+  [ -n "$version" ] || fail "no version in the installer's name"
+}
+
+case_wine_starts() {
+  start_screen || return 1
+  wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || fail "wineboot failed"
+}
+
+# version FILE NAME: one string of FILE's version resource.
+version_string() { win "$checks" version "$(winepath -w "$1" 2>/dev/null)" | sed -n "s/^$2=//p"; }
+
+# Both the installer and the program it installs name the product and this version.
+case_version_resources() {
+  local file name
+  for file in "$installer" "$win32/zantor.exe"; do
+    name=$(basename "$file")
+    [ "$(version_string "$file" ProductName)" = "PC Zantor" ] ||
+      fail "$name: ProductName '$(version_string "$file" ProductName)'" || return 1
+    [ "$(version_string "$file" ProductVersion)" = "$version" ] ||
+      fail "$name: ProductVersion '$(version_string "$file" ProductVersion)', not $version" || return 1
+    [ -n "$(version_string "$file" FileDescription)" ] || fail "$name: no FileDescription" || return 1
+  done
+}
+
+# Started as a user starts it, the installer's first page shows the program's licence.
+case_licence_page_shows_the_licence() {
+  wine "$installer" 2>>"$work/wine.log" &
+  local setup=$!
+  local result
+  result=$(win "$checks" licence-page "$(winepath -w "$licence" 2>/dev/null)")
+  kill "$setup" 2>/dev/null
+  wait "$setup" 2>/dev/null
+  wineserver -w
+  [ "$result" = "licence-page=same" ] || fail "licence page: $result"
+}
+
+case_silent_install() {
+  wine "$installer" /S 2>>"$work/wine.log"
+  local status=$?
+  wineserver -w
+  [ "$status" = 0 ] || fail "the installer ended with $status" || return 1
+  local dir
+  dir=$(unix_path "$program_dir")
+  cmp -s "$dir/zantor.exe" "$win32/zantor.exe" || fail "zantor.exe is not installed as built" || return 1
+  cmp -s "$dir/licence.txt" "$licence" || fail "licence.txt is not the program's licence" || return 1
+  [ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
+}
+
+case_start_menu_shortcut() {
+  local facts
+  facts=$(win "$checks" shortcut "$shortcut")
+  grep -qxF "target=$program_dir\\zantor.exe" <<<"$facts" || fail "shortcut: $facts" || return 1
+  grep -qxF "icon=$program_dir\\zantor.exe,0" <<<"$facts" || fail "shortcut icon: $facts"
+}
+
+# registry_value NAME: one value of the uninstall entry.
+registry_value() { win reg query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+
+# The entry among the installed programs: name, version, icon and how to uninstall.
+case_uninstall_entry() {
+  local expected=(
+    "DisplayName=PC Zantor"
+    "DisplayVersion=$version"
+    "DisplayIcon=$program_dir\\zantor.exe,0"
+    "UninstallString=\"$program_dir\\uninstall.exe\""
+    "QuietUninstallString=\"$program_dir\\uninstall.exe\" /S"
+    "Publisher=PC Zantor project"
+  )
+  local pair name value
+  for pair in "${expected[@]}"; do
+    name=${pair%%=*}
+    value=$(registry_value "$name")
+    [ "$value" = "${pair#*=}" ] || fail "$name is '$value', not '${pair#*=}'" || return 1
+  done
+}
+
+window_id() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^PC Zantor$' 2>/dev/null); do
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"zantor.exe"' && { echo "$w"; return 0; }
+  done
+  return 1
+}
+window_found() { window=$(window_id); }
+
+# The installed program, started from where the shortcut points, shows the face of a fresh
+# calculator (inside its outline, as the software canvas draws it) and ends on Alt+Q.
+case_installed_program_shows_its_window() {
+  wine "$program_dir\\zantor.exe" 2>>"$work/wine.log" &
+  app_pid=$!
+  wait_for 30 window_found || fail "no window of the installed zantor.exe" || return 1
+  wait_for 10 window_painted "$window" || fail "the window is never painted" || return 1
+  shows_fresh_face "$window" "$keys" || return 1
+  ends_on_alt_q "$window" "$app_pid"
+  local status=$?
+  app_pid=""
+  wineserver -w
+  return $status
+}
+
+case_silent_uninstall_leaves_nothing() {
+  wine "$program_dir\\uninstall.exe" /S 2>>"$work/wine.log"
+  wineserver -w # the uninstaller goes on from a copy of itself and removes the original
+  local dir link
+  dir=$(unix_path "$program_dir")
+  link=$(unix_path "$shortcut")
+  [ -n "$dir" ] && [ -n "$link" ] || fail "winepath" || return 1
+  ! [ -e "$dir" ] || fail "left: $(ls -A "$dir" | tr '\n' ' ') in $program_dir" || return 1
+  ! [ -e "$link" ] || fail "the Start-menu shortcut is left" || return 1
+  ! win reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
+}
+
+run_cases installer_is_built wine_starts version_resources licence_page_shows_the_licence \
+  silent_install start_menu_shortcut uninstall_entry installed_program_shows_its_window \
+  silent_uninstall_leaves_nothing

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by cpack, judged by lintian, appstreamcli and
+# desktop-file-validate, installed with apt-get into this very system, its programs and man
+# pages used, the calculator started under Xvfb from its desktop entry, then removed again,
+# leaving nothing behind. It installs into the system, so it runs as root only; a package
+# left installed by an interrupted run is removed first, so it can always be run again.
+#   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/package/run.sh
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+PACKAGE=pc-zantor
+export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive NO_AT_BRIDGE=1 GDK_BACKEND=x11
+
+# shellcheck source=tests/e2e/package/suite.sh
+source "$here/suite.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: the package test installs into the system and runs only as root"
+  echo "0 passed, 0 failed"
+  exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-package.XXXXXX")
+chmod 755 "$work" # apt's own user reads the package from here
+XVFB_PID="" BUS_PID="" APP_PID=""
+is_installed() { dpkg-query -W -f='${db:Status-Status}' "$PACKAGE" 2>/dev/null | grep -qx installed; }
+remove_package() { apt-get remove -y -qq "$PACKAGE" >"$work/remove.log" 2>&1; }
+cleanup() {
+  local pid
+  for pid in "$APP_PID" "$BUS_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  is_installed && remove_package
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+deb=""
+case_package_is_built() {
+  cpack -G DEB -B "$work/package" --config "$ZANTOR_BUILD/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(tail -n3 "$work/cpack.log")" || return 1
+  deb=$(ls "$work"/package/${PACKAGE}_*.deb 2>/dev/null | head -n1)
+  [ -n "$deb" ] || fail "cpack wrote no package"
+}
+
+# No error and no warning; information tags (I:) and overrides are allowed.
+case_lintian_finds_no_error_or_warning() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian did not run: $(tail -n3 "$work/lintian.log")" || return 1
+  ! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian complains"
+}
+
+# The software centre's metadata and the desktop entry, as the package holds them.
+case_metadata_is_valid() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  dpkg-deb -x "$deb" "$work/unpacked"
+  local metainfo
+  metainfo=$(ls "$work"/unpacked/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+  [ "$(wc -w <<<"$metainfo")" = 1 ] || fail "metainfo files: '$metainfo'" || return 1
+  appstreamcli validate --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli: $(cat "$work/appstream.log")" || return 1
+  ! grep -E '^[EW]: ' "$work/appstream.log" >&2 || fail "appstreamcli warns" || return 1
+  local desktop_id
+  desktop_id=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [ -f "$work/unpacked/usr/share/applications/$desktop_id" ] ||
+    fail "the metainfo names $desktop_id, which the package does not hold" || return 1
+  desktop-file-validate "$work/unpacked/usr/share/applications/$desktop_id" >&2 ||
+    fail "desktop-file-validate"
+}
+
+# The package's files, listed before the install, to be checked after the removal.
+case_apt_installs_the_package() {
+  [ -n "$deb" ] || fail "no package" || return 1
+  if is_installed; then
+    echo "    (removing the $PACKAGE left installed before this test)"
+    remove_package || fail "apt-get remove of the earlier $PACKAGE: $(tail -n3 "$work/remove.log")" || return 1
+  fi
+  dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | sed 's|/$||; /^$/d' >"$work/contents"
+  local path
+  while IFS= read -r path; do
+    [ -e "$path" ] && echo "$path"
+  done <"$work/contents" >"$work/there-before"
+  apt-get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
+    fail "apt-get install: $(tail -n5 "$work/install.log")" || return 1
+  is_installed || fail "dpkg does not list $PACKAGE as installed" || return 1
+  [ "$(command -v pc-zantor)" = /usr/bin/pc-zantor ] || fail "pc-zantor is not on PATH" || return 1
+  [ "$(command -v zantor-keys)" = /usr/bin/zantor-keys ] || fail "zantor-keys is not on PATH"
+}
+
+case_installed_zantor_keys_adds() {
+  local shown
+  shown=$(/usr/bin/zantor-keys 2 + 3 =) || fail "zantor-keys failed" || return 1
+  [ "$shown" = " 5.00" ] || fail "zantor-keys 2 + 3 = shows '$shown'"
+}
+
+case_man_finds_both_pages() {
+  local page path
+  # Some trimmed systems tell dpkg to leave every man page out (path-exclude).
+  if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    fail "dpkg is set to leave man pages out (path-exclude in /etc/dpkg/dpkg.cfg.d)" || return 1
+  fi
+  for page in pc-zantor zantor-keys; do
+    path=$(man -w "$page" 2>&1) || fail "man -w $page: $path" || return 1
+    [ "$path" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page gives $path" || return 1
+    man "$page" 2>/dev/null | grep -q "^NAME" || fail "man $page shows no page" || return 1
+  done
+}
+
+# The command of the desktop entry's Exec line, without its field codes (%U and the like).
+exec_line() {
+  sed -n 's/^Exec=//p' /usr/share/applications/pc-zantor.desktop | head -n1 |
+    sed 's/ *%[fFuUdDnNickvm]//g'
+}
+window_found() {
+  WID=$(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null | head -n1)
+  [ -n "$WID" ]
+}
+
+# Started as the desktop starts it, the installed program shows the face that the installed
+# zantor-keys renders, and ends on Alt+Q.
+case_desktop_entry_starts_the_calculator() {
+  local command
+  command=$(exec_line)
+  [ -n "$command" ] || fail "the desktop entry has no Exec line" || return 1
+  start_screen || return 1
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$work/bus.address" 4>"$work/bus.pid" || fail "no session bus" || return 1
+  BUS_PID=$(cat "$work/bus.pid")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  # As a launcher does: the command from the entry, found on PATH, from the home folder.
+  (cd ~ && exec env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" NO_AT_BRIDGE=1 $command) \
+    >"$work/app.log" 2>&1 &
+  APP_PID=$!
+  wait_for 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
+  wait_for 10 window_painted "$WID" || fail "the window is never painted" || return 1
+  shows_fresh_face "$WID" /usr/bin/zantor-keys || return 1
+  ends_on_alt_q "$WID" "$APP_PID"
+  local status=$?
+  APP_PID=""
+  return $status
+}
+
+# apt-get remove takes every file and every folder of its own with it.
+case_apt_removes_everything() {
+  [ -s "$work/contents" ] || fail "no list of the package's files" || return 1
+  remove_package || fail "apt-get remove: $(tail -n3 "$work/remove.log")" || return 1
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$PACKAGE" 2>/dev/null)
+  [ -z "$status" ] || [ "${status:0:2}" = un ] || fail "dpkg still knows $PACKAGE: '$status'" || return 1
+  # Folders such as /usr/share were there before and stay; nothing else may.
+  local path left=0
+  while IFS= read -r path; do
+    grep -qxF -- "$path" "$work/there-before" && continue
+    if [ -e "$path" ] || [ -L "$path" ]; then
+      echo "    left: $path" >&2
+      left=1
+    fi
+  done <"$work/contents"
+  [ "$left" = 0 ] || fail "files of the package are left after apt-get remove"
+}
+
+run_cases package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
+  apt_installs_the_package installed_zantor_keys_adds man_finds_both_pages \
+  desktop_entry_starts_the_calculator apt_removes_everything
