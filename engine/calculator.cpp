@@ -41,7 +41,7 @@ void Calculator::reset() {
     constantOperand = 0;
     percentPending = false;
     percentValue = 0;
-    shift = shift::kNone;
+    shift = ShiftState::kNone;
     keyDown = false;
     shiftLatched = false;
     if (display) {

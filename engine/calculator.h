@@ -55,7 +55,7 @@ struct Calculator {
     bool isOn = true;
     BitmapCopy face;
     Palette palette;
-    int shift = shift::kNone;
+    ShiftState shift = ShiftState::kNone;
     Rect pressedKeyRect;
     bool keyDown = false;
     bool shiftLatched = false;

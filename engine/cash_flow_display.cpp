@@ -24,7 +24,7 @@ void showCashFlow(Calculator& calc, bool showCount) {
         display.showText(label);
     }
     calc.prefixMode = prefix::kNone;
-    calc.shift = shift::kNone;
+    calc.shift = ShiftState::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
     calc.flowIndexTens = false;

@@ -141,8 +141,8 @@ bool pressRegisterNumberKey(Calculator& calc, KeyCode code) {
     }
     const int digit = digitOfKey(code);
     if (digit < 0) return false;
-    const bool taken =
-        calc.shift == shift::kNone || digit == 0 || (digit <= 3 && calc.shift == shift::kPurple);
+    const bool taken = calc.shift == ShiftState::kNone || digit == 0 ||
+                       (digit <= 3 && calc.shift == ShiftState::kPurple);
     if (!taken) return false;
     enterRegisterDigit(calc, digit);
     return true;
@@ -175,16 +175,16 @@ void pressIrr(Calculator& calc) {
 
 bool pressCashFlowKey(Calculator& calc, KeyCode code) {
     if (!calc.display) return false;
-    const bool orange = calc.shift == shift::kOrange;
-    if (code == key::kCashFlow) {
+    const bool orange = calc.shift == ShiftState::kOrange;
+    if (code == key::kCFj) {
         pressCashFlowKeyItself(calc, orange);
         return true;
     }
-    if (orange && code == key::kCst) {
+    if (orange && code == key::kCST) {
         pressIrr(calc);
         return true;
     }
-    if (orange && code == key::kPrc) {
+    if (orange && code == key::kPRC) {
         pressNpv(calc);
         return true;
     }

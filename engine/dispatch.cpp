@@ -11,17 +11,17 @@ using namespace core;
 
 // Pressing a shift key again cancels it; pressing the other one changes to it. The key's own
 // release keeps the shift (shiftLatched), so it applies to the one key that follows.
-void pressShiftKey(Calculator& calc, int which) {
+void pressShiftKey(Calculator& calc, ShiftState which) {
     Display& display = *calc.display;
     if (calc.shift == which) {
-        calc.shift = shift::kNone;
+        calc.shift = ShiftState::kNone;
         display.shiftAnnunciator = false;
         display.statsAnnunciator = false;
         return;
     }
     calc.shift = which;
-    display.shiftAnnunciator = which == shift::kOrange;
-    display.statsAnnunciator = which == shift::kPurple;
+    display.shiftAnnunciator = which == ShiftState::kOrange;
+    display.statsAnnunciator = which == ShiftState::kPurple;
     calc.shiftLatched = true;
 }
 
@@ -38,11 +38,11 @@ void pressArithmeticKey(Calculator& calc, int opCode) {
 // closing step.
 bool runKey(Calculator& calc, KeyCode code) {
     Display& display = *calc.display;
-    const bool orange = calc.shift == shift::kOrange;
-    const bool plain = calc.shift == shift::kNone;
+    const bool orange = calc.shift == ShiftState::kOrange;
+    const bool plain = calc.shift == ShiftState::kNone;
 
     switch (code) {
-        case key::kOn:
+        case key::kON:
             if (orange) pressOff(calc);
             return true;
         case key::k0:
@@ -102,17 +102,17 @@ bool runKey(Calculator& calc, KeyCode code) {
             if (plain) pressArithmeticKey(calc, op::kDivide);
             if (orange) pressReciprocal(calc);
             return true;
-        case key::kClear:
+        case key::kC:
             if (orange) {
                 pressClearAll(calc);
                 return true;
             }
             return pressClear(calc);
         case key::kOrange:
-            pressShiftKey(calc, shift::kOrange);
+            pressShiftKey(calc, ShiftState::kOrange);
             return false;
         case key::kPurple:
-            pressShiftKey(calc, shift::kPurple);
+            pressShiftKey(calc, ShiftState::kPurple);
             return false;
         case key::kChangeSign:
             if (orange) {
@@ -121,13 +121,13 @@ bool runKey(Calculator& calc, KeyCode code) {
                 display.changeSign();
             }
             return true;
-        case key::kRcl:
+        case key::kRCL:
             calc.prefixMode = orange ? prefix::kSto : prefix::kRcl;
             return true;
         case key::kToM:
             if (!orange) pressToMemory(calc);
             return true;
-        case key::kRm:
+        case key::kRM:
             if (orange) {
                 pressOpenParen(calc);
             } else {
@@ -156,7 +156,7 @@ bool runKey(Calculator& calc, KeyCode code) {
                 display.backspace();
             }
             return true;
-        case key::kInput:
+        case key::kINPUT:
             pressInput(calc);
             return true;
         default:
@@ -171,7 +171,7 @@ void Calculator::pressKey(KeyCode code) {
     // Before load there is no display to show anything on, so no key acts.
     if (!display) return;
     if (!isOn) {
-        if (code == key::kOn) pressOn(*this);
+        if (code == key::kON) pressOn(*this);
         return;
     }
     if (code < 0 || code >= kKeyCount) {
@@ -195,7 +195,7 @@ bool Calculator::releaseKey() {
     if (shiftLatched) {
         shiftLatched = false;
     } else {
-        shift = shift::kNone;
+        shift = ShiftState::kNone;
     }
     keyDown = false;
     return true;

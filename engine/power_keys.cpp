@@ -5,7 +5,7 @@
 namespace zantor::core {
 
 void pressOn(Calculator& calc) {
-    calc.shift = shift::kNone;
+    calc.shift = ShiftState::kNone;
     calc.isOn = true;
     calc.display->batteryAnnunciator = false;
     calc.display->clearEntry(true);

@@ -88,8 +88,8 @@ void pressRecallSum(Calculator& calc, int digit) {
 
 bool pressStatKey(Calculator& calc, KeyCode code) {
     if (!calc.display) return false;
-    const bool orange = calc.shift == shift::kOrange;
-    const bool purple = calc.shift == shift::kPurple;
+    const bool orange = calc.shift == ShiftState::kOrange;
+    const bool purple = calc.shift == ShiftState::kPurple;
     const int digit = digitOfKey(code);
     if (code == key::kSigmaPlus) {
         pressSigma(calc, orange);

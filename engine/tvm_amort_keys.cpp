@@ -62,7 +62,7 @@ void pressAmort(Calculator& calc) {
     calc.prefixMode = prefix::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
-    calc.shift = shift::kNone;
+    calc.shift = ShiftState::kNone;
 }
 
 void pressAmortNext(Calculator& calc) {

@@ -9,27 +9,27 @@ namespace zantor {
 
 bool pressTvmKey(Calculator& calc, KeyCode code) {
     Display& display = *calc.display;
-    const bool orange = calc.shift == shift::kOrange;
+    const bool orange = calc.shift == ShiftState::kOrange;
     switch (code) {
         case key::kEquals:
-            if (calc.shift != shift::kNone || display.amortStep <= 0 ||
+            if (calc.shift != ShiftState::kNone || display.amortStep <= 0 ||
                 calc.prefixMode == prefix::kDisp) {
                 return false;
             }
             tvm::pressAmortNext(calc);
             return true;
-        case key::kMu:
+        case key::kMU:
             tvm::pressMarkup(calc);
             return true;
-        case key::kCst:
+        case key::kCST:
             if (orange) return false;  // IRR/YR
             tvm::pressCost(calc);
             return true;
-        case key::kPrc:
+        case key::kPRC:
             if (orange) return false;  // NPV
             tvm::pressPrice(calc);
             return true;
-        case key::kMar:
+        case key::kMAR:
             if (orange) {
                 // BEG/END leaves any prefix pending.
                 display.beginMode = !display.beginMode;
@@ -41,19 +41,19 @@ bool pressTvmKey(Calculator& calc, KeyCode code) {
         case key::kN:
             orange ? tvm::pressYears(calc) : tvm::pressN(calc);
             return true;
-        case key::kIYr:
+        case key::kIYR:
             orange ? tvm::pressNominal(calc) : tvm::pressRate(calc);
             return true;
-        case key::kPv:
+        case key::kPV:
             orange ? tvm::pressEffective(calc) : tvm::pressPV(calc);
             return true;
-        case key::kPmt:
+        case key::kPMT:
             orange ? tvm::pressPeriodsPerYear(calc) : tvm::pressPMT(calc);
             return true;
-        case key::kFv:
+        case key::kFV:
             if (orange) {
                 tvm::pressAmort(calc);
-            } else if (calc.shift == shift::kPurple) {
+            } else if (calc.shift == ShiftState::kPurple) {
                 calc.closingStep();
             } else {
                 tvm::pressFV(calc);

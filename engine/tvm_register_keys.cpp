@@ -227,7 +227,7 @@ void pressPrice(Calculator& calc) {
 void pressMargin(Calculator& calc) {
     FinanceRegisters& f = calc.finance;
     // MAR shares its key with BEG/END and ends its shift at once, not at the release.
-    calc.shift = shift::kNone;
+    calc.shift = ShiftState::kNone;
     calc.display->statsAnnunciator = false;
     const double v = obtain(
         calc, f.marRate, [&] { return percentageOf(calc, marginOnPrice(f)); }, false);

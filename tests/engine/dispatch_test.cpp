@@ -45,7 +45,7 @@ TEST_F(Dispatch, PurpleShiftWithoutAJob) {
         runKeys(fresh, clock, "2 + 3 PURPLE");
         runKeys(fresh, clock, key);
         EXPECT_EQ(screenLine(*fresh.display), " 3_  PEND") << key;
-        EXPECT_EQ(fresh.shift, shift::kNone) << key;
+        EXPECT_EQ(fresh.shift, ShiftState::kNone) << key;
         EXPECT_EQ(fresh.pendingOp[0], op::kAdd) << key;
         EXPECT_EQ(fresh.prefixMode, prefix::kNone) << key;
     }
@@ -57,15 +57,15 @@ TEST_F(Dispatch, ShiftEndsOnTheReleaseOfTheFollowingKey) {
     calc.pressKey(key::kOrange);
     calc.keyDown = true;
     EXPECT_TRUE(calc.releaseKey());
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
     EXPECT_TRUE(display().shiftAnnunciator);
 
     calc.pressKey(key::kAdd);
     calc.keyDown = true;
     EXPECT_EQ(screen(), " 9.00");  // x², with SHIFT already out
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
     EXPECT_TRUE(calc.releaseKey());
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.releaseKey());  // nothing held
 
     calc.pressKey(key::kAdd);
@@ -75,10 +75,10 @@ TEST_F(Dispatch, ShiftEndsOnTheReleaseOfTheFollowingKey) {
 TEST_F(Dispatch, TypedShiftThenTypedKeyIsTheShiftedFunction) {
     keys("4");
     EXPECT_TRUE(calc.pressCommand(200 + key::kOrange));
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
     EXPECT_TRUE(calc.pressCommand(200 + key::kAdd));
     EXPECT_EQ(screen(), " 16.00");
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.keyDown);
 }
 
@@ -88,7 +88,7 @@ TEST_F(Dispatch, CommandsOutsideTheKeysDoNothing) {
     const std::string before = screen();
     for (int id : {199, 240, -1, 32771}) EXPECT_FALSE(calc.pressCommand(id)) << id;
     EXPECT_EQ(screen(), before);
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
 
     keys("ORANGE");
     EXPECT_TRUE(calc.pressCommand(200));  // ON while on: the closing step alone
@@ -103,7 +103,7 @@ TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
         display().amortStep = 3;
         calc.pressKey(code);
         EXPECT_EQ(screen(), " 3_  PEND") << code;
-        EXPECT_EQ(calc.shift, shift::kPurple) << code;
+        EXPECT_EQ(calc.shift, ShiftState::kPurple) << code;
         keys("C C");
     }
 }
@@ -156,7 +156,7 @@ TEST_F(Dispatch, OffBlanksClosesTheWindowAndOnKeepsTheRegisters) {
 
     // While off only ON acts.
     EXPECT_EQ(keys("5 + ORANGE RCL CALL"), "");
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_EQ(keys("ON"), " 0.00");
     EXPECT_TRUE(calc.isOn);
     EXPECT_EQ(calc.storage[4], 5);
@@ -176,7 +176,7 @@ TEST_F(Dispatch, KeysBeforeLoadDoNothing) {
     unloaded.pressKey(key::kOrange);
     EXPECT_TRUE(unloaded.pressCommand(200 + key::kAdd));
     EXPECT_FALSE(unloaded.tick());
-    EXPECT_EQ(unloaded.shift, shift::kNone);
+    EXPECT_EQ(unloaded.shift, ShiftState::kNone);
 }
 
 TEST_F(Dispatch, TickWaitsForTheKeyToBeReleased) {
@@ -208,7 +208,7 @@ TEST_F(Dispatch, ResetGivesEveryRegisterItsStartValue) {
     EXPECT_EQ(calc.flowCounts[2], 1);
     EXPECT_EQ(calc.finance.periodsPerYear, 12);
     EXPECT_EQ(calc.stats.sumXY, 0);
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.keyDown);
     EXPECT_FALSE(calc.shiftLatched);
     EXPECT_TRUE(calc.isOn);

@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
     Points, PressAtTest,
     ::testing::Values(HitCase{22, 400, kNoKey},  // left of every column band
                       HitCase{23, 400, kNoKey},  // column 0, but left of the key
-                      HitCase{50, 500, key::kOn}, HitCase{50, 488, key::kOn},  // one above top
+                      HitCase{50, 500, key::kON}, HitCase{50, 488, key::kON},  // one above top
                       HitCase{50, 527, kNoKey},  // bottom is exclusive
-                      HitCase{250, 500, key::kAdd}, HitCase{100, 160, key::kIYr},
+                      HitCase{250, 500, key::kAdd}, HitCase{100, 160, key::kIYR},
                       HitCase{100, 336, kNoKey},  // the upper grid's row would be 4
                       HitCase{290, 300, kNoKey},  // column 5
                       HitCase{150, 496, key::kPoint}, HitCase{150, 534, key::kPoint},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The documented rectangles, and every key inside the one band pair the hit test picks.
 TEST(KeyTable, RectanglesLieInsideTheirBands) {
     const KeyTable table = makeKeyTable();
-    EXPECT_EQ(keyRect(table, key::kOn), (Rect{30, 488, 75, 527}));
+    EXPECT_EQ(keyRect(table, key::kON), (Rect{30, 488, 75, 527}));
     EXPECT_EQ(keyRect(table, key::kN), (Rect{30, 158, 72, 189}));
     std::set<KeyCode> codes;
     for (int column = 0; column < 5; ++column) {
@@ -114,10 +114,10 @@ TEST_F(CalculatorTest, APressOnAnotherKeyReplacesTheHeldOne) {
     ASSERT_TRUE(calc.pressAt(50, 500));
     ASSERT_TRUE(calc.pressAt(100, 160));
     EXPECT_TRUE(calc.keyDown);
-    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYr));
+    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYR));
     EXPECT_FALSE(calc.pressAt(5, 5));  // elsewhere: the held key stays
     EXPECT_TRUE(calc.keyDown);
-    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYr));
+    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYR));
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_F(BusinessKeys, FailedCostOrPriceIsZero) {
 
 TEST_F(BusinessKeys, MarginEndsItsShiftAtOnce) {
     keys("PURPLE");
-    calc.pressKey(key::kMar);
-    EXPECT_EQ(calc.shift, shift::kNone);
+    calc.pressKey(key::kMAR);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(display().statsAnnunciator);
 }
 
