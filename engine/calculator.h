@@ -29,7 +29,7 @@ struct Calculator {
 
     // --- The record, in order ---
     std::unique_ptr<Display> display;  // none until load
-    int prefixMode = prefix::kNone;
+    PrefixMode prefixMode = PrefixMode::kNone;
     std::array<double, kStorageCount> storage{};
     double memory = 0;
     FinanceRegisters finance;  // muRate … periodsPerYear
@@ -44,11 +44,11 @@ struct Calculator {
     int32_t flowIndex = 0;
     bool flowIndexTens = false;
     int level = 0;
-    std::array<int, kLevelCount> pendingOp{};
+    std::array<PendingOp, kLevelCount> pendingOp{};
     std::array<double, kLevelCount> pendingOperand{};
-    int storeOp = op::kNone;
+    PendingOp storeOp = PendingOp::kNone;
     double secondValue = 0;
-    int constantOp = op::kNone;
+    PendingOp constantOp = PendingOp::kNone;
     double constantOperand = 0;
     bool percentPending = false;
     double percentValue = 0;
@@ -83,7 +83,7 @@ struct Calculator {
     void paint(Canvas& canvas, const Rect& client) const;
 
     // --- Shared by the key handlers ---
-    double applyOp(double a, int code, double b);
+    double applyOp(double a, PendingOp code, double b);
     double evaluate(bool all);
     // C-FLOW and AMORT tags out, SHIFT and STATS annunciators out.
     void closingStep();

@@ -23,7 +23,7 @@ void showCashFlow(Calculator& calc, bool showCount) {
         display.showValue(value);
         display.showText(label);
     }
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
     calc.shift = ShiftState::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;

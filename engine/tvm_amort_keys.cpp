@@ -1,9 +1,9 @@
-#include "engine/tvm_amort_keys.h"
-
+// AMORT: the range it covers, its totals, and the = key that steps through them.
 #include <cstdint>
 #include <cstdio>
 
 #include "engine/saturate.h"
+#include "engine/tvm_keys.h"
 #include "finance/amortization.h"
 
 namespace zantor::tvm {
@@ -21,7 +21,7 @@ void showRange(Calculator& calc) {
 
 void chooseRange(Calculator& calc) {
     Display& display = *calc.display;
-    const bool recall = calc.prefixMode == prefix::kRcl;
+    const bool recall = calc.prefixMode == PrefixMode::kRcl;
     if (display.inputAnnunciator && !recall) {
         // first INPUT last AMORT
         calc.amortLast = saturateToInt32(calc.evaluate(true));
@@ -39,7 +39,7 @@ void chooseRange(Calculator& calc) {
 
 }  // namespace
 
-void pressAmort(Calculator& calc) {
+void pressAMORT(Calculator& calc) {
     Display& display = *calc.display;
     chooseRange(calc);
     display.inputAnnunciator = false;
@@ -59,7 +59,7 @@ void pressAmort(Calculator& calc) {
     display.showValue(display.value);
     showRange(calc);
 
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
     calc.shift = ShiftState::kNone;

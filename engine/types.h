@@ -1,29 +1,31 @@
 #pragma once
+// The machine's small codes: the prefix a key completes and the operation that waits.
 #include <cstdint>
 
 #include "engine/key_labels.h"
 
 namespace zantor {
 
-namespace prefix {
-constexpr int kNone = 0;
-constexpr int kSto = 1;
-constexpr int kRcl = 2;
-constexpr int kDisp = 3;
-constexpr int kStoCashFlow = 4;
-constexpr int kRclCashFlow = 5;
-}  // namespace prefix
+// What the next key completes.
+enum class PrefixMode : int {
+    kNone = 0,
+    kSto = 1,
+    kRcl = 2,
+    kDisp = 3,
+    kStoCashFlow = 4,
+    kRclCashFlow = 5,
+};
+constexpr int kPrefixModeCount = 6;
 
-// PendingOp: an operation waiting for its right operand.
-namespace op {
-constexpr int kNone = 0;
-constexpr int kAdd = 1;
-constexpr int kSubtract = 2;
-constexpr int kMultiply = 3;
-constexpr int kDivide = 4;
-constexpr int kPower = 5;
-constexpr int kRecall =
-    7;  // a recalled or computed value is shown: the next register key stores it
-}  // namespace op
+// An operation waiting for its right operand.
+enum class PendingOp : int {
+    kNone = 0,
+    kAdd = 1,
+    kSubtract = 2,
+    kMultiply = 3,
+    kDivide = 4,
+    kPower = 5,
+    kRecall = 7,  // a recalled or computed value is shown: the next register key stores it
+};
 
 }  // namespace zantor

@@ -53,7 +53,7 @@ void checkNumbers(const Calculator& calc) {
 void checkInvariants(const Calculator& calc) {
     if (calc.level < 0 || calc.level > 4) breach("level outside 0..4");
     for (int i = calc.level + 1; i < kLevelCount; ++i) {
-        if (calc.pendingOp[i] != op::kNone) breach("pending operation above the current level");
+        if (calc.pendingOp[i] != PendingOp::kNone) breach("pending operation above the current level");
     }
     if (calc.flowIndex < 0 || calc.flowIndex > kCashFlowCount) breach("flowIndex outside 0..15");
     const double p = calc.finance.periodsPerYear;

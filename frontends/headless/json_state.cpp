@@ -175,7 +175,7 @@ void registers(JsonWriter& json, const Calculator& calc) {
     member(json, "flowIndex", calc.flowIndex);
     member(json, "flowIndexTens", calc.flowIndexTens);
     member(json, "level", calc.level);
-    numbers<int>(json, "pendingOp", calc.pendingOp);
+    numbers<PendingOp>(json, "pendingOp", calc.pendingOp);
     numbers<double>(json, "pendingOperand", calc.pendingOperand);
     member(json, "storeOp", calc.storeOp);
     member(json, "secondValue", calc.secondValue);

@@ -46,8 +46,8 @@ TEST_F(Dispatch, PurpleShiftWithoutAJob) {
         runKeys(fresh, clock, key);
         EXPECT_EQ(screenLine(*fresh.display), " 3_  PEND") << key;
         EXPECT_EQ(fresh.shift, ShiftState::kNone) << key;
-        EXPECT_EQ(fresh.pendingOp[0], op::kAdd) << key;
-        EXPECT_EQ(fresh.prefixMode, prefix::kNone) << key;
+        EXPECT_EQ(fresh.pendingOp[0], PendingOp::kAdd) << key;
+        EXPECT_EQ(fresh.prefixMode, PrefixMode::kNone) << key;
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Dispatch, CommandsOutsideTheKeysDoNothing) {
     keys("ORANGE");
     EXPECT_TRUE(calc.pressCommand(200));  // ON while on: the closing step alone
     EXPECT_EQ(screen(), " 3_  PEND");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
 }
 
 TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
@@ -118,20 +118,20 @@ TEST_F(Dispatch, ClosingStepPutsOutTagsAndShiftAnnunciators) {
 
 TEST_F(Dispatch, PrefixesAndWhatCompletesThem) {
     keys("RCL");
-    EXPECT_EQ(calc.prefixMode, prefix::kRcl);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kRcl);
     keys("STO");
-    EXPECT_EQ(calc.prefixMode, prefix::kSto);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kSto);
     keys("DISP");
-    EXPECT_EQ(calc.prefixMode, prefix::kDisp);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kDisp);
     keys("+ x² 1/x");  // neither completes nor clears it
-    EXPECT_EQ(calc.prefixMode, prefix::kDisp);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kDisp);
     keys("3");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(display().digits, 3);
     keys("RCL C");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     keys("STO CALL");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 class RecordingWindow : public WindowHost {
@@ -149,8 +149,8 @@ TEST_F(Dispatch, OffBlanksClosesTheWindowAndOnKeepsTheRegisters) {
     EXPECT_EQ(keys("OFF"), "");
     EXPECT_FALSE(calc.isOn);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"deactivate", "close"}));
-    EXPECT_EQ(calc.pendingOp[0], op::kNone);
-    EXPECT_EQ(calc.constantOp, op::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kNone);
+    EXPECT_EQ(calc.constantOp, PendingOp::kNone);
     EXPECT_EQ(calc.pendingOperand[0], 0);
     EXPECT_EQ(calc.secondValue, 0);
 
@@ -202,9 +202,9 @@ TEST_F(Dispatch, ResetGivesEveryRegisterItsStartValue) {
     EXPECT_EQ(calc.storage[4], 0);
     EXPECT_EQ(calc.memory, 0);
     EXPECT_EQ(calc.level, 0);
-    EXPECT_EQ(calc.pendingOp[1], op::kNone);
-    EXPECT_EQ(calc.constantOp, op::kNone);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.pendingOp[1], PendingOp::kNone);
+    EXPECT_EQ(calc.constantOp, PendingOp::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(calc.flowCounts[2], 1);
     EXPECT_EQ(calc.finance.periodsPerYear, 12);
     EXPECT_EQ(calc.stats.sumXY, 0);

@@ -56,7 +56,7 @@ TEST_F(FunctionState, PercentArmsAndOperatorsDisarm) {
     keys("200 + 10 %");
     EXPECT_TRUE(calc.percentPending);
     EXPECT_EQ(calc.percentValue, 10);
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
     keys("x²");
     EXPECT_FALSE(calc.percentPending);
     keys("10 % e^x");

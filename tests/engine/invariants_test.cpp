@@ -51,11 +51,11 @@ TEST_P(RandomKeys, StateStaysSound) {
         ASSERT_GE(calc.level, 0) << n;
         ASSERT_LT(calc.level, kLevelCount) << n;
         for (int i = calc.level + 1; i < kLevelCount; ++i) {
-            ASSERT_EQ(calc.pendingOp[i], op::kNone) << n;
+            ASSERT_EQ(calc.pendingOp[i], PendingOp::kNone) << n;
         }
-        ASSERT_GE(calc.storeOp, op::kNone) << n;
-        ASSERT_LE(calc.storeOp, op::kDivide) << n;
-        ASSERT_LE(calc.prefixMode, prefix::kDisp) << n;
+        ASSERT_GE(calc.storeOp, PendingOp::kNone) << n;
+        ASSERT_LE(calc.storeOp, PendingOp::kDivide) << n;
+        ASSERT_LE(calc.prefixMode, PrefixMode::kDisp) << n;
         ASSERT_EQ(calc.shift, ShiftState::kNone) << n;
         for (double r : calc.storage) ASSERT_FALSE(std::isnan(r)) << n;
         for (double r : calc.pendingOperand) ASSERT_FALSE(std::isnan(r)) << n;

@@ -122,7 +122,7 @@ TEST_F(CashFlowRegisters, StepDownFromCf0StoresIntoCf14) {
     keys("5 CFj 7 STO CFj -");
     EXPECT_EQ(calc.cashFlows[14], 7);
     EXPECT_EQ(calc.cashFlows[0], 5);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(CashFlowRegisters, CountsSaturateToTheIntegerRange) {
@@ -189,7 +189,7 @@ TEST_F(CashFlowValues, NpvSkipsTheTimeOfAZeroCount) {
 TEST_F(CashFlowValues, NpvEndsThePrefixButLeavesPendingArithmetic) {
     enterWorkedExample(1);
     EXPECT_EQ(keys("5 + RCL NPV"), " 200.00  PEND");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(keys("="), " 205.00");
 }
 

@@ -109,10 +109,10 @@ TEST_F(StatRecords, TheKeysKeepThePrefixAndTheInputState) {
     EXPECT_FALSE(display().inputAnnunciator);
     EXPECT_EQ(calc.stats.sumXY, 6);
     keys("STO S+");
-    EXPECT_EQ(calc.prefixMode, prefix::kSto);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kSto);
     keys("RCL sumx");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
 }
 
 TEST_F(StatRecords, ClearAllKeepsTheSumsAndClearingTheSumsKeepsTheRest) {

@@ -164,19 +164,19 @@ TEST_F(TvmKeys, PrefixesWithoutMeaningActAsNone) {
     // DISP waits for a digit or =; a TVM key under it stores and ends the prefix.
     EXPECT_EQ(keys("360 DISP N"), " 360.00");
     EXPECT_EQ(calc.finance.tvmN, 360);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     // So does a cash-flow prefix.
     EXPECT_EQ(keys("C 5 STO CFj PV"), " 5.00");
     EXPECT_EQ(calc.finance.tvmPV, 5);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(TvmKeys, RecallMarksTheShownValue) {
     keys("6 I/YR RCL I/YR");
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
     // A recall with an operation waiting leaves the operation.
     keys("C 2 + RCL I/YR");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
     EXPECT_EQ(keys("="), " 8.00");
 }
 
