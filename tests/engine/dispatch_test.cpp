@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/resource_ids.h"
 #include "support/key_case.h"
 
 namespace zantor {
@@ -74,9 +75,9 @@ TEST_F(Dispatch, ShiftEndsOnTheReleaseOfTheFollowingKey) {
 
 TEST_F(Dispatch, TypedShiftThenTypedKeyIsTheShiftedFunction) {
     keys("4");
-    EXPECT_TRUE(calc.pressCommand(200 + key::kOrange));
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST + key::kOrange));
     EXPECT_EQ(calc.shift, ShiftState::kOrange);
-    EXPECT_TRUE(calc.pressCommand(200 + key::kAdd));
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST + key::kAdd));
     EXPECT_EQ(screen(), " 16.00");
     EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.keyDown);
@@ -86,12 +87,13 @@ TEST_F(Dispatch, CommandsOutsideTheKeysDoNothing) {
     keys("2 + 3 ORANGE");
     display().cashFlowTag = 1;
     const std::string before = screen();
-    for (int id : {199, 240, -1, 32771}) EXPECT_FALSE(calc.pressCommand(id)) << id;
+    for (int id : {IDM_KEY_FIRST - 1, IDM_KEY_LAST + 1, -1, 32771})
+        EXPECT_FALSE(calc.pressCommand(id)) << id;
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(calc.shift, ShiftState::kOrange);
 
     keys("ORANGE");
-    EXPECT_TRUE(calc.pressCommand(200));  // ON while on: the closing step alone
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST));  // ON while on: the closing step alone
     EXPECT_EQ(screen(), " 3_  PEND");
     EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
 }
@@ -174,7 +176,7 @@ TEST_F(Dispatch, KeysBeforeLoadDoNothing) {
     Calculator unloaded{clock};
     unloaded.pressKey(key::k5);
     unloaded.pressKey(key::kOrange);
-    EXPECT_TRUE(unloaded.pressCommand(200 + key::kAdd));
+    EXPECT_TRUE(unloaded.pressCommand(IDM_KEY_FIRST + key::kAdd));
     EXPECT_FALSE(unloaded.tick());
     EXPECT_EQ(unloaded.shift, ShiftState::kNone);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "pictures/resource_ids.h"
 #include "support/calculator_fixture.h"
 
 namespace zantor {
@@ -39,14 +40,14 @@ TEST_P(RandomKeys, StateStaysSound) {
     std::uniform_int_distribution<size_t> pick(0, presses.size() - 1);
     for (int n = 0; n < 50000; ++n) {
         const Press press = presses[pick(random)];
-        if (press.shift == ShiftState::kOrange) calc.pressCommand(200 + key::kOrange);
-        if (press.shift == ShiftState::kPurple) calc.pressCommand(200 + key::kPurple);
-        calc.pressCommand(200 + press.code);
+        if (press.shift == ShiftState::kOrange) calc.pressCommand(IDM_KEY_FIRST + key::kOrange);
+        if (press.shift == ShiftState::kPurple) calc.pressCommand(IDM_KEY_FIRST + key::kPurple);
+        calc.pressCommand(IDM_KEY_FIRST + press.code);
         if (n % 7 == 0) {
             clock.advance(600);
             calc.tick();
         }
-        if (!calc.isOn) calc.pressCommand(200 + key::kON);
+        if (!calc.isOn) calc.pressCommand(IDM_KEY_FIRST + key::kON);
 
         ASSERT_GE(calc.level, 0) << n;
         ASSERT_LT(calc.level, kLevelCount) << n;
