@@ -18,13 +18,13 @@ double applyOperation(Calculator& calc, double a, PendingOp code, double b) {
             return a * b;
         case PendingOp::kDivide:
             if (b == 0) {
-                core::raiseError(calc, error::kFunc);
+                core::raiseError(calc, ErrorCode::kFunc);
                 return 0;
             }
             return a / b;
         case PendingOp::kPower:
             if (a == 0 && b <= 0) {
-                core::raiseError(calc, error::kFunc);
+                core::raiseError(calc, ErrorCode::kFunc);
                 return b;
             }
             return std::pow(a, b);
@@ -41,7 +41,7 @@ double Calculator::applyOp(double a, PendingOp code, double b) {
     // No number (a negative base with a fractional exponent, or infinity against
     // infinity) is a domain error, so no register or waiting operand ever holds one.
     if (std::isnan(r)) {
-        core::raiseError(*this, error::kFunc);
+        core::raiseError(*this, ErrorCode::kFunc);
         return 0;
     }
     return r;
@@ -82,7 +82,7 @@ double Calculator::evaluate(bool all) {
 
 namespace core {
 
-void raiseError(Calculator& calc, int32_t code) {
+void raiseError(Calculator& calc, ErrorCode code) {
     if (calc.display) calc.display->error = code;
 }
 
@@ -104,7 +104,7 @@ void pressEquals(Calculator& calc) {
 
 void pressOpenParen(Calculator& calc) {
     if (calc.level >= kLevelCount - 1) {
-        raiseError(calc, error::kFull);
+        raiseError(calc, ErrorCode::kFull);
         return;
     }
     // The entry in progress goes on: digits keyed after ( continue it.

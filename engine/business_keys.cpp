@@ -11,7 +11,7 @@ using namespace register_key;
 
 // A business-percentage computation's answer, or ERROR FUNC and 0.
 double percentageOf(Calculator& calc, SolveResult r) {
-    if (!r.ok) calc.display->error = error::kFunc;
+    if (!r.ok) calc.display->error = ErrorCode::kFunc;
     return r.ok ? r.value : 0.0;
 }
 

@@ -36,7 +36,7 @@ void enterNextFlow(Calculator& calc) {
     if (calc.flowIndex >= kCashFlowCount) {
         // CF14 is entered already: the value shows, nothing is stored.
         display.showValue(v);
-        display.error = error::kFull;
+        display.error = ErrorCode::kFull;
         display.cashFlowTag = 0;
         display.amortStep = 0;
         display.statsAnnunciator = false;
@@ -53,7 +53,7 @@ void enterNextFlow(Calculator& calc) {
 // register after CF0 is current.
 bool setFlowCount(Calculator& calc) {
     if (!laterRegisterIsCurrent(calc)) {
-        calc.display->error = error::kFunc;
+        calc.display->error = ErrorCode::kFunc;
         return false;
     }
     calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
@@ -90,7 +90,7 @@ void pressCFj(Calculator& calc) {
         case PrefixMode::kStoCashFlow:
             // A failure keeps the prefix, so a register number may still follow.
             if (!laterRegisterIsCurrent(calc)) {
-                calc.display->error = error::kFunc;
+                calc.display->error = ErrorCode::kFunc;
                 shiftAnnunciatorsOff(calc);
                 return;
             }
@@ -154,7 +154,7 @@ void pressNPV(Calculator& calc) {
     calc.prefixMode = PrefixMode::kNone;
     bool failed = false;
     const double v = computeNPV(calc.cashFlows, calc.flowCounts, calc.finance, &failed);
-    if (failed) calc.display->error = error::kFunc;
+    if (failed) calc.display->error = ErrorCode::kFunc;
     calc.display->showValue(v);
 }
 

@@ -6,7 +6,7 @@
 namespace zantor::core {
 
 // Raises an error annunciator code; keys never stop on an error.
-void raiseError(Calculator& calc, int32_t code);
+void raiseError(Calculator& calc, ErrorCode code);
 
 // Chain arithmetic (arithmetic.cpp).
 void pressOperator(Calculator& calc, PendingOp opCode);  // + - × ÷ and y^x

@@ -19,7 +19,7 @@ void showOrFail(Calculator& calc, bool valid, double v, double result) {
     if (valid) {
         calc.display->showValue(result);
     } else {
-        raiseError(calc, error::kFunc);
+        raiseError(calc, ErrorCode::kFunc);
         calc.display->showValue(v);
     }
 }
@@ -59,7 +59,7 @@ void pressFactorial(Calculator& calc) {
     double i = 0;
     const double f = std::modf(v, &i);
     if (i < 0 || f != 0) {  // a NaN has a NaN fraction and fails here too
-        raiseError(calc, error::kFunc);
+        raiseError(calc, ErrorCode::kFunc);
         display.showValue(v);
         calc.closingStep();
         return;

@@ -22,7 +22,7 @@ void pressPercentChange(Calculator& calc) {
     const double old = calc.secondValue;
     double r = 0;
     if (old == 0) {
-        raiseError(calc, error::kFunc);
+        raiseError(calc, ErrorCode::kFunc);
     } else {
         r = (n - old) / old * 100;
     }

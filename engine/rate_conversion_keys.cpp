@@ -15,7 +15,7 @@ void pressNOM(Calculator& calc) {
         calc, f.nomRate,
         [&] {
             const SolveResult r = nominalFromEffective(f.effRate, f.periodsPerYear);
-            if (!r.ok) calc.display->error = error::kTvm;
+            if (!r.ok) calc.display->error = ErrorCode::kTvm;
             return r.value;
         },
         true);
@@ -30,7 +30,7 @@ void pressEFF(Calculator& calc) {
         calc, f.effRate,
         [&] {
             const SolveResult r = effectiveFromNominal(f.nomRate, f.periodsPerYear);
-            if (!r.ok) calc.display->error = error::kTvm;
+            if (!r.ok) calc.display->error = ErrorCode::kTvm;
             return r.value;
         },
         true);

@@ -22,7 +22,7 @@ void takeStatPoint(Calculator& calc, bool remove) {
     const bool hadPoints = calc.stats.statN != 0;
     const bool taken = remove ? removeStatPoint(calc.stats, x, y) : addStatPoint(calc.stats, x, y);
     display.showValue(calc.stats.statN);
-    if (!taken && (hadPoints || !remove)) display.error = error::kStat;
+    if (!taken && (hadPoints || !remove)) display.error = ErrorCode::kStat;
 }
 
 // n, Σx, Σy, Σx², Σy², Σxy are recalled like a register; the key map gives them to no prefix
@@ -40,7 +40,7 @@ void showStatResult(Calculator& calc, const StatResult& result) {
     Display& display = *calc.display;
     display.showValue(result.first);
     if (!result.ok) {
-        display.error = error::kStat;
+        display.error = ErrorCode::kStat;
         return;
     }
     if (!result.hasSecond) {

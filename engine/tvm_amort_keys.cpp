@@ -51,7 +51,7 @@ void pressAMORT(Calculator& calc) {
         calc.amortInterest = totals.interest;
         calc.amortBalance = totals.balance;
     } else {
-        display.error = error::kTvm;
+        display.error = ErrorCode::kTvm;
     }
 
     // A number keyed before AMORT is not used, and its entry ends here: otherwise the next

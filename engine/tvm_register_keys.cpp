@@ -12,7 +12,7 @@ using namespace register_key;
 
 // A TVM solver's answer, or ERROR TVM and the register's current value.
 double answerOf(Calculator& calc, SolveResult r) {
-    if (!r.ok) calc.display->error = error::kTvm;
+    if (!r.ok) calc.display->error = ErrorCode::kTvm;
     return r.value;
 }
 
@@ -38,7 +38,7 @@ void pressXPYR(Calculator& calc) {
         // Nothing keyed: solve N, which also gives the years; N is what shows, as when the
         // years are keyed.
         const SolveResult n = solveN(f, display.beginMode);
-        if (!n.ok) display.error = error::kTvm;
+        if (!n.ok) display.error = ErrorCode::kTvm;
         f.tvmN = n.value;
         finish(calc, n.value);
         return;
@@ -109,7 +109,7 @@ void pressPYR(Calculator& calc) {
         f.tvmYears *= f.periodsPerYear / v;
         f.periodsPerYear = v;
     } else {
-        calc.display->error = error::kTvm;
+        calc.display->error = ErrorCode::kTvm;
     }
     finish(calc, v);
 }

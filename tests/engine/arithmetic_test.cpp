@@ -87,27 +87,27 @@ TEST_F(ChainState, ApplyOpRulesWithoutKeys) {
         PendingOp code;
         double b;
         double result;
-        int32_t error;
+        ErrorCode error;
     };
     const Row rows[] = {
-        {7, PendingOp::kAdd, 2, 9, error::kNone},
-        {7, PendingOp::kSubtract, 2, 5, error::kNone},
-        {7, PendingOp::kMultiply, 2, 14, error::kNone},
-        {7, PendingOp::kDivide, 2, 3.5, error::kNone},
-        {7, PendingOp::kDivide, 0, 0, error::kFunc},
-        {2, PendingOp::kPower, 3, 8, error::kNone},
-        {0, PendingOp::kPower, 0, 0, error::kFunc},
-        {0, PendingOp::kPower, -3, -3, error::kFunc},
-        {7, PendingOp::kNone, 2, 2, error::kNone},
-        {7, PendingOp::kRecall, 2, 2, error::kNone},
-        {-8, PendingOp::kPower, 0.5, 0, error::kFunc},
-        {INFINITY, PendingOp::kSubtract, INFINITY, 0, error::kFunc},
-        {INFINITY, PendingOp::kMultiply, 0, 0, error::kFunc},
-        {7, static_cast<PendingOp>(6), 2, 2, error::kNone},
-        {7, static_cast<PendingOp>(-1), 2, 2, error::kNone},
+        {7, PendingOp::kAdd, 2, 9, ErrorCode::kNone},
+        {7, PendingOp::kSubtract, 2, 5, ErrorCode::kNone},
+        {7, PendingOp::kMultiply, 2, 14, ErrorCode::kNone},
+        {7, PendingOp::kDivide, 2, 3.5, ErrorCode::kNone},
+        {7, PendingOp::kDivide, 0, 0, ErrorCode::kFunc},
+        {2, PendingOp::kPower, 3, 8, ErrorCode::kNone},
+        {0, PendingOp::kPower, 0, 0, ErrorCode::kFunc},
+        {0, PendingOp::kPower, -3, -3, ErrorCode::kFunc},
+        {7, PendingOp::kNone, 2, 2, ErrorCode::kNone},
+        {7, PendingOp::kRecall, 2, 2, ErrorCode::kNone},
+        {-8, PendingOp::kPower, 0.5, 0, ErrorCode::kFunc},
+        {INFINITY, PendingOp::kSubtract, INFINITY, 0, ErrorCode::kFunc},
+        {INFINITY, PendingOp::kMultiply, 0, 0, ErrorCode::kFunc},
+        {7, static_cast<PendingOp>(6), 2, 2, ErrorCode::kNone},
+        {7, static_cast<PendingOp>(-1), 2, 2, ErrorCode::kNone},
     };
     for (const Row& row : rows) {
-        display().error = error::kNone;
+        display().error = ErrorCode::kNone;
         const int code = static_cast<int>(row.code);
         EXPECT_EQ(calc.applyOp(row.a, row.code, row.b), row.result) << code;
         EXPECT_EQ(display().error, row.error) << code;
@@ -123,10 +123,10 @@ TEST_F(ChainState, InfiniteOperandWaitsUnchanged) {
 // A negative base with a fractional exponent gives no number; the keys after it still work.
 TEST_F(ChainState, KeysAfterANonNumberWork) {
     keys("2 +/- y^x 0.5 +");
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
     EXPECT_EQ(calc.pendingOperand[0], 0);
     keys("C C 2 +/- y^x 0.5 =");
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
     EXPECT_EQ(keys("+ 3 ="), " 3.00  ERROR FUNC");
     EXPECT_EQ(keys("C 4 × 2 ="), " 8.00");
 }

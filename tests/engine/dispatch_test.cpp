@@ -113,7 +113,7 @@ TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
 TEST_F(Dispatch, ClosingStepPutsOutTagsAndShiftAnnunciators) {
     display().cashFlowTag = 1;
     display().amortStep = 2;
-    display().error = error::kFunc;
+    display().error = ErrorCode::kFunc;
     display().beginMode = true;
     EXPECT_EQ(keys("7"), " 7_  BEGIN ERROR FUNC");
 }

@@ -117,7 +117,7 @@ TEST_F(RegisterState, StorePlainAndCompleted) {
     EXPECT_EQ(calc.storeOp, PendingOp::kNone);
     keys("0 STO ÷ 3");
     EXPECT_EQ(calc.storage[3], 0);
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
 }
 
 TEST_F(RegisterState, StorageOperatorWaitsWithStoPending) {
@@ -143,7 +143,7 @@ TEST_F(RegisterState, MemoryNeverHoldsANonNumber) {
     EXPECT_EQ(calc.memory, INFINITY);
     keys("9 +/- E 999 M+");
     EXPECT_EQ(calc.memory, 0);
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
 }
 
 TEST_F(RegisterState, SecondInputFeedsTheWaitingOperand) {

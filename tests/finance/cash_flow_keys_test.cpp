@@ -100,7 +100,7 @@ TEST_F(CashFlowRegisters, FifteenFlowsFillTheListAndASixteenthChangesNothing) {
     keys(kFullSeries + "99 CFj");
     EXPECT_EQ(calc.cashFlows[14], 15);
     EXPECT_EQ(calc.flowIndex, 15);
-    EXPECT_EQ(display().error, error::kFull);
+    EXPECT_EQ(display().error, ErrorCode::kFull);
 }
 
 TEST_F(CashFlowRegisters, AFlowEnteredWithCfjAlwaysCountsOnce) {

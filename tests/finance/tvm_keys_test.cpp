@@ -123,7 +123,7 @@ TEST_F(TvmKeys, NoSolutionSetsBothRatesToZero) {
     keys("7 NOM% 12 N 1000 PV 100 PMT I/YR");
     EXPECT_EQ(calc.finance.tvmRate, 0);
     EXPECT_EQ(calc.finance.nomRate, 0);
-    EXPECT_EQ(display().error, error::kNone);
+    EXPECT_EQ(display().error, ErrorCode::kNone);
 }
 
 TEST_F(TvmKeys, FailedSolveLeavesTheRegister) {
@@ -143,7 +143,7 @@ TEST_F(TvmKeys, PeriodsPerYearRescalesTheYears) {
 
 TEST_F(TvmKeys, InfinitePeriodsPerYearIsRefused) {
     keys("1 E 999 P/YR");
-    EXPECT_EQ(display().error, error::kTvm);
+    EXPECT_EQ(display().error, ErrorCode::kTvm);
     EXPECT_EQ(calc.finance.periodsPerYear, 12);
     EXPECT_EQ(keys("C 360 N 6 I/YR 100000 PV 0 FV PMT"), "-599.55");
 }
