@@ -60,7 +60,8 @@ const KeyCase kChainCases[] = {
     {"200 ÷ 10 % =", " 2,000.00"},
     {"10 %", " 0.10"},
 };
-INSTANTIATE_TEST_SUITE_P(ChainArithmetic, KeySequence, ::testing::ValuesIn(kChainCases));
+INSTANTIATE_TEST_SUITE_P(ChainArithmetic, KeySequence, ::testing::ValuesIn(kChainCases),
+                         KeyCaseName());
 
 using ChainState = CalculatorTest;
 

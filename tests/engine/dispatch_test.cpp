@@ -24,7 +24,7 @@ const KeyCase kShiftCases[] = {
     // A prefix is replaced by the next prefix key.
     {"5 STO 3 9 DISP RCL 3", " 5.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases));
+INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases), KeyCaseName());
 
 const KeyCase kPowerCases[] = {
     {"OFF", ""},
@@ -34,7 +34,7 @@ const KeyCase kPowerCases[] = {
     {"2 × ( 3 OFF ON 4 =", " 4.00"},
     {"2 + 3 K OFF ON 4 =", " 4.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases));
+INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases), KeyCaseName());
 
 using Dispatch = CalculatorTest;
 

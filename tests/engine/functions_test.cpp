@@ -38,7 +38,8 @@ const KeyCase kFunctionCases[] = {
     {"80 INPUT 60 %CHG", "-25.00"},
     {"PURPLE %", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases));
+INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases),
+                         KeyCaseName());
 
 using FunctionState = CalculatorTest;
 

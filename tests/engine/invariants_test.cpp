@@ -3,6 +3,7 @@
 // non-number. (Run under the sanitizers this also shows any undefined behaviour.)
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "pictures/resource_ids.h"
 #include "support/calculator_fixture.h"
@@ -84,7 +85,10 @@ TEST_P(RandomKeys, StateStaysSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, RandomKeys,
-                         ::testing::Values(20261222u, 1u, 2u, 3u, 4u, 5u, 6u, 7u));
+                         ::testing::Values(20261222u, 1u, 2u, 3u, 4u, 5u, 6u, 7u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zantor

@@ -76,7 +76,8 @@ const KeyCase kRegisterCases[] = {
     // +/- on the amortization range negates the value behind it, not the text.
     {"100 PV AMORT +/- +", "-100.00  PEND"},
 };
-INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases));
+INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases),
+                         KeyCaseName());
 
 const KeyCase kClearCases[] = {
     // C while keying with something pending clears only the entry.
@@ -104,7 +105,7 @@ const KeyCase kClearCases[] = {
     {"2 + 3 CALL wait 4 =", " 4.00"},
     {"5 STO 1 7 →M CALL RCL 1 + RM =", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases));
+INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases), KeyCaseName());
 
 using RegisterState = CalculatorTest;
 

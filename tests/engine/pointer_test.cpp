@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <set>
+#include <string>
 
 #include "engine/key_table.h"
 #include "support/calculator_fixture.h"
@@ -46,7 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{150, 153, kNoKey},  // above the upper grid
                       HitCase{-5, 400, kNoKey}, HitCase{100, -1, kNoKey},
                       HitCase{INT32_MAX, INT32_MAX, kNoKey}, HitCase{100, INT32_MAX, kNoKey},
-                      HitCase{65535, 65535, kNoKey}));
+                      HitCase{65535, 65535, kNoKey}),
+    // At50_500_Key0: the point, then the key it hits or NoKey.
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+        const auto coordinate = [](int32_t v) {
+            return v < 0 ? "Minus" + std::to_string(-int64_t{v}) : std::to_string(v);
+        };
+        const HitCase& c = info.param;
+        return "At" + coordinate(c.x) + "_" + coordinate(c.y) +
+               (c.code == kNoKey ? "_NoKey" : "_Key" + std::to_string(c.code));
+    });
 
 // The documented rectangles, and every key inside the one band pair the hit test picks.
 TEST(KeyTable, RectanglesLieInsideTheirBands) {
