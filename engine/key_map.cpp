@@ -67,31 +67,36 @@ constexpr std::array<KeyBinding, 2> digitKey{{
     {kAnyPrefix, digit<Digit>, kClose},
 }};
 
-// Under the cash-flow prefixes the point starts CF10 to CF14, and + and - step the register,
-// whatever the shift.
+// Under STO CFj and RCL CFj the point starts CF10 to CF14, and + and - step to the next and
+// previous register, whatever the shift; otherwise the key does its usual job.
+template <KeyHandler CashFlowJob, KeyHandler Handler>
+constexpr std::array<KeyBinding, 2> cashFlowOr{{
+    {kCashFlowPrefixes, CashFlowJob, kKeep},
+    {kAnyPrefix, Handler, kClose},
+}};
 template <KeyHandler Handler>
-constexpr std::array<KeyBinding, 2> afterRegisterPoint{{
-    {kCashFlowPrefixes, cash_flow::pressRegisterPoint, kKeep},
-    {kAnyPrefix, Handler, kClose},
-}};
-template <KeyHandler Step, KeyHandler Handler>
-constexpr std::array<KeyBinding, 2> afterRegisterStep{{
-    {kCashFlowPrefixes, Step, kKeep},
-    {kAnyPrefix, Handler, kClose},
-}};
+constexpr auto registerPointOr = cashFlowOr<cash_flow::pressRegisterPoint, Handler>;
+template <KeyHandler Handler>
+constexpr auto nextRegisterOr = cashFlowOr<cash_flow::pressNextRegister, Handler>;
+template <KeyHandler Handler>
+constexpr auto previousRegisterOr = cashFlowOr<cash_flow::pressPreviousRegister, Handler>;
 
-// + - × ÷: under STO the storage operator, otherwise the chain.
+// × and ÷: under STO the storage operator, otherwise the chain.
 template <PendingOp Op>
 constexpr std::array<KeyBinding, 2> operatorKey{{
     {kSto, storageOperator<Op>, kClose},
     {kAnyPrefix, chain<Op>, kClose},
 }};
+// + and -: the same, but under STO CFj and RCL CFj they step the register.
 template <PendingOp Op, KeyHandler Step>
 constexpr std::array<KeyBinding, 3> operatorOrStep{{
     {kCashFlowPrefixes, Step, kKeep},
     {kSto, storageOperator<Op>, kClose},
     {kAnyPrefix, chain<Op>, kClose},
 }};
+constexpr auto kAddKey = operatorOrStep<PendingOp::kAdd, cash_flow::pressNextRegister>;
+constexpr auto kSubtractKey =
+    operatorOrStep<PendingOp::kSubtract, cash_flow::pressPreviousRegister>;
 
 // =: while DISP waits it shows the significant digits, under any shift. Without shift it
 // steps through the AMORT results while they show.
@@ -121,18 +126,14 @@ constexpr KeyMapRow kRows[kKeyCount] = {
     // Key          no shift                               orange                                  purple
     {kON,           kNothing,                              only<core::pressOFF>,                   kNothing},
     {k0,            digitKey<0>,                           digitKey<0>,                            digitKey<0>},
-    {kPoint,        afterRegisterPoint<core::pressPoint>,  afterRegisterPoint<core::pressMarks>,   afterRegisterPoint<core::pressPoint>},
+    {kPoint,        registerPointOr<core::pressPoint>,     registerPointOr<core::pressMarks>,      registerPointOr<core::pressPoint>},
     {kEquals,       kEqualsJob,                            underDispEquals<core::pressDISP>,       underDispEquals<nothing>},
-    {kAdd,          operatorOrStep<PendingOp::kAdd, cash_flow::pressNextRegister>,
-                                                           afterRegisterStep<cash_flow::pressNextRegister, core::pressSquare>,
-                                                                                                   afterRegisterStep<cash_flow::pressNextRegister, nothing>},
+    {kAdd,          kAddKey,                               nextRegisterOr<core::pressSquare>,      nextRegisterOr<nothing>},
     {kC,            only<core::pressC, kItself>,           only<core::pressCALL>,                  only<core::pressC, kItself>},
     {k1,            digitKey<1>,                           only<core::pressExp>,                   digitKey<1>},
     {k2,            digitKey<2>,                           only<core::pressLN>,                    digitKey<2>},
     {k3,            digitKey<3>,                           only<core::pressFactorial, kItself>,    digitKey<3>},
-    {kSubtract,     operatorOrStep<PendingOp::kSubtract, cash_flow::pressPreviousRegister>,
-                                                           afterRegisterStep<cash_flow::pressPreviousRegister, core::pressSquareRoot>,
-                                                                                                   afterRegisterStep<cash_flow::pressPreviousRegister, nothing>},
+    {kSubtract,     kSubtractKey,                          previousRegisterOr<core::pressSquareRoot>, previousRegisterOr<nothing>},
     {kOrange,       only<core::pressOrangeShift, kKeep>,   only<core::pressOrangeShift, kKeep>,    only<core::pressOrangeShift, kKeep>},
     {k4,            digitKey<4>,                           only<stat::pressXHatR>,                 sum<stat::pressStatN>},
     {k5,            digitKey<5>,                           only<stat::pressYHatM>,                 sum<stat::pressSumX>},
@@ -166,8 +167,7 @@ constexpr KeyMapRow kRows[kKeyCount] = {
 };
 // clang-format on
 
-// Every row is its own key's, every job ends with a binding under every prefix, and the
-// shifted labels lie where the face draws them.
+// Every row is its own key's, and every job ends with a binding under every prefix.
 constexpr bool wellFormed() {
     for (KeyCode code = 0; code < kKeyCount; ++code) {
         const KeyMapRow& row = kRows[code];
