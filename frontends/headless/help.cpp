@@ -51,7 +51,7 @@ void printHelp(std::FILE* out) {
         if (entry.aliasOf != nullptr) continue;
         const char* shiftName = entry.stroke.shift == ShiftState::kOrange   ? "ORANGE then "
                                 : entry.stroke.shift == ShiftState::kPurple ? "PURPLE then "
-                                                                       : "";
+                                                                            : "";
         std::fputs("  ", out);
         printPadded(out, entry.name, 11);
         std::fprintf(out, "%skey %d\n", shiftName, entry.stroke.code);
