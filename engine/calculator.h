@@ -1,6 +1,7 @@
 #pragma once
 // The simulated machine: every register, the keyboard's shift and prefix state, the power
-// state, and the dispatcher that turns one key press into changes of registers and display.
+// state, and pressKey, which runs the handler that the key map gives the key under the shift
+// and prefix.
 #include <array>
 #include <cstdint>
 #include <memory>
