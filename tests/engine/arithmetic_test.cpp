@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -61,7 +62,7 @@ const KeyCase kChainCases[] = {
     {"10 %", " 0.10"},
 };
 INSTANTIATE_TEST_SUITE_P(ChainArithmetic, KeySequence, ::testing::ValuesIn(kChainCases),
-                         KeyCaseName());
+                         keyCaseName);
 
 using ChainState = CalculatorTest;
 

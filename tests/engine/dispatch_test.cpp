@@ -5,6 +5,7 @@
 
 #include "pictures/resource_ids.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -24,7 +25,7 @@ const KeyCase kShiftCases[] = {
     // A prefix is replaced by the next prefix key.
     {"5 STO 3 9 DISP RCL 3", " 5.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases), KeyCaseName());
+INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases), keyCaseName);
 
 const KeyCase kPowerCases[] = {
     {"OFF", ""},
@@ -34,7 +35,7 @@ const KeyCase kPowerCases[] = {
     {"2 × ( 3 OFF ON 4 =", " 4.00"},
     {"2 + 3 K OFF ON 4 =", " 4.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases), KeyCaseName());
+INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases), keyCaseName);
 
 using Dispatch = CalculatorTest;
 

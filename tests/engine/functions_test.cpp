@@ -1,5 +1,6 @@
 // One-number functions and the percentage keys.
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -38,8 +39,7 @@ const KeyCase kFunctionCases[] = {
     {"80 INPUT 60 %CHG", "-25.00"},
     {"PURPLE %", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases),
-                         KeyCaseName());
+INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases), keyCaseName);
 
 using FunctionState = CalculatorTest;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -77,7 +78,7 @@ const KeyCase kRegisterCases[] = {
     {"100 PV AMORT +/- +", "-100.00  PEND"},
 };
 INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases),
-                         KeyCaseName());
+                         keyCaseName);
 
 const KeyCase kClearCases[] = {
     // C while keying with something pending clears only the entry.
@@ -105,7 +106,7 @@ const KeyCase kClearCases[] = {
     {"2 + 3 CALL wait 4 =", " 4.00"},
     {"5 STO 1 7 →M CALL RCL 1 + RM =", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases), KeyCaseName());
+INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases), keyCaseName);
 
 using RegisterState = CalculatorTest;
 

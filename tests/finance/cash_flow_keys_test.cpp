@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {

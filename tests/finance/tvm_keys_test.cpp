@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
