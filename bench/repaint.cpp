@@ -15,7 +15,7 @@ void litUp(Calculator& calc) {
     d.inputAnnunciator = d.batteryAnnunciator = true;
     d.amortStep = 4;
     d.cashFlowTag = 2;
-    d.error = 4;
+    d.error = ErrorCode::kFunc;
     d.cells.fill(8);
     d.marks.fill(kMarkComma);
 }

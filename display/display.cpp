@@ -18,7 +18,7 @@ void Display::clearEntry(bool showZero) {
     statsAnnunciator = false;
     amortStep = 0;
     cashFlowTag = 0;
-    error = error::kNone;
+    error = ErrorCode::kNone;
     statSecond = false;
     exponentNegative = false;
     entryLength = 0;

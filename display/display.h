@@ -29,13 +29,13 @@ constexpr int32_t kMarkPoint = 1;
 constexpr int32_t kMarkComma = 2;
 
 // The error annunciator's codes (the row of the ERROR strip shown).
-namespace error {
-constexpr int32_t kNone = 0;
-constexpr int32_t kTvm = 1;
-constexpr int32_t kFull = 2;
-constexpr int32_t kStat = 3;
-constexpr int32_t kFunc = 4;
-}  // namespace error
+enum class ErrorCode : int32_t {
+    kNone = 0,
+    kTvm = 1,   // ERROR TVM
+    kFull = 2,  // ERROR FULL
+    kStat = 3,  // ERROR STAT
+    kFunc = 4,  // ERROR FUNC
+};
 
 constexpr int kCellCount = 13;
 constexpr uint32_t kMessageTimeMs = 2000;
@@ -54,7 +54,7 @@ struct Display {
     bool batteryAnnunciator = false;
     int32_t amortStep = 0;    // 0 none, 1..4 AMORT PER, PRIN, INT, BAL
     int32_t cashFlowTag = 0;  // 0 none, 1 C-FLOW CF, 2 C-FLOW N
-    int32_t error = 0;        // an error:: code
+    ErrorCode error = ErrorCode::kNone;
     bool statSecond = false;
     bool entering = false;
     bool messageShown = false;

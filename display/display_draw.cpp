@@ -82,8 +82,9 @@ void Display::draw(Canvas& canvas) const {
     if (statSecond) {
         blitBitmap(canvas, kErrorPlace, &errorBitmap, labelRow(kStatLabelRow), &displayPalette,
                    kSrcCopy);
-    } else if (error != 0) {
-        blitBitmap(canvas, kErrorPlace, &errorBitmap, labelRow(error), &displayPalette, kSrcCopy);
+    } else if (error != ErrorCode::kNone) {
+        blitBitmap(canvas, kErrorPlace, &errorBitmap, labelRow(static_cast<int32_t>(error)),
+                   &displayPalette, kSrcCopy);
     }
 
     if (!glyphBitmap) return;

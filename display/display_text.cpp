@@ -45,8 +45,8 @@ std::vector<std::string> annunciatorNames(const Display& display) {
     // STAT and ERROR share one place on the display, and STAT wins.
     if (display.statSecond) {
         names.emplace_back("STAT");
-    } else if (display.error >= 1 && display.error <= 4) {
-        names.emplace_back(kError[display.error - 1]);
+    } else if (const auto code = static_cast<int32_t>(display.error); code >= 1 && code <= 4) {
+        names.emplace_back(kError[code - 1]);
     }
     return names;
 }

@@ -97,8 +97,8 @@ void Display::backspace() {
     messageShown = false;
     statSecond = false;
     // With an error shown, ← only takes the ERROR annunciator away.
-    if (error != error::kNone) {
-        error = error::kNone;
+    if (error != ErrorCode::kNone) {
+        error = ErrorCode::kNone;
         return;
     }
     if (pointPosition == entryLength && entryLength > 0) {

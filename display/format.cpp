@@ -82,7 +82,7 @@ void Display::showValue(double x) {
     // A NaN (y^x of a negative base with a fractional exponent) is a domain error: it is
     // shown and kept as 0, so the keys after it work on a number.
     if (std::isnan(x)) {
-        error = error::kFunc;
+        error = ErrorCode::kFunc;
         x = 0.0;
     }
     value = x;

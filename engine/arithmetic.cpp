@@ -8,23 +8,23 @@ namespace zantor {
 
 namespace {
 
-double applyOperation(Calculator& calc, double a, int code, double b) {
+double applyOperation(Calculator& calc, double a, PendingOp code, double b) {
     switch (code) {
-        case op::kAdd:
+        case PendingOp::kAdd:
             return a + b;
-        case op::kSubtract:
+        case PendingOp::kSubtract:
             return a - b;
-        case op::kMultiply:
+        case PendingOp::kMultiply:
             return a * b;
-        case op::kDivide:
+        case PendingOp::kDivide:
             if (b == 0) {
-                core::raiseError(calc, error::kFunc);
+                core::raiseError(calc, ErrorCode::kFunc);
                 return 0;
             }
             return a / b;
-        case op::kPower:
+        case PendingOp::kPower:
             if (a == 0 && b <= 0) {
-                core::raiseError(calc, error::kFunc);
+                core::raiseError(calc, ErrorCode::kFunc);
                 return b;
             }
             return std::pow(a, b);
@@ -36,12 +36,12 @@ double applyOperation(Calculator& calc, double a, int code, double b) {
 
 }  // namespace
 
-double Calculator::applyOp(double a, int code, double b) {
+double Calculator::applyOp(double a, PendingOp code, double b) {
     const double r = applyOperation(*this, a, code, b);
     // No number (a negative base with a fractional exponent, or infinity against
     // infinity) is a domain error, so no register or waiting operand ever holds one.
     if (std::isnan(r)) {
-        core::raiseError(*this, error::kFunc);
+        core::raiseError(*this, ErrorCode::kFunc);
         return 0;
     }
     return r;
@@ -51,9 +51,10 @@ double Calculator::evaluate(bool all) {
     double r = display->readValue(false);
 
     // With nothing keyed since the last completion, = repeats the K constant.
-    if (!display->pendAnnunciator && constantOp != op::kNone) {
+    if (!display->pendAnnunciator && constantOp != PendingOp::kNone) {
         double k = constantOperand;
-        if (percentPending && (constantOp == op::kAdd || constantOp == op::kSubtract)) {
+        if (percentPending &&
+            (constantOp == PendingOp::kAdd || constantOp == PendingOp::kSubtract)) {
             k = r * percentValue * 0.01;
         }
         return applyOp(r, constantOp, k);
@@ -62,18 +63,18 @@ double Calculator::evaluate(bool all) {
     if (all) {
         // Each inner result becomes the right operand of the next level out.
         for (int i = level; i >= 0; --i) {
-            if (pendingOp[i] == op::kNone) continue;
+            if (pendingOp[i] == PendingOp::kNone) continue;
             r = applyOp(pendingOperand[i], pendingOp[i], r);
-            pendingOp[i] = op::kNone;
+            pendingOp[i] = PendingOp::kNone;
         }
         display->pendAnnunciator = false;
         level = 0;
         return r;
     }
 
-    if (pendingOp[level] == op::kNone) return r;
+    if (pendingOp[level] == PendingOp::kNone) return r;
     r = applyOp(pendingOperand[level], pendingOp[level], r);
-    pendingOp[level] = op::kNone;
+    pendingOp[level] = PendingOp::kNone;
     // Inside a parenthesis the outer operations still wait.
     if (level == 0) display->pendAnnunciator = false;
     return r;
@@ -81,12 +82,12 @@ double Calculator::evaluate(bool all) {
 
 namespace core {
 
-void raiseError(Calculator& calc, int32_t code) {
+void raiseError(Calculator& calc, ErrorCode code) {
     if (calc.display) calc.display->error = code;
 }
 
-void pressOperator(Calculator& calc, int opCode) {
-    calc.constantOp = op::kNone;
+void pressOperator(Calculator& calc, PendingOp opCode) {
+    calc.constantOp = PendingOp::kNone;
     calc.percentPending = false;
     const double r = calc.evaluate(false);
     calc.pendingOperand[calc.level] = r;
@@ -98,12 +99,12 @@ void pressOperator(Calculator& calc, int opCode) {
 void pressEquals(Calculator& calc) {
     calc.display->showValue(calc.evaluate(true));
     // A register key pressed next stores the result; an operator key starts from it.
-    calc.pendingOp[0] = op::kRecall;
+    calc.pendingOp[0] = PendingOp::kRecall;
 }
 
 void pressOpenParen(Calculator& calc) {
     if (calc.level >= kLevelCount - 1) {
-        raiseError(calc, error::kFull);
+        raiseError(calc, ErrorCode::kFull);
         return;
     }
     // The entry in progress goes on: digits keyed after ( continue it.
@@ -115,15 +116,15 @@ void pressCloseParen(Calculator& calc) {
     // A repeating K constant makes evaluate return before it completes the level; what
     // waited there (a recall marker) must not outlive the level for the next ( to find.
     if (calc.level > 0) {
-        calc.pendingOp[calc.level] = op::kNone;
+        calc.pendingOp[calc.level] = PendingOp::kNone;
         --calc.level;
     }
     calc.display->showValue(r);
 }
 
-void pressConstant(Calculator& calc) {
-    const int waiting = calc.pendingOp[calc.level];
-    if (waiting == op::kNone) return;
+void pressK(Calculator& calc) {
+    const PendingOp waiting = calc.pendingOp[calc.level];
+    if (waiting == PendingOp::kNone) return;
     calc.constantOp = waiting;
     calc.constantOperand = calc.display->readValue(false);
     calc.display->showValue(calc.constantOperand);

@@ -18,7 +18,7 @@ void Calculator::loadWithoutPictures() {
 }
 
 void Calculator::reset() {
-    prefixMode = prefix::kNone;
+    prefixMode = PrefixMode::kNone;
     storage.fill(0);
     memory = 0;
     finance = FinanceRegisters{};
@@ -33,15 +33,15 @@ void Calculator::reset() {
     flowIndex = 0;
     flowIndexTens = false;
     level = 0;
-    pendingOp.fill(op::kNone);
+    pendingOp.fill(PendingOp::kNone);
     pendingOperand.fill(0);
-    storeOp = op::kNone;
+    storeOp = PendingOp::kNone;
     secondValue = 0;
-    constantOp = op::kNone;
+    constantOp = PendingOp::kNone;
     constantOperand = 0;
     percentPending = false;
     percentValue = 0;
-    shift = shift::kNone;
+    shift = ShiftState::kNone;
     keyDown = false;
     shiftLatched = false;
     if (display) {

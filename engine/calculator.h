@@ -1,6 +1,7 @@
 #pragma once
 // The simulated machine: every register, the keyboard's shift and prefix state, the power
-// state, and the dispatcher that turns one key press into changes of registers and display.
+// state, and pressKey, which runs the handler that the key map gives the key under the shift
+// and prefix.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ struct Calculator {
 
     // --- The record, in order ---
     std::unique_ptr<Display> display;  // none until load
-    int prefixMode = prefix::kNone;
+    PrefixMode prefixMode = PrefixMode::kNone;
     std::array<double, kStorageCount> storage{};
     double memory = 0;
     FinanceRegisters finance;  // muRate … periodsPerYear
@@ -44,18 +45,18 @@ struct Calculator {
     int32_t flowIndex = 0;
     bool flowIndexTens = false;
     int level = 0;
-    std::array<int, kLevelCount> pendingOp{};
+    std::array<PendingOp, kLevelCount> pendingOp{};
     std::array<double, kLevelCount> pendingOperand{};
-    int storeOp = op::kNone;
+    PendingOp storeOp = PendingOp::kNone;
     double secondValue = 0;
-    int constantOp = op::kNone;
+    PendingOp constantOp = PendingOp::kNone;
     double constantOperand = 0;
     bool percentPending = false;
     double percentValue = 0;
     bool isOn = true;
     BitmapCopy face;
     Palette palette;
-    int shift = shift::kNone;
+    ShiftState shift = ShiftState::kNone;
     Rect pressedKeyRect;
     bool keyDown = false;
     bool shiftLatched = false;
@@ -83,7 +84,7 @@ struct Calculator {
     void paint(Canvas& canvas, const Rect& client) const;
 
     // --- Shared by the key handlers ---
-    double applyOp(double a, int code, double b);
+    double applyOp(double a, PendingOp code, double b);
     double evaluate(bool all);
     // C-FLOW and AMORT tags out, SHIFT and STATS annunciators out.
     void closingStep();

@@ -23,8 +23,8 @@ void showCashFlow(Calculator& calc, bool showCount) {
         display.showValue(value);
         display.showText(label);
     }
-    calc.prefixMode = prefix::kNone;
-    calc.shift = shift::kNone;
+    calc.prefixMode = PrefixMode::kNone;
+    calc.shift = ShiftState::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
     calc.flowIndexTens = false;

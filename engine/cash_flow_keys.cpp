@@ -1,19 +1,13 @@
 // CFj and Nj under every prefix, the register-number entry of STO CFj and RCL CFj, and the
-// NPV and IRR/YR keys. These keys leave the C-FLOW tag showing: they end without the closing
-// step unless they say otherwise.
+// NPV and IRR/YR keys. CFj, Nj and the register-number keys leave the C-FLOW tag showing.
 #include "engine/cash_flow_keys.h"
 
 #include "engine/cash_flow_display.h"
 #include "engine/saturate.h"
 #include "finance/cash_flows.h"
 
-namespace zantor {
-
+namespace zantor::cash_flow {
 namespace {
-
-bool underCashFlowPrefix(const Calculator& calc) {
-    return calc.prefixMode == prefix::kStoCashFlow || calc.prefixMode == prefix::kRclCashFlow;
-}
 
 // A key that ends without the closing step and shows no register still ends the shift it
 // was pressed under, so its annunciator must not stay lit.
@@ -23,7 +17,7 @@ void shiftAnnunciatorsOff(Calculator& calc) {
 }
 
 // A new register number starts without the point of an entry that C broke off.
-void beginRegisterNumber(Calculator& calc, int cashFlowPrefix) {
+void beginRegisterNumber(Calculator& calc, PrefixMode cashFlowPrefix) {
     calc.prefixMode = cashFlowPrefix;
     calc.flowIndexTens = false;
     shiftAnnunciatorsOff(calc);
@@ -42,7 +36,7 @@ void enterNextFlow(Calculator& calc) {
     if (calc.flowIndex >= kCashFlowCount) {
         // CF14 is entered already: the value shows, nothing is stored.
         display.showValue(v);
-        display.error = error::kFull;
+        display.error = ErrorCode::kFull;
         display.cashFlowTag = 0;
         display.amortStep = 0;
         display.statsAnnunciator = false;
@@ -59,7 +53,7 @@ void enterNextFlow(Calculator& calc) {
 // register after CF0 is current.
 bool setFlowCount(Calculator& calc) {
     if (!laterRegisterIsCurrent(calc)) {
-        calc.display->error = error::kFunc;
+        calc.display->error = ErrorCode::kFunc;
         return false;
     }
     calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
@@ -67,56 +61,12 @@ bool setFlowCount(Calculator& calc) {
     return true;
 }
 
-void pressCashFlowKeyItself(Calculator& calc, bool countKey) {
-    switch (calc.prefixMode) {
-        case prefix::kSto:
-            beginRegisterNumber(calc, prefix::kStoCashFlow);
-            return;
-        case prefix::kRcl:
-            if (countKey) {
-                showCashFlow(calc, true);
-            } else {
-                beginRegisterNumber(calc, prefix::kRclCashFlow);
-            }
-            return;
-        case prefix::kStoCashFlow:
-            // A failure keeps the prefix, so a register number may still follow.
-            if (countKey) {
-                if (!setFlowCount(calc)) shiftAnnunciatorsOff(calc);
-            } else if (!laterRegisterIsCurrent(calc)) {
-                calc.display->error = error::kFunc;
-                shiftAnnunciatorsOff(calc);
-            } else {
-                calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
-                showCashFlow(calc, false);
-            }
-            return;
-        case prefix::kRclCashFlow:
-            showCashFlow(calc, false);
-            return;
-        default:  // none, and DISP alike
-            if (!countKey) {
-                enterNextFlow(calc);
-            } else if (!setFlowCount(calc)) {
-                calc.closingStep();
-            }
-            return;
-    }
-}
-
 // Register j becomes current; under STO CFj it takes the evaluated value first. Counts are
 // never changed this way.
 void addressRegister(Calculator& calc, int j) {
     calc.flowIndex = j + 1;
-    if (calc.prefixMode == prefix::kStoCashFlow) calc.cashFlows[j] = calc.evaluate(true);
+    if (calc.prefixMode == PrefixMode::kStoCashFlow) calc.cashFlows[j] = calc.evaluate(true);
     showCashFlow(calc, false);
-}
-
-void enterRegisterDigit(Calculator& calc, int digit) {
-    // After the point 0 to 4 name CF10 to CF14. There is no CF15 to CF19, so 5 to 9 name
-    // CF5 to CF9 as if no point had been pressed.
-    const int j = calc.flowIndexTens && digit <= 4 ? 10 + digit : digit;
-    addressRegister(calc, j);
 }
 
 // + and − step through the registers in a ring: after CF14 comes CF0, before CF0 CF14.
@@ -127,38 +77,89 @@ void stepRegister(Calculator& calc, int direction) {
     addressRegister(calc, index - 1);
 }
 
-// The keys that the cash-flow prefixes take: digits without shift (0 under any shift, 1 to 3
-// also under purple), the point, + and −.
-bool pressRegisterNumberKey(Calculator& calc, KeyCode code) {
-    if (code == key::kPoint) {
-        calc.flowIndexTens = true;
-        shiftAnnunciatorsOff(calc);
-        return true;
+}  // namespace
+
+void pressCFj(Calculator& calc) {
+    switch (calc.prefixMode) {
+        case PrefixMode::kSto:
+            beginRegisterNumber(calc, PrefixMode::kStoCashFlow);
+            return;
+        case PrefixMode::kRcl:
+            beginRegisterNumber(calc, PrefixMode::kRclCashFlow);
+            return;
+        case PrefixMode::kStoCashFlow:
+            // A failure keeps the prefix, so a register number may still follow.
+            if (!laterRegisterIsCurrent(calc)) {
+                calc.display->error = ErrorCode::kFunc;
+                shiftAnnunciatorsOff(calc);
+                return;
+            }
+            calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
+            showCashFlow(calc, false);
+            return;
+        case PrefixMode::kRclCashFlow:
+            showCashFlow(calc, false);
+            return;
+        case PrefixMode::kNone:
+        case PrefixMode::kDisp:
+            enterNextFlow(calc);
+            return;
     }
-    if (code == key::kAdd || code == key::kSubtract) {
-        stepRegister(calc, code == key::kAdd ? 1 : -1);
-        return true;
-    }
-    const int digit = digitOfKey(code);
-    if (digit < 0) return false;
-    const bool taken =
-        calc.shift == shift::kNone || digit == 0 || (digit <= 3 && calc.shift == shift::kPurple);
-    if (!taken) return false;
-    enterRegisterDigit(calc, digit);
-    return true;
 }
 
-void pressNpv(Calculator& calc) {
-    calc.prefixMode = prefix::kNone;
+void pressNj(Calculator& calc) {
+    switch (calc.prefixMode) {
+        case PrefixMode::kSto:
+            beginRegisterNumber(calc, PrefixMode::kStoCashFlow);
+            return;
+        case PrefixMode::kRcl:
+            showCashFlow(calc, true);
+            return;
+        case PrefixMode::kStoCashFlow:
+            // A failure keeps the prefix, so a register number may still follow.
+            if (!setFlowCount(calc)) shiftAnnunciatorsOff(calc);
+            return;
+        case PrefixMode::kRclCashFlow:
+            showCashFlow(calc, false);
+            return;
+        case PrefixMode::kNone:
+        case PrefixMode::kDisp:
+            // A count that cannot be set ends the key as most keys end.
+            if (!setFlowCount(calc)) calc.closingStep();
+            return;
+    }
+}
+
+void pressRegisterDigit(Calculator& calc, int digit) {
+    // After the point 0 to 4 name CF10 to CF14. There is no CF15 to CF19, so 5 to 9 name
+    // CF5 to CF9 as if no point had been pressed.
+    const int j = calc.flowIndexTens && digit <= 4 ? 10 + digit : digit;
+    addressRegister(calc, j);
+}
+
+void pressRegisterPoint(Calculator& calc) {
+    calc.flowIndexTens = true;
+    shiftAnnunciatorsOff(calc);
+}
+
+void pressNextRegister(Calculator& calc) {
+    stepRegister(calc, 1);
+}
+
+void pressPreviousRegister(Calculator& calc) {
+    stepRegister(calc, -1);
+}
+
+void pressNPV(Calculator& calc) {
+    calc.prefixMode = PrefixMode::kNone;
     bool failed = false;
     const double v = computeNPV(calc.cashFlows, calc.flowCounts, calc.finance, &failed);
-    if (failed) calc.display->error = error::kFunc;
+    if (failed) calc.display->error = ErrorCode::kFunc;
     calc.display->showValue(v);
-    calc.closingStep();
 }
 
-void pressIrr(Calculator& calc) {
-    calc.prefixMode = prefix::kNone;
+void pressIRRYR(Calculator& calc) {
+    calc.prefixMode = PrefixMode::kNone;
     const IrrResult result =
         computeIRR(calc.cashFlows, calc.flowCounts, calc.finance, calc.display->digits);
     if (result.solved) {
@@ -168,28 +169,6 @@ void pressIrr(Calculator& calc) {
         calc.display->showValue(0);
         calc.display->showText(" no Solutjon");
     }
-    calc.closingStep();
 }
 
-}  // namespace
-
-bool pressCashFlowKey(Calculator& calc, KeyCode code) {
-    if (!calc.display) return false;
-    const bool orange = calc.shift == shift::kOrange;
-    if (code == key::kCashFlow) {
-        pressCashFlowKeyItself(calc, orange);
-        return true;
-    }
-    if (orange && code == key::kCst) {
-        pressIrr(calc);
-        return true;
-    }
-    if (orange && code == key::kPrc) {
-        pressNpv(calc);
-        return true;
-    }
-    if (underCashFlowPrefix(calc)) return pressRegisterNumberKey(calc, code);
-    return false;
-}
-
-}  // namespace zantor
+}  // namespace zantor::cash_flow

@@ -13,32 +13,33 @@ void clearOperation(Calculator& calc) {
     display.amortStep = 0;
     calc.secondValue = 0;
     display.inputAnnunciator = false;
-    calc.pendingOp[calc.level] = op::kNone;
+    calc.pendingOp[calc.level] = PendingOp::kNone;
     calc.percentValue = 0;
-    calc.storeOp = op::kNone;
-    calc.constantOp = op::kNone;
+    calc.storeOp = PendingOp::kNone;
+    calc.constantOp = PendingOp::kNone;
     calc.percentPending = false;
     display.clearEntry(true);
 }
 
 }  // namespace
 
-bool pressClear(Calculator& calc) {
+void pressC(Calculator& calc) {
     Display& display = *calc.display;
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
     const bool somethingPending = display.inputAnnunciator ||
-                                  calc.pendingOp[calc.level] != op::kNone ||
-                                  calc.constantOp != op::kNone;
+                                  calc.pendingOp[calc.level] != PendingOp::kNone ||
+                                  calc.constantOp != PendingOp::kNone;
     if (display.entering && somethingPending) {
-        // Only the keyed number goes; clearEntry has put out the tags and shift annunciators.
+        // Only the keyed number goes; clearEntry has put out the tags and shift annunciators,
+        // so the key ends without the closing step.
         display.clearEntry(true);
-        return false;
+        return;
     }
     clearOperation(calc);
-    return true;
+    calc.closingStep();
 }
 
-void pressClearAll(Calculator& calc) {
+void pressCALL(Calculator& calc) {
     Display& display = *calc.display;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
@@ -57,12 +58,12 @@ void pressClearAll(Calculator& calc) {
     calc.constantOperand = 0;
     calc.percentValue = 0;
     calc.secondValue = 0;
-    calc.pendingOp.fill(op::kNone);
-    calc.constantOp = op::kNone;
-    calc.storeOp = op::kNone;
+    calc.pendingOp.fill(PendingOp::kNone);
+    calc.constantOp = PendingOp::kNone;
+    calc.storeOp = PendingOp::kNone;
     calc.percentPending = false;
 
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
     clearOperation(calc);
     // Every level was cleared above, so PEND goes out even when a number was being keyed.
     display.pendAnnunciator = false;

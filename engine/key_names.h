@@ -4,14 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "engine/types.h"
+#include "engine/key_labels.h"
 
 namespace zantor {
-
-struct KeyStroke {
-    int shift = shift::kNone;  // the shift key pressed first, if any
-    KeyCode code = 0;
-};
 
 struct KeyName {
     const char* name;

@@ -8,9 +8,6 @@
 namespace zantor {
 namespace {
 
-constexpr KeyCode kDigitKeys[10] = {key::k0, key::k1, key::k2, key::k3, key::k4,
-                                    key::k5, key::k6, key::k7, key::k8, key::k9};
-
 bool isNumber(std::string_view token) {
     bool digit = false;
     int points = 0;
@@ -62,8 +59,8 @@ bool parseKeyToken(std::string_view token, std::vector<ScriptStep>& steps) {
     }
     std::optional<KeyStroke> stroke = findKeyName(token);
     if (!stroke) return false;
-    if (stroke->shift == shift::kOrange) press(steps, key::kOrange);
-    if (stroke->shift == shift::kPurple) press(steps, key::kPurple);
+    if (stroke->shift == ShiftState::kOrange) press(steps, key::kOrange);
+    if (stroke->shift == ShiftState::kPurple) press(steps, key::kPurple);
     press(steps, stroke->code);
     return true;
 }

@@ -10,58 +10,59 @@ void pressDigit(Calculator& calc, int digit) {
     Display& display = *calc.display;
     double& reg = calc.storage[static_cast<size_t>(digit)];
     switch (calc.prefixMode) {
-        case prefix::kNone:
+        case PrefixMode::kNone:
             display.enterDigit(digit);
             return;
-        case prefix::kSto: {
+        case PrefixMode::kSto: {
             // The keyed number is stored; operations waiting at the levels keep waiting.
             const double v = display.readValue(false);
             display.showValue(v);
             reg = calc.applyOp(reg, calc.storeOp, v);
-            calc.storeOp = op::kNone;
-            calc.prefixMode = prefix::kNone;
+            calc.storeOp = PendingOp::kNone;
+            calc.prefixMode = PrefixMode::kNone;
             return;
         }
-        case prefix::kRcl:
+        case PrefixMode::kRcl:
             display.showValue(reg);
-            if (calc.pendingOp[calc.level] == op::kNone) {
-                calc.pendingOp[calc.level] = op::kRecall;
+            if (calc.pendingOp[calc.level] == PendingOp::kNone) {
+                calc.pendingOp[calc.level] = PendingOp::kRecall;
             }
-            calc.prefixMode = prefix::kNone;
+            calc.prefixMode = PrefixMode::kNone;
             return;
-        case prefix::kDisp:
+        case PrefixMode::kDisp:
             display.setDigits(digit);
-            calc.prefixMode = prefix::kNone;
+            calc.prefixMode = PrefixMode::kNone;
             return;
-        default:
-            // The cash-flow prefixes take the digits in the finance dispatcher.
+        case PrefixMode::kStoCashFlow:
+        case PrefixMode::kRclCashFlow:
+            // The cash-flow prefixes give the digit keys to the register number (key map).
             return;
     }
 }
 
-void pressStorageOperator(Calculator& calc, int opCode) {
+void pressStorageOperator(Calculator& calc, PendingOp opCode) {
     // STO stays pending: the next digit applies the operator to its register.
     calc.storeOp = opCode;
 }
 
-void pressToMemory(Calculator& calc) {
+void pressToM(Calculator& calc) {
     const double v = calc.display->readValue(false);
     calc.memory = v;
     calc.display->showValue(v);
 }
 
-void pressRecallMemory(Calculator& calc) {
+void pressRM(Calculator& calc) {
     calc.display->showValue(calc.memory);
 }
 
-void pressMemoryPlus(Calculator& calc) {
+void pressMPlus(Calculator& calc) {
     const double v = calc.display->readValue(false);
-    calc.memory = calc.applyOp(calc.memory, op::kAdd, v);
+    calc.memory = calc.applyOp(calc.memory, PendingOp::kAdd, v);
     // The number added is shown, not the new sum.
     calc.display->showValue(v);
 }
 
-void pressSwap(Calculator& calc) {
+void pressSWAP(Calculator& calc) {
     Display& display = *calc.display;
     if (display.statSecond) {
         // A statistics function left a second result: trade places with it.
@@ -70,7 +71,7 @@ void pressSwap(Calculator& calc) {
         calc.secondValue = v;
         return;
     }
-    if (calc.pendingOp[calc.level] == op::kNone) return;
+    if (calc.pendingOp[calc.level] == PendingOp::kNone) return;
     // The waiting operation stays, so its two operands trade places.
     double& operand = calc.pendingOperand[calc.level];
     const double v = display.readValue(false);
@@ -78,7 +79,7 @@ void pressSwap(Calculator& calc) {
     operand = v;
 }
 
-void pressInput(Calculator& calc) {
+void pressINPUT(Calculator& calc) {
     Display& display = *calc.display;
     const double r = calc.evaluate(false);
     if (display.inputAnnunciator) {
@@ -95,10 +96,10 @@ void pressDispEquals(Calculator& calc) {
     // A number being keyed is ended first, so it is that number's digits that show.
     display.showValue(display.readValue(false));
     display.showAll();
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
 }
 
-void pressRound(Calculator& calc) {
+void pressRND(Calculator& calc) {
     Display& display = *calc.display;
     const double v = display.readValue(false);
     if (!std::isfinite(v)) {

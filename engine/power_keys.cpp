@@ -4,14 +4,14 @@
 
 namespace zantor::core {
 
-void pressOn(Calculator& calc) {
-    calc.shift = shift::kNone;
+void pressON(Calculator& calc) {
+    calc.shift = ShiftState::kNone;
     calc.isOn = true;
     calc.display->batteryAnnunciator = false;
     calc.display->clearEntry(true);
 }
 
-void pressOff(Calculator& calc) {
+void pressOFF(Calculator& calc) {
     Display& display = *calc.display;
     display.inputAnnunciator = false;
     display.beginMode = false;
@@ -24,10 +24,10 @@ void pressOff(Calculator& calc) {
     calc.percentPending = false;
     // Every level is dropped, not only the current one: their operands were just zeroed,
     // and an outer operation left waiting would turn the next result after ON into 0.
-    calc.pendingOp.fill(op::kNone);
+    calc.pendingOp.fill(PendingOp::kNone);
     calc.level = 0;
-    calc.storeOp = op::kNone;
-    calc.constantOp = op::kNone;
+    calc.storeOp = PendingOp::kNone;
+    calc.constantOp = PendingOp::kNone;
     if (calc.window) {
         calc.window->deactivate();
         calc.window->requestClose();

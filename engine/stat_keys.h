@@ -1,10 +1,26 @@
 #pragma once
+// The statistics keys: Σ+, Σ-, CLΣ, the six functions on the orange labels of 4 to 9, and the
+// six sums on their purple labels.
 #include "engine/calculator.h"
 
-namespace zantor {
+namespace zantor::stat {
 
-// Σ+, Σ-, CLΣ, the statistics functions and the recall of the sums: handled (with the closing step
-// where the key runs it) and true, or false.
-bool pressStatKey(Calculator& calc, KeyCode code);
+void pressSigmaPlus(Calculator& calc);   // Σ+
+void pressSigmaMinus(Calculator& calc);  // Σ-
+void pressCLSigma(Calculator& calc);     // CLΣ
 
-}  // namespace zantor
+void pressXHatR(Calculator& calc);         // x̂,r
+void pressYHatM(Calculator& calc);         // ŷ,m
+void pressXBarW(Calculator& calc);         // x̄w
+void pressXBarYBar(Calculator& calc);      // x̄,ȳ
+void pressSxSy(Calculator& calc);          // Sx,Sy
+void pressSigmaXSigmaY(Calculator& calc);  // σx,σy
+
+void pressStatN(Calculator& calc);  // n
+void pressSumX(Calculator& calc);   // Σx
+void pressSumY(Calculator& calc);   // Σy
+void pressSumX2(Calculator& calc);  // Σx²
+void pressSumY2(Calculator& calc);  // Σy²
+void pressSumXY(Calculator& calc);  // Σxy
+
+}  // namespace zantor::stat

@@ -1,9 +1,9 @@
-#include "engine/tvm_amort_keys.h"
-
+// AMORT: the range it covers, its totals, and the = key that steps through them.
 #include <cstdint>
 #include <cstdio>
 
 #include "engine/saturate.h"
+#include "engine/tvm_keys.h"
 #include "finance/amortization.h"
 
 namespace zantor::tvm {
@@ -21,7 +21,7 @@ void showRange(Calculator& calc) {
 
 void chooseRange(Calculator& calc) {
     Display& display = *calc.display;
-    const bool recall = calc.prefixMode == prefix::kRcl;
+    const bool recall = calc.prefixMode == PrefixMode::kRcl;
     if (display.inputAnnunciator && !recall) {
         // first INPUT last AMORT
         calc.amortLast = saturateToInt32(calc.evaluate(true));
@@ -39,7 +39,7 @@ void chooseRange(Calculator& calc) {
 
 }  // namespace
 
-void pressAmort(Calculator& calc) {
+void pressAMORT(Calculator& calc) {
     Display& display = *calc.display;
     chooseRange(calc);
     display.inputAnnunciator = false;
@@ -51,7 +51,7 @@ void pressAmort(Calculator& calc) {
         calc.amortInterest = totals.interest;
         calc.amortBalance = totals.balance;
     } else {
-        display.error = error::kTvm;
+        display.error = ErrorCode::kTvm;
     }
 
     // A number keyed before AMORT is not used, and its entry ends here: otherwise the next
@@ -59,10 +59,10 @@ void pressAmort(Calculator& calc) {
     display.showValue(display.value);
     showRange(calc);
 
-    calc.prefixMode = prefix::kNone;
+    calc.prefixMode = PrefixMode::kNone;
     display.shiftAnnunciator = false;
     display.statsAnnunciator = false;
-    calc.shift = shift::kNone;
+    calc.shift = ShiftState::kNone;
 }
 
 void pressAmortNext(Calculator& calc) {

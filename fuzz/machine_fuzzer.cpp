@@ -8,6 +8,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "frontends/common/software_canvas.h"
+#include "pictures/resource_ids.h"
 #include "pictures/resources.h"
 
 namespace zantor {
@@ -53,7 +54,8 @@ void checkNumbers(const Calculator& calc) {
 void checkInvariants(const Calculator& calc) {
     if (calc.level < 0 || calc.level > 4) breach("level outside 0..4");
     for (int i = calc.level + 1; i < kLevelCount; ++i) {
-        if (calc.pendingOp[i] != op::kNone) breach("pending operation above the current level");
+        if (calc.pendingOp[i] != PendingOp::kNone)
+            breach("pending operation above the current level");
     }
     if (calc.flowIndex < 0 || calc.flowIndex > kCashFlowCount) breach("flowIndex outside 0..15");
     const double p = calc.finance.periodsPerYear;
@@ -110,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!in.done()) {
         const uint8_t event = in.next();
         if (event < 120) {
-            calc.pressCommand(200 + event % 40);  // a typed key: pressed and released at once
+            calc.pressCommand(IDM_KEY_FIRST +
+                              event % kKeyCount);  // typed: pressed, released at once
         } else if (event < 150) {
             calc.pressKey(static_cast<int8_t>(in.next()));  // any code, out-of-range ones too
         } else if (event < 165) {

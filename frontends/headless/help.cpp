@@ -49,9 +49,9 @@ void printHelp(std::FILE* out) {
         out);
     for (const KeyName& entry : keyNames()) {
         if (entry.aliasOf != nullptr) continue;
-        const char* shiftName = entry.stroke.shift == shift::kOrange   ? "ORANGE then "
-                                : entry.stroke.shift == shift::kPurple ? "PURPLE then "
-                                                                       : "";
+        const char* shiftName = entry.stroke.shift == ShiftState::kOrange   ? "ORANGE then "
+                                : entry.stroke.shift == ShiftState::kPurple ? "PURPLE then "
+                                                                            : "";
         std::fputs("  ", out);
         printPadded(out, entry.name, 11);
         std::fprintf(out, "%skey %d\n", shiftName, entry.stroke.code);

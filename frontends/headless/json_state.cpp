@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <span>
+#include <type_traits>
 
 #include "display/display_text.h"
 
@@ -105,7 +106,7 @@ void numbers(JsonWriter& json, const char* name, std::span<const T> values) {
         if constexpr (std::is_floating_point_v<T>) {
             json.number(v);
         } else {
-            json.integer(v);
+            json.integer(static_cast<long long>(v));
         }
     }
     json.endArray();
@@ -119,6 +120,14 @@ void member(JsonWriter& json, const char* name, double x) {
 void member(JsonWriter& json, const char* name, int32_t n) {
     json.key(name);
     json.integer(n);
+}
+
+// The machine's states and codes go out as their numbers.
+template <typename E>
+requires std::is_enum_v<E>
+void member(JsonWriter& json, const char* name, E e) {
+    json.key(name);
+    json.integer(static_cast<long long>(e));
 }
 
 void member(JsonWriter& json, const char* name, bool b) {
@@ -166,7 +175,7 @@ void registers(JsonWriter& json, const Calculator& calc) {
     member(json, "flowIndex", calc.flowIndex);
     member(json, "flowIndexTens", calc.flowIndexTens);
     member(json, "level", calc.level);
-    numbers<int>(json, "pendingOp", calc.pendingOp);
+    numbers<PendingOp>(json, "pendingOp", calc.pendingOp);
     numbers<double>(json, "pendingOperand", calc.pendingOperand);
     member(json, "storeOp", calc.storeOp);
     member(json, "secondValue", calc.secondValue);

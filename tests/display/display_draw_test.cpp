@@ -26,7 +26,7 @@ class DisplayDrawTest : public ::testing::Test {
         ASSERT_TRUE(display.loadBitmaps(resources));
         display.cells.fill(glyph::kBlank);
         display.marks.fill(kMarkNone);
-        display.error = error::kNone;
+        display.error = ErrorCode::kNone;
     }
 
     // What the canvas must show: untouched but for the 13 cells, which are always drawn.
@@ -184,18 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                   IDB_CASHFLOW,
                   32},
         LabelCase{"ErrorTvm",
-                  [](Display& d) { d.error = error::kTvm; },
+                  [](Display& d) { d.error = ErrorCode::kTvm; },
                   {202, 62, 262, 78},
                   IDB_ERROR,
                   16},
         LabelCase{"ErrorFunc",
-                  [](Display& d) { d.error = error::kFunc; },
+                  [](Display& d) { d.error = ErrorCode::kFunc; },
                   {202, 62, 262, 78},
                   IDB_ERROR,
                   64},
         LabelCase{"StatOverError",
                   [](Display& d) {
-                      d.error = error::kFunc;
+                      d.error = ErrorCode::kFunc;
                       d.statSecond = true;
                   },
                   {202, 62, 262, 78},
@@ -215,7 +215,7 @@ TEST_F(DisplayDrawTest, EverythingLitAtOnce) {
     display.batteryAnnunciator = true;
     display.amortStep = 2;
     display.cashFlowTag = 1;
-    display.error = error::kStat;
+    display.error = ErrorCode::kStat;
     display.cells.fill(8);
     display.marks.fill(kMarkComma);
     expectCells();
@@ -244,7 +244,7 @@ TEST_F(DisplayDrawTest, CodesOutsideTheStripsDrawNothingThere) {
     display.cells[5] = glyph::kCount;
     display.amortStep = INT32_MAX;
     display.cashFlowTag = -3;
-    display.error = INT32_MIN;
+    display.error = static_cast<ErrorCode>(INT32_MIN);
     expectCells();
     fillExpected(Rect{38, 81, 52, 113}, [](int32_t, int32_t) { return kUntouched; });
     fillExpected(Rect{128, 81, 142, 113}, [](int32_t, int32_t) { return kUntouched; });
@@ -289,7 +289,7 @@ TEST(DisplayWithoutPictures, DrawsNothingAtAll) {
     Display display(clock);
     display.shiftAnnunciator = display.batteryAnnunciator = true;
     display.amortStep = 1;
-    display.error = error::kFull;
+    display.error = ErrorCode::kFull;
     display.marks.fill(kMarkComma);
     RecordingCanvas canvas;
     display.draw(canvas);

@@ -31,7 +31,7 @@ TEST_F(DisplayTest, ScreenLineNamesLitAnnunciatorsInDrawingOrder) {
     display.shiftAnnunciator = true;
     display.amortStep = 3;
     display.cashFlowTag = 2;
-    display.error = error::kTvm;
+    display.error = ErrorCode::kTvm;
     EXPECT_EQ(screenLine(display), " 0.00  SHIFT BEGIN PEND INPUT AMORT INT C-FLOW N ERROR TVM");
     // STAT takes the ERROR label's place.
     display.statSecond = true;
@@ -49,17 +49,17 @@ TEST_F(DisplayTest, IndexedAnnunciatorsNameEachValue) {
     const std::pair<int, const char*> errors[] = {
         {1, "ERROR TVM"}, {2, "ERROR FULL"}, {3, "ERROR STAT"}, {4, "ERROR FUNC"}};
     for (const auto& [code, name] : errors) {
-        display.error = code;
+        display.error = static_cast<ErrorCode>(code);
         EXPECT_EQ(annunciatorNames(display), std::vector<std::string>{name});
     }
-    display.error = 0;
+    display.error = ErrorCode::kNone;
     display.cashFlowTag = 1;
     display.statsAnnunciator = true;
     EXPECT_EQ(annunciatorNames(display), (std::vector<std::string>{"STATS", "C-FLOW CF"}));
     // Values that name nothing show nothing.
     display.cashFlowTag = 7;
     display.amortStep = -1;
-    display.error = 9;
+    display.error = static_cast<ErrorCode>(9);
     display.batteryAnnunciator = true;
     EXPECT_EQ(annunciatorNames(display), std::vector<std::string>{"STATS"});
 }

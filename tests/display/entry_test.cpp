@@ -93,10 +93,10 @@ TEST_F(DisplayTest, ExponentSignTogglesKeepTheCountersInStep) {
 
 TEST_F(DisplayTest, BackspaceFirstClearsAnErrorThenWorksOnTheCells) {
     keys("12");
-    display.error = error::kFunc;
+    display.error = ErrorCode::kFunc;
     display.statSecond = true;
     display.backspace();
-    EXPECT_EQ(display.error, error::kNone);
+    EXPECT_EQ(display.error, ErrorCode::kNone);
     EXPECT_FALSE(display.statSecond);
     EXPECT_EQ(line(), " 12_");
     display.backspace();
@@ -143,7 +143,7 @@ TEST_F(DisplayTest, SignChangeOnATextThatStaysNegatesTheValueNotTheText) {
 
     display.showValue(4.0);
     display.showText(" no Solutjon");
-    display.error = error::kTvm;
+    display.error = ErrorCode::kTvm;
     display.backspace();  // takes the error and the message flag away, the text stays
     display.changeSign();
     EXPECT_EQ(line(), "-4.00");

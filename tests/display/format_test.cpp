@@ -23,7 +23,7 @@ TEST_P(ShowValueTest, LaysOutTheRoundedPicture) {
     EXPECT_EQ(display.value, c.x);
     EXPECT_FALSE(display.entering);
     EXPECT_FALSE(display.messageShown);
-    EXPECT_EQ(display.error, error::kNone);
+    EXPECT_EQ(display.error, ErrorCode::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ TEST_F(DisplayTest, NaNIsADomainErrorShownAsZero) {
     display.showValue(std::nan(""));
     EXPECT_EQ(line(), " 0.000");
     EXPECT_EQ(display.value, 0.0);
-    EXPECT_EQ(display.error, error::kFunc);
+    EXPECT_EQ(display.error, ErrorCode::kFunc);
     EXPECT_EQ(display.readValue(true), 0.0);
 }
 

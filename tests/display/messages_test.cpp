@@ -17,7 +17,7 @@ TEST_F(DisplayTest, NewDisplayShowsZeroWithTwoDecimals) {
 
 TEST_F(DisplayTest, ClearEntryWithoutZeroBlanksCellsAndKeepsValue) {
     display.showValue(42.0);
-    display.error = error::kFunc;
+    display.error = ErrorCode::kFunc;
     display.amortStep = 2;
     display.beginMode = true;
     display.clearEntry(false);
@@ -25,7 +25,7 @@ TEST_F(DisplayTest, ClearEntryWithoutZeroBlanksCellsAndKeepsValue) {
     for (const auto mark : display.marks) EXPECT_EQ(mark, kMarkNone);
     EXPECT_EQ(display.value, 42.0);
     // Only the annunciators of a single operation go out.
-    EXPECT_EQ(display.error, error::kNone);
+    EXPECT_EQ(display.error, ErrorCode::kNone);
     EXPECT_EQ(display.amortStep, 0);
     EXPECT_TRUE(display.beginMode);
 }

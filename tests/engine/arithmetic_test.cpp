@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -60,16 +61,17 @@ const KeyCase kChainCases[] = {
     {"200 ÷ 10 % =", " 2,000.00"},
     {"10 %", " 0.10"},
 };
-INSTANTIATE_TEST_SUITE_P(ChainArithmetic, KeySequence, ::testing::ValuesIn(kChainCases));
+INSTANTIATE_TEST_SUITE_P(ChainArithmetic, KeySequence, ::testing::ValuesIn(kChainCases),
+                         keyCaseName);
 
 using ChainState = CalculatorTest;
 
 TEST_F(ChainState, UnclosedParenthesesAreAllCompletedByEquals) {
     keys("2 × ( ( 3 + 4 =");
     EXPECT_EQ(calc.level, 0);
-    EXPECT_EQ(calc.pendingOp[1], op::kNone);
-    EXPECT_EQ(calc.pendingOp[2], op::kNone);
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.pendingOp[1], PendingOp::kNone);
+    EXPECT_EQ(calc.pendingOp[2], PendingOp::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
 }
 
 TEST_F(ChainState, AFifthParenthesisKeepsFourLevelsOpen) {
@@ -84,32 +86,33 @@ TEST_F(ChainState, AFifthParenthesisKeepsFourLevelsOpen) {
 TEST_F(ChainState, ApplyOpRulesWithoutKeys) {
     struct Row {
         double a;
-        int code;
+        PendingOp code;
         double b;
         double result;
-        int32_t error;
+        ErrorCode error;
     };
     const Row rows[] = {
-        {7, op::kAdd, 2, 9, error::kNone},
-        {7, op::kSubtract, 2, 5, error::kNone},
-        {7, op::kMultiply, 2, 14, error::kNone},
-        {7, op::kDivide, 2, 3.5, error::kNone},
-        {7, op::kDivide, 0, 0, error::kFunc},
-        {2, op::kPower, 3, 8, error::kNone},
-        {0, op::kPower, 0, 0, error::kFunc},
-        {0, op::kPower, -3, -3, error::kFunc},
-        {7, op::kNone, 2, 2, error::kNone},
-        {7, op::kRecall, 2, 2, error::kNone},
-        {-8, op::kPower, 0.5, 0, error::kFunc},
-        {INFINITY, op::kSubtract, INFINITY, 0, error::kFunc},
-        {INFINITY, op::kMultiply, 0, 0, error::kFunc},
-        {7, 6, 2, 2, error::kNone},
-        {7, -1, 2, 2, error::kNone},
+        {7, PendingOp::kAdd, 2, 9, ErrorCode::kNone},
+        {7, PendingOp::kSubtract, 2, 5, ErrorCode::kNone},
+        {7, PendingOp::kMultiply, 2, 14, ErrorCode::kNone},
+        {7, PendingOp::kDivide, 2, 3.5, ErrorCode::kNone},
+        {7, PendingOp::kDivide, 0, 0, ErrorCode::kFunc},
+        {2, PendingOp::kPower, 3, 8, ErrorCode::kNone},
+        {0, PendingOp::kPower, 0, 0, ErrorCode::kFunc},
+        {0, PendingOp::kPower, -3, -3, ErrorCode::kFunc},
+        {7, PendingOp::kNone, 2, 2, ErrorCode::kNone},
+        {7, PendingOp::kRecall, 2, 2, ErrorCode::kNone},
+        {-8, PendingOp::kPower, 0.5, 0, ErrorCode::kFunc},
+        {INFINITY, PendingOp::kSubtract, INFINITY, 0, ErrorCode::kFunc},
+        {INFINITY, PendingOp::kMultiply, 0, 0, ErrorCode::kFunc},
+        {7, static_cast<PendingOp>(6), 2, 2, ErrorCode::kNone},
+        {7, static_cast<PendingOp>(-1), 2, 2, ErrorCode::kNone},
     };
     for (const Row& row : rows) {
-        display().error = error::kNone;
-        EXPECT_EQ(calc.applyOp(row.a, row.code, row.b), row.result) << row.code;
-        EXPECT_EQ(display().error, row.error) << row.code;
+        display().error = ErrorCode::kNone;
+        const int code = static_cast<int>(row.code);
+        EXPECT_EQ(calc.applyOp(row.a, row.code, row.b), row.result) << code;
+        EXPECT_EQ(display().error, row.error) << code;
     }
 }
 
@@ -122,10 +125,10 @@ TEST_F(ChainState, InfiniteOperandWaitsUnchanged) {
 // A negative base with a fractional exponent gives no number; the keys after it still work.
 TEST_F(ChainState, KeysAfterANonNumberWork) {
     keys("2 +/- y^x 0.5 +");
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
     EXPECT_EQ(calc.pendingOperand[0], 0);
     keys("C C 2 +/- y^x 0.5 =");
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
     EXPECT_EQ(keys("+ 3 ="), " 3.00  ERROR FUNC");
     EXPECT_EQ(keys("C 4 × 2 ="), " 8.00");
 }

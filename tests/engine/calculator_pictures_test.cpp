@@ -143,7 +143,7 @@ TEST_F(PaintTest, HeldKeyOnePixelLowerUntilReleased) {
 TEST_F(PaintTest, KeyboardPressesDrawNoHeldKey) {
     const Rect held = keyRect(calc.keys, key::k5);
     ASSERT_TRUE(calc.pressAt(held.left + 3, held.top + 3));
-    calc.pressCommand(200 + key::k2);
+    calc.pressCommand(IDM_KEY_FIRST + key::k2);
     EXPECT_FALSE(calc.keyDown);
     const SoftwareCanvas canvas = painted();
     for (const Rect& key : {held, keyRect(calc.keys, key::k2)}) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "pictures/resource_ids.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -23,7 +25,7 @@ const KeyCase kShiftCases[] = {
     // A prefix is replaced by the next prefix key.
     {"5 STO 3 9 DISP RCL 3", " 5.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases));
+INSTANTIATE_TEST_SUITE_P(Shifts, KeySequence, ::testing::ValuesIn(kShiftCases), keyCaseName);
 
 const KeyCase kPowerCases[] = {
     {"OFF", ""},
@@ -33,7 +35,7 @@ const KeyCase kPowerCases[] = {
     {"2 × ( 3 OFF ON 4 =", " 4.00"},
     {"2 + 3 K OFF ON 4 =", " 4.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases));
+INSTANTIATE_TEST_SUITE_P(Power, KeySequence, ::testing::ValuesIn(kPowerCases), keyCaseName);
 
 using Dispatch = CalculatorTest;
 
@@ -45,9 +47,9 @@ TEST_F(Dispatch, PurpleShiftWithoutAJob) {
         runKeys(fresh, clock, "2 + 3 PURPLE");
         runKeys(fresh, clock, key);
         EXPECT_EQ(screenLine(*fresh.display), " 3_  PEND") << key;
-        EXPECT_EQ(fresh.shift, shift::kNone) << key;
-        EXPECT_EQ(fresh.pendingOp[0], op::kAdd) << key;
-        EXPECT_EQ(fresh.prefixMode, prefix::kNone) << key;
+        EXPECT_EQ(fresh.shift, ShiftState::kNone) << key;
+        EXPECT_EQ(fresh.pendingOp[0], PendingOp::kAdd) << key;
+        EXPECT_EQ(fresh.prefixMode, PrefixMode::kNone) << key;
     }
 }
 
@@ -57,15 +59,15 @@ TEST_F(Dispatch, ShiftEndsOnTheReleaseOfTheFollowingKey) {
     calc.pressKey(key::kOrange);
     calc.keyDown = true;
     EXPECT_TRUE(calc.releaseKey());
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
     EXPECT_TRUE(display().shiftAnnunciator);
 
     calc.pressKey(key::kAdd);
     calc.keyDown = true;
     EXPECT_EQ(screen(), " 9.00");  // x², with SHIFT already out
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
     EXPECT_TRUE(calc.releaseKey());
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.releaseKey());  // nothing held
 
     calc.pressKey(key::kAdd);
@@ -74,11 +76,11 @@ TEST_F(Dispatch, ShiftEndsOnTheReleaseOfTheFollowingKey) {
 
 TEST_F(Dispatch, TypedShiftThenTypedKeyIsTheShiftedFunction) {
     keys("4");
-    EXPECT_TRUE(calc.pressCommand(200 + key::kOrange));
-    EXPECT_EQ(calc.shift, shift::kOrange);
-    EXPECT_TRUE(calc.pressCommand(200 + key::kAdd));
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST + key::kOrange));
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST + key::kAdd));
     EXPECT_EQ(screen(), " 16.00");
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.keyDown);
 }
 
@@ -86,14 +88,15 @@ TEST_F(Dispatch, CommandsOutsideTheKeysDoNothing) {
     keys("2 + 3 ORANGE");
     display().cashFlowTag = 1;
     const std::string before = screen();
-    for (int id : {199, 240, -1, 32771}) EXPECT_FALSE(calc.pressCommand(id)) << id;
+    for (int id : {IDM_KEY_FIRST - 1, IDM_KEY_LAST + 1, -1, 32771})
+        EXPECT_FALSE(calc.pressCommand(id)) << id;
     EXPECT_EQ(screen(), before);
-    EXPECT_EQ(calc.shift, shift::kOrange);
+    EXPECT_EQ(calc.shift, ShiftState::kOrange);
 
     keys("ORANGE");
-    EXPECT_TRUE(calc.pressCommand(200));  // ON while on: the closing step alone
+    EXPECT_TRUE(calc.pressCommand(IDM_KEY_FIRST));  // ON while on: the closing step alone
     EXPECT_EQ(screen(), " 3_  PEND");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
 }
 
 TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
@@ -103,7 +106,7 @@ TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
         display().amortStep = 3;
         calc.pressKey(code);
         EXPECT_EQ(screen(), " 3_  PEND") << code;
-        EXPECT_EQ(calc.shift, shift::kPurple) << code;
+        EXPECT_EQ(calc.shift, ShiftState::kPurple) << code;
         keys("C C");
     }
 }
@@ -111,27 +114,27 @@ TEST_F(Dispatch, CodesBeyondTheKeysRunOnlyTheClosingStep) {
 TEST_F(Dispatch, ClosingStepPutsOutTagsAndShiftAnnunciators) {
     display().cashFlowTag = 1;
     display().amortStep = 2;
-    display().error = error::kFunc;
+    display().error = ErrorCode::kFunc;
     display().beginMode = true;
     EXPECT_EQ(keys("7"), " 7_  BEGIN ERROR FUNC");
 }
 
 TEST_F(Dispatch, PrefixesAndWhatCompletesThem) {
     keys("RCL");
-    EXPECT_EQ(calc.prefixMode, prefix::kRcl);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kRcl);
     keys("STO");
-    EXPECT_EQ(calc.prefixMode, prefix::kSto);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kSto);
     keys("DISP");
-    EXPECT_EQ(calc.prefixMode, prefix::kDisp);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kDisp);
     keys("+ x² 1/x");  // neither completes nor clears it
-    EXPECT_EQ(calc.prefixMode, prefix::kDisp);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kDisp);
     keys("3");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(display().digits, 3);
     keys("RCL C");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     keys("STO CALL");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 class RecordingWindow : public WindowHost {
@@ -149,14 +152,14 @@ TEST_F(Dispatch, OffBlanksClosesTheWindowAndOnKeepsTheRegisters) {
     EXPECT_EQ(keys("OFF"), "");
     EXPECT_FALSE(calc.isOn);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"deactivate", "close"}));
-    EXPECT_EQ(calc.pendingOp[0], op::kNone);
-    EXPECT_EQ(calc.constantOp, op::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kNone);
+    EXPECT_EQ(calc.constantOp, PendingOp::kNone);
     EXPECT_EQ(calc.pendingOperand[0], 0);
     EXPECT_EQ(calc.secondValue, 0);
 
     // While off only ON acts.
     EXPECT_EQ(keys("5 + ORANGE RCL CALL"), "");
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_EQ(keys("ON"), " 0.00");
     EXPECT_TRUE(calc.isOn);
     EXPECT_EQ(calc.storage[4], 5);
@@ -174,9 +177,9 @@ TEST_F(Dispatch, KeysBeforeLoadDoNothing) {
     Calculator unloaded{clock};
     unloaded.pressKey(key::k5);
     unloaded.pressKey(key::kOrange);
-    EXPECT_TRUE(unloaded.pressCommand(200 + key::kAdd));
+    EXPECT_TRUE(unloaded.pressCommand(IDM_KEY_FIRST + key::kAdd));
     EXPECT_FALSE(unloaded.tick());
-    EXPECT_EQ(unloaded.shift, shift::kNone);
+    EXPECT_EQ(unloaded.shift, ShiftState::kNone);
 }
 
 TEST_F(Dispatch, TickWaitsForTheKeyToBeReleased) {
@@ -202,13 +205,13 @@ TEST_F(Dispatch, ResetGivesEveryRegisterItsStartValue) {
     EXPECT_EQ(calc.storage[4], 0);
     EXPECT_EQ(calc.memory, 0);
     EXPECT_EQ(calc.level, 0);
-    EXPECT_EQ(calc.pendingOp[1], op::kNone);
-    EXPECT_EQ(calc.constantOp, op::kNone);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.pendingOp[1], PendingOp::kNone);
+    EXPECT_EQ(calc.constantOp, PendingOp::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(calc.flowCounts[2], 1);
     EXPECT_EQ(calc.finance.periodsPerYear, 12);
     EXPECT_EQ(calc.stats.sumXY, 0);
-    EXPECT_EQ(calc.shift, shift::kNone);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(calc.keyDown);
     EXPECT_FALSE(calc.shiftLatched);
     EXPECT_TRUE(calc.isOn);

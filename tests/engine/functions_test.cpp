@@ -1,5 +1,6 @@
 // One-number functions and the percentage keys.
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -38,7 +39,7 @@ const KeyCase kFunctionCases[] = {
     {"80 INPUT 60 %CHG", "-25.00"},
     {"PURPLE %", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases));
+INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::ValuesIn(kFunctionCases), keyCaseName);
 
 using FunctionState = CalculatorTest;
 
@@ -56,7 +57,7 @@ TEST_F(FunctionState, PercentArmsAndOperatorsDisarm) {
     keys("200 + 10 %");
     EXPECT_TRUE(calc.percentPending);
     EXPECT_EQ(calc.percentValue, 10);
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
     keys("x²");
     EXPECT_FALSE(calc.percentPending);
     keys("10 % e^x");

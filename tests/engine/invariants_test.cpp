@@ -3,7 +3,9 @@
 // non-number. (Run under the sanitizers this also shows any undefined behaviour.)
 #include <cmath>
 #include <random>
+#include <string>
 
+#include "pictures/resource_ids.h"
 #include "support/calculator_fixture.h"
 
 namespace zantor {
@@ -11,21 +13,20 @@ namespace {
 
 // Every key of the core with its shift; the financial and statistical keys are left out.
 struct Press {
-    int shift;
+    ShiftState shift;
     KeyCode code;
 };
 
 std::vector<Press> corePresses() {
     std::vector<Press> presses;
     for (KeyCode code = 0; code < kKeyCount; ++code) {
-        const bool financeKey =
-            code == key::kCashFlow || code == key::kSigmaPlus || code >= key::kMu;
+        const bool financeKey = code == key::kCFj || code == key::kSigmaPlus || code >= key::kMU;
         if (financeKey || code == key::kOrange || code == key::kPurple) continue;
-        presses.push_back({shift::kNone, code});
+        presses.push_back({ShiftState::kNone, code});
         const int digit = digitOfKey(code);
         const bool statisticsDigit = digit >= 4;
-        if (!statisticsDigit && code != key::kToM) presses.push_back({shift::kOrange, code});
-        if (!statisticsDigit) presses.push_back({shift::kPurple, code});
+        if (!statisticsDigit && code != key::kToM) presses.push_back({ShiftState::kOrange, code});
+        if (!statisticsDigit) presses.push_back({ShiftState::kPurple, code});
     }
     return presses;
 }
@@ -40,24 +41,24 @@ TEST_P(RandomKeys, StateStaysSound) {
     std::uniform_int_distribution<size_t> pick(0, presses.size() - 1);
     for (int n = 0; n < 50000; ++n) {
         const Press press = presses[pick(random)];
-        if (press.shift == shift::kOrange) calc.pressCommand(200 + key::kOrange);
-        if (press.shift == shift::kPurple) calc.pressCommand(200 + key::kPurple);
-        calc.pressCommand(200 + press.code);
+        if (press.shift == ShiftState::kOrange) calc.pressCommand(IDM_KEY_FIRST + key::kOrange);
+        if (press.shift == ShiftState::kPurple) calc.pressCommand(IDM_KEY_FIRST + key::kPurple);
+        calc.pressCommand(IDM_KEY_FIRST + press.code);
         if (n % 7 == 0) {
             clock.advance(600);
             calc.tick();
         }
-        if (!calc.isOn) calc.pressCommand(200 + key::kOn);
+        if (!calc.isOn) calc.pressCommand(IDM_KEY_FIRST + key::kON);
 
         ASSERT_GE(calc.level, 0) << n;
         ASSERT_LT(calc.level, kLevelCount) << n;
         for (int i = calc.level + 1; i < kLevelCount; ++i) {
-            ASSERT_EQ(calc.pendingOp[i], op::kNone) << n;
+            ASSERT_EQ(calc.pendingOp[i], PendingOp::kNone) << n;
         }
-        ASSERT_GE(calc.storeOp, op::kNone) << n;
-        ASSERT_LE(calc.storeOp, op::kDivide) << n;
-        ASSERT_LE(calc.prefixMode, prefix::kDisp) << n;
-        ASSERT_EQ(calc.shift, shift::kNone) << n;
+        ASSERT_GE(calc.storeOp, PendingOp::kNone) << n;
+        ASSERT_LE(calc.storeOp, PendingOp::kDivide) << n;
+        ASSERT_LE(calc.prefixMode, PrefixMode::kDisp) << n;
+        ASSERT_EQ(calc.shift, ShiftState::kNone) << n;
         for (double r : calc.storage) ASSERT_FALSE(std::isnan(r)) << n;
         for (double r : calc.pendingOperand) ASSERT_FALSE(std::isnan(r)) << n;
         ASSERT_FALSE(std::isnan(calc.memory)) << n;
@@ -84,7 +85,10 @@ TEST_P(RandomKeys, StateStaysSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, RandomKeys,
-                         ::testing::Values(20261222u, 1u, 2u, 3u, 4u, 5u, 6u, 7u));
+                         ::testing::Values(20261222u, 1u, 2u, 3u, 4u, 5u, 6u, 7u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zantor

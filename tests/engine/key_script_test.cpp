@@ -9,21 +9,26 @@ namespace {
 
 struct NameCase {
     const char* name;
-    int shift;
+    ShiftState shift;
     KeyCode code;
 };
 
 TEST(KeyNames, LabelsShiftedLabelsAndAliases) {
     const NameCase cases[] = {
-        {"ON", shift::kNone, 0},       {"×", shift::kNone, 14},       {"*", shift::kNone, 14},
-        {"÷", shift::kNone, 19},       {"/", shift::kNone, 19},       {"→M", shift::kNone, 22},
-        {"->M", shift::kNone, 22},     {"Σ+", shift::kNone, 28},      {"S+", shift::kNone, 28},
-        {"<-", shift::kNone, 29},      {"N", shift::kNone, 35},       {"n", shift::kPurple, 11},
-        {"STO", shift::kOrange, 21},   {"sto", shift::kOrange, 21},   {"C ALL", shift::kOrange, 5},
-        {"CALL", shift::kOrange, 5},   {"call", shift::kOrange, 5},   {"x^2", shift::kOrange, 4},
-        {"sqrt", shift::kOrange, 9},   {"E", shift::kOrange, 20},     {"e^x", shift::kOrange, 6},
-        {"σx,σy", shift::kOrange, 18}, {"Sx,Sy", shift::kOrange, 17}, {"Σxy", shift::kPurple, 18},
-        {"AMORT", shift::kOrange, 39}, {"PURPLE", shift::kNone, 15},  {"i/yr", shift::kNone, 36},
+        {"ON", ShiftState::kNone, 0},       {"×", ShiftState::kNone, 14},
+        {"*", ShiftState::kNone, 14},       {"÷", ShiftState::kNone, 19},
+        {"/", ShiftState::kNone, 19},       {"→M", ShiftState::kNone, 22},
+        {"->M", ShiftState::kNone, 22},     {"Σ+", ShiftState::kNone, 28},
+        {"S+", ShiftState::kNone, 28},      {"<-", ShiftState::kNone, 29},
+        {"N", ShiftState::kNone, 35},       {"n", ShiftState::kPurple, 11},
+        {"STO", ShiftState::kOrange, 21},   {"sto", ShiftState::kOrange, 21},
+        {"C ALL", ShiftState::kOrange, 5},  {"CALL", ShiftState::kOrange, 5},
+        {"call", ShiftState::kOrange, 5},   {"x^2", ShiftState::kOrange, 4},
+        {"sqrt", ShiftState::kOrange, 9},   {"E", ShiftState::kOrange, 20},
+        {"e^x", ShiftState::kOrange, 6},    {"σx,σy", ShiftState::kOrange, 18},
+        {"Sx,Sy", ShiftState::kOrange, 17}, {"Σxy", ShiftState::kPurple, 18},
+        {"AMORT", ShiftState::kOrange, 39}, {"PURPLE", ShiftState::kNone, 15},
+        {"i/yr", ShiftState::kNone, 36},
     };
     for (const NameCase& c : cases) {
         std::optional<KeyStroke> stroke = findKeyName(c.name);
@@ -39,7 +44,7 @@ TEST(KeyScript, NumbersCodesShiftsAndWait) {
     std::vector<ScriptStep> steps;
     ASSERT_TRUE(parseKeyScript("12.5 #17 STO wait", steps));
     ASSERT_EQ(steps.size(), 8u);
-    const KeyCode presses[] = {key::k1, key::k2, key::kPoint, key::k5, 17, key::kOrange, key::kRcl};
+    const KeyCode presses[] = {key::k1, key::k2, key::kPoint, key::k5, 17, key::kOrange, key::kRCL};
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(steps[i].code, presses[i]) << i;
     EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Wait);
 }

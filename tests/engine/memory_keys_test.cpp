@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -76,7 +77,8 @@ const KeyCase kRegisterCases[] = {
     // +/- on the amortization range negates the value behind it, not the text.
     {"100 PV AMORT +/- +", "-100.00  PEND"},
 };
-INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases));
+INSTANTIATE_TEST_SUITE_P(RegisterKeys, KeySequence, ::testing::ValuesIn(kRegisterCases),
+                         keyCaseName);
 
 const KeyCase kClearCases[] = {
     // C while keying with something pending clears only the entry.
@@ -104,38 +106,38 @@ const KeyCase kClearCases[] = {
     {"2 + 3 CALL wait 4 =", " 4.00"},
     {"5 STO 1 7 →M CALL RCL 1 + RM =", " 0.00"},
 };
-INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases));
+INSTANTIATE_TEST_SUITE_P(ClearKeys, KeySequence, ::testing::ValuesIn(kClearCases), keyCaseName);
 
 using RegisterState = CalculatorTest;
 
 TEST_F(RegisterState, StorePlainAndCompleted) {
     keys("5 STO 3");
     EXPECT_EQ(calc.storage[3], 5);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     keys("2 STO + 3");
     EXPECT_EQ(calc.storage[3], 7);
-    EXPECT_EQ(calc.storeOp, op::kNone);
+    EXPECT_EQ(calc.storeOp, PendingOp::kNone);
     keys("0 STO ÷ 3");
     EXPECT_EQ(calc.storage[3], 0);
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
 }
 
 TEST_F(RegisterState, StorageOperatorWaitsWithStoPending) {
     keys("STO ×");
-    EXPECT_EQ(calc.storeOp, op::kMultiply);
-    EXPECT_EQ(calc.prefixMode, prefix::kSto);
-    EXPECT_EQ(calc.pendingOp[0], op::kNone);
+    EXPECT_EQ(calc.storeOp, PendingOp::kMultiply);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kSto);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kNone);
     keys("C");
-    EXPECT_EQ(calc.storeOp, op::kNone);
+    EXPECT_EQ(calc.storeOp, PendingOp::kNone);
 }
 
 TEST_F(RegisterState, RecallArmsTheRecallMarkerOnlyWhenNothingWaits) {
     keys("RCL 3");
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
     keys("C 2 + RCL 3");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
     keys("RM");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
 }
 
 TEST_F(RegisterState, MemoryNeverHoldsANonNumber) {
@@ -143,7 +145,7 @@ TEST_F(RegisterState, MemoryNeverHoldsANonNumber) {
     EXPECT_EQ(calc.memory, INFINITY);
     keys("9 +/- E 999 M+");
     EXPECT_EQ(calc.memory, 0);
-    EXPECT_EQ(display().error, error::kFunc);
+    EXPECT_EQ(display().error, ErrorCode::kFunc);
 }
 
 TEST_F(RegisterState, SecondInputFeedsTheWaitingOperand) {
@@ -172,7 +174,7 @@ TEST_F(RegisterState, DispEqualsEndsTheEntry) {
     keys("123 DISP =");
     EXPECT_FALSE(display().entering);
     EXPECT_EQ(display().value, 123);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(RegisterState, ClearAllKeepsWhatItShould) {
@@ -198,10 +200,10 @@ TEST_F(RegisterState, ClearAllKeepsWhatItShould) {
     EXPECT_EQ(calc.flowCounts[4], 1);
     EXPECT_EQ(calc.flowIndex, 0);
     EXPECT_EQ(calc.secondValue, 0);
-    EXPECT_EQ(calc.constantOp, op::kNone);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.constantOp, PendingOp::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     for (int i = 0; i < kLevelCount; ++i) {
-        EXPECT_EQ(calc.pendingOp[i], op::kNone) << i;
+        EXPECT_EQ(calc.pendingOp[i], PendingOp::kNone) << i;
         EXPECT_EQ(calc.pendingOperand[i], 0) << i;
     }
     EXPECT_FALSE(display().inputAnnunciator);
@@ -234,8 +236,8 @@ TEST_F(RegisterState, ClearLeavesOuterLevelsAndRegistersAlone) {
     keys("5 STO 2 7 →M 2 × ( 3 + 9 C");
     keys("C");
     EXPECT_EQ(calc.level, 1);
-    EXPECT_EQ(calc.pendingOp[0], op::kMultiply);
-    EXPECT_EQ(calc.pendingOp[1], op::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kMultiply);
+    EXPECT_EQ(calc.pendingOp[1], PendingOp::kNone);
     EXPECT_EQ(calc.pendingOperand[1], 3);
     EXPECT_EQ(calc.storage[2], 5);
     EXPECT_EQ(calc.memory, 7);

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <set>
+#include <string>
 
 #include "engine/key_table.h"
 #include "support/calculator_fixture.h"
@@ -34,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
     Points, PressAtTest,
     ::testing::Values(HitCase{22, 400, kNoKey},  // left of every column band
                       HitCase{23, 400, kNoKey},  // column 0, but left of the key
-                      HitCase{50, 500, key::kOn}, HitCase{50, 488, key::kOn},  // one above top
+                      HitCase{50, 500, key::kON}, HitCase{50, 488, key::kON},  // one above top
                       HitCase{50, 527, kNoKey},  // bottom is exclusive
-                      HitCase{250, 500, key::kAdd}, HitCase{100, 160, key::kIYr},
+                      HitCase{250, 500, key::kAdd}, HitCase{100, 160, key::kIYR},
                       HitCase{100, 336, kNoKey},  // the upper grid's row would be 4
                       HitCase{290, 300, kNoKey},  // column 5
                       HitCase{150, 496, key::kPoint}, HitCase{150, 534, key::kPoint},
@@ -46,12 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{150, 153, kNoKey},  // above the upper grid
                       HitCase{-5, 400, kNoKey}, HitCase{100, -1, kNoKey},
                       HitCase{INT32_MAX, INT32_MAX, kNoKey}, HitCase{100, INT32_MAX, kNoKey},
-                      HitCase{65535, 65535, kNoKey}));
+                      HitCase{65535, 65535, kNoKey}),
+    // At50_500_Key0: the point, then the key it hits or NoKey.
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+        const auto coordinate = [](int32_t v) {
+            return v < 0 ? "Minus" + std::to_string(-int64_t{v}) : std::to_string(v);
+        };
+        const HitCase& c = info.param;
+        return "At" + coordinate(c.x) + "_" + coordinate(c.y) +
+               (c.code == kNoKey ? "_NoKey" : "_Key" + std::to_string(c.code));
+    });
 
 // The documented rectangles, and every key inside the one band pair the hit test picks.
 TEST(KeyTable, RectanglesLieInsideTheirBands) {
     const KeyTable table = makeKeyTable();
-    EXPECT_EQ(keyRect(table, key::kOn), (Rect{30, 488, 75, 527}));
+    EXPECT_EQ(keyRect(table, key::kON), (Rect{30, 488, 75, 527}));
     EXPECT_EQ(keyRect(table, key::kN), (Rect{30, 158, 72, 189}));
     std::set<KeyCode> codes;
     for (int column = 0; column < 5; ++column) {
@@ -114,10 +124,10 @@ TEST_F(CalculatorTest, APressOnAnotherKeyReplacesTheHeldOne) {
     ASSERT_TRUE(calc.pressAt(50, 500));
     ASSERT_TRUE(calc.pressAt(100, 160));
     EXPECT_TRUE(calc.keyDown);
-    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYr));
+    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYR));
     EXPECT_FALSE(calc.pressAt(5, 5));  // elsewhere: the held key stays
     EXPECT_TRUE(calc.keyDown);
-    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYr));
+    EXPECT_EQ(calc.pressedKeyRect, keyRect(calc.keys, key::kIYR));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(AmortKeys, NextRangeAndRecalledRange) {
     EXPECT_DOUBLE_EQ(calc.amortPrincipal, -1303.75);
     EXPECT_DOUBLE_EQ(calc.amortInterest, -5890.85);
     EXPECT_EQ(keys("RCL AMORT"), " 13-24  AMORT PER");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(AmortKeys, BeginModeFirstYear) {

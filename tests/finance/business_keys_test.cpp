@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "finance/business.h"
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -58,8 +58,8 @@ TEST_F(BusinessKeys, FailedCostOrPriceIsZero) {
 
 TEST_F(BusinessKeys, MarginEndsItsShiftAtOnce) {
     keys("PURPLE");
-    calc.pressKey(key::kMar);
-    EXPECT_EQ(calc.shift, shift::kNone);
+    calc.pressKey(key::kMAR);
+    EXPECT_EQ(calc.shift, ShiftState::kNone);
     EXPECT_FALSE(display().statsAnnunciator);
 }
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(CashFlowRegisters, FifteenFlowsFillTheListAndASixteenthChangesNothing) {
     keys(kFullSeries + "99 CFj");
     EXPECT_EQ(calc.cashFlows[14], 15);
     EXPECT_EQ(calc.flowIndex, 15);
-    EXPECT_EQ(display().error, error::kFull);
+    EXPECT_EQ(display().error, ErrorCode::kFull);
 }
 
 TEST_F(CashFlowRegisters, AFlowEnteredWithCfjAlwaysCountsOnce) {
@@ -122,7 +122,7 @@ TEST_F(CashFlowRegisters, StepDownFromCf0StoresIntoCf14) {
     keys("5 CFj 7 STO CFj -");
     EXPECT_EQ(calc.cashFlows[14], 7);
     EXPECT_EQ(calc.cashFlows[0], 5);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(CashFlowRegisters, CountsSaturateToTheIntegerRange) {
@@ -189,7 +189,7 @@ TEST_F(CashFlowValues, NpvSkipsTheTimeOfAZeroCount) {
 TEST_F(CashFlowValues, NpvEndsThePrefixButLeavesPendingArithmetic) {
     enterWorkedExample(1);
     EXPECT_EQ(keys("5 + RCL NPV"), " 200.00  PEND");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     EXPECT_EQ(keys("="), " 205.00");
 }
 

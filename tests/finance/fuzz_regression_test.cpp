@@ -1,8 +1,8 @@
 // Key sequences the machine fuzzer found, kept so their faults stay mended.
 #include <cmath>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -109,10 +109,10 @@ TEST_F(StatRecords, TheKeysKeepThePrefixAndTheInputState) {
     EXPECT_FALSE(display().inputAnnunciator);
     EXPECT_EQ(calc.stats.sumXY, 6);
     keys("STO S+");
-    EXPECT_EQ(calc.prefixMode, prefix::kSto);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kSto);
     keys("RCL sumx");
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
 }
 
 TEST_F(StatRecords, ClearAllKeepsTheSumsAndClearingTheSumsKeepsTheRest) {

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "key_case_name.h"
 #include "support/key_case.h"
+#include "support/key_case_name.h"
 
 namespace zantor {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(TvmKeys, NoSolutionSetsBothRatesToZero) {
     keys("7 NOM% 12 N 1000 PV 100 PMT I/YR");
     EXPECT_EQ(calc.finance.tvmRate, 0);
     EXPECT_EQ(calc.finance.nomRate, 0);
-    EXPECT_EQ(display().error, error::kNone);
+    EXPECT_EQ(display().error, ErrorCode::kNone);
 }
 
 TEST_F(TvmKeys, FailedSolveLeavesTheRegister) {
@@ -143,7 +143,7 @@ TEST_F(TvmKeys, PeriodsPerYearRescalesTheYears) {
 
 TEST_F(TvmKeys, InfinitePeriodsPerYearIsRefused) {
     keys("1 E 999 P/YR");
-    EXPECT_EQ(display().error, error::kTvm);
+    EXPECT_EQ(display().error, ErrorCode::kTvm);
     EXPECT_EQ(calc.finance.periodsPerYear, 12);
     EXPECT_EQ(keys("C 360 N 6 I/YR 100000 PV 0 FV PMT"), "-599.55");
 }
@@ -164,19 +164,19 @@ TEST_F(TvmKeys, PrefixesWithoutMeaningActAsNone) {
     // DISP waits for a digit or =; a TVM key under it stores and ends the prefix.
     EXPECT_EQ(keys("360 DISP N"), " 360.00");
     EXPECT_EQ(calc.finance.tvmN, 360);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
     // So does a cash-flow prefix.
     EXPECT_EQ(keys("C 5 STO CFj PV"), " 5.00");
     EXPECT_EQ(calc.finance.tvmPV, 5);
-    EXPECT_EQ(calc.prefixMode, prefix::kNone);
+    EXPECT_EQ(calc.prefixMode, PrefixMode::kNone);
 }
 
 TEST_F(TvmKeys, RecallMarksTheShownValue) {
     keys("6 I/YR RCL I/YR");
-    EXPECT_EQ(calc.pendingOp[0], op::kRecall);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kRecall);
     // A recall with an operation waiting leaves the operation.
     keys("C 2 + RCL I/YR");
-    EXPECT_EQ(calc.pendingOp[0], op::kAdd);
+    EXPECT_EQ(calc.pendingOp[0], PendingOp::kAdd);
     EXPECT_EQ(keys("="), " 8.00");
 }
 

@@ -92,7 +92,8 @@ TEST_F(RealPicturesTest, BlankDisplayIsIndistinguishableFromTheFace) {
     d.marks.fill(kMarkNone);
     d.shiftAnnunciator = d.statsAnnunciator = d.beginMode = d.pendAnnunciator = false;
     d.inputAnnunciator = d.batteryAnnunciator = d.statSecond = false;
-    d.amortStep = d.cashFlowTag = d.error = 0;
+    d.amortStep = d.cashFlowTag = 0;
+    d.error = ErrorCode::kNone;
     EXPECT_EQ(painted().pixels(), faceOnly().pixels());
 }
 

@@ -17,18 +17,18 @@ namespace {
 
 TEST(Accelerators, EveryPcKeyPressesTheKeyItStandsFor) {
     const std::map<std::string, int> want = {
-        {"Num .", 200 + key::kPoint},
-        {"Enter", 200 + key::kEquals},
-        {"Num +", 200 + key::kAdd},
-        {"Esc", 200 + key::kClear},
-        {"Num -", 200 + key::kSubtract},
-        {"F2", 200 + key::kOrange},
-        {"Num *", 200 + key::kMultiply},
-        {"F3", 200 + key::kPurple},
-        {"Num /", 200 + key::kDivide},
-        {"F5", 200 + key::kChangeSign},
-        {"Backspace", 200 + key::kBackspace},
-        {"Insert", 200 + key::kInput},
+        {"Num .", IDM_KEY_FIRST + key::kPoint},
+        {"Enter", IDM_KEY_FIRST + key::kEquals},
+        {"Num +", IDM_KEY_FIRST + key::kAdd},
+        {"Esc", IDM_KEY_FIRST + key::kC},
+        {"Num -", IDM_KEY_FIRST + key::kSubtract},
+        {"F2", IDM_KEY_FIRST + key::kOrange},
+        {"Num *", IDM_KEY_FIRST + key::kMultiply},
+        {"F3", IDM_KEY_FIRST + key::kPurple},
+        {"Num /", IDM_KEY_FIRST + key::kDivide},
+        {"F5", IDM_KEY_FIRST + key::kChangeSign},
+        {"Backspace", IDM_KEY_FIRST + key::kBackspace},
+        {"Insert", IDM_KEY_FIRST + key::kINPUT},
         {"Alt+/", IDM_ABOUT},
         {"Alt+?", IDM_ABOUT},
         {"Alt+L", IDM_LICENCE},
@@ -44,7 +44,7 @@ TEST(Accelerators, EveryPcKeyPressesTheKeyItStandsFor) {
             // The keypad digits: virtual keys 0x60 to 0x69.
             EXPECT_EQ(a.kind, AcceleratorKind::VirtualKey);
             EXPECT_EQ(a.code, 0x60 + (name[4] - '0')) << name;
-            EXPECT_EQ(digitOfKey(a.command - 200), name[4] - '0') << name;
+            EXPECT_EQ(digitOfKey(a.command - IDM_KEY_FIRST), name[4] - '0') << name;
             continue;
         }
         auto it = want.find(name);

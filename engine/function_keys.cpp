@@ -1,5 +1,5 @@
-// One-number functions and the two percentage keys. Apart from %CHG they work on the keyed
-// number alone, so the result becomes the right operand of whatever waits.
+// The one-number functions: x², √x, 1/x, e^x, LN and n!. They work on the keyed number alone,
+// so the result becomes the right operand of whatever waits.
 #include <cmath>
 
 #include "engine/core_keys.h"
@@ -19,7 +19,7 @@ void showOrFail(Calculator& calc, bool valid, double v, double result) {
     if (valid) {
         calc.display->showValue(result);
     } else {
-        raiseError(calc, error::kFunc);
+        raiseError(calc, ErrorCode::kFunc);
         calc.display->showValue(v);
     }
 }
@@ -48,56 +48,34 @@ void pressExp(Calculator& calc) {
     calc.display->showValue(std::exp(keyedNumber(calc)));
 }
 
-void pressLn(Calculator& calc) {
+void pressLN(Calculator& calc) {
     const double v = keyedNumber(calc);
     showOrFail(calc, !(v <= 0), v, std::log(v));
 }
 
-bool pressFactorial(Calculator& calc) {
+void pressFactorial(Calculator& calc) {
     Display& display = *calc.display;
     const double v = keyedNumber(calc);
     double i = 0;
     const double f = std::modf(v, &i);
     if (i < 0 || f != 0) {  // a NaN has a NaN fraction and fails here too
-        raiseError(calc, error::kFunc);
+        raiseError(calc, ErrorCode::kFunc);
         display.showValue(v);
-        return true;
+        calc.closingStep();
+        return;
     }
     if (i > kLargestFactorialArgument) {
-        // Too large to compute: the overflow value stands behind the message.
+        // Too large to compute: the overflow value stands behind the message. The key ends
+        // without the closing step: the tags stay as they were.
         display.showValue(kFactorialOverflow);
         display.showText(" OFLO");
         display.shiftAnnunciator = false;
-        return false;
+        return;
     }
     double p = 1;
     for (; i > 1; i -= 1) p *= i;
     display.showValue(p);
-    return true;
-}
-
-void pressPercent(Calculator& calc) {
-    const double v = keyedNumber(calc);
-    calc.percentValue = v;
-    const int waiting = calc.pendingOp[calc.level];
-    // A percentage of the base is added or taken off; otherwise it is just a fraction.
-    double r = v * 0.01;
-    if (waiting == op::kAdd || waiting == op::kSubtract) r *= calc.pendingOperand[calc.level];
-    calc.display->showValue(r);
-    calc.percentPending = true;
-}
-
-void pressPercentChange(Calculator& calc) {
-    const double n = calc.evaluate(true);
-    const double old = calc.secondValue;
-    double r = 0;
-    if (old == 0) {
-        raiseError(calc, error::kFunc);
-    } else {
-        r = (n - old) / old * 100;
-    }
-    calc.display->inputAnnunciator = false;
-    calc.display->showValue(r);
+    calc.closingStep();
 }
 
 }  // namespace zantor::core
