@@ -24,6 +24,7 @@ void printPadded(std::FILE* out, const char* text, int width) {
 void printHelp(std::FILE* out) {
     std::fputs(
         "usage: zantor-keys [--json] [--trace] [--screenshot FILE.png [--hold KEY]] [KEY ...]\n"
+        "       zantor-keys --key-centre KEY | --key-table\n"
         "\n"
         "Presses the keys on a fresh machine and prints the display as one line, then the lit\n"
         "annunciators. Without KEY arguments the keys are read from standard input, separated\n"
@@ -35,7 +36,13 @@ void printHelp(std::FILE* out) {
         "  --trace            print each key and the display after it (to standard error\n"
         "                     with --json)\n"
         "  --screenshot FILE  write the face as the window shows it after the keys, as PNG\n"
-        "  --hold KEY         press KEY last at its centre and keep it held down\n"
+        "  --hold KEY         press KEY last at its centre and keep it held down (with\n"
+        "                     --screenshot only: it shows in the picture alone)\n"
+        "  --key-centre KEY   print the centre of the key in window pixels, as \"x y\"; a\n"
+        "                     shifted label names the key it is written on\n"
+        "  --key-table        print every key as JSON, one a line: code, label, orange and\n"
+        "                     purple labels where it has them, rectangle (right and bottom\n"
+        "                     exclusive) and centre\n"
         "  --help             this text\n"
         "\n"
         "A key is one of the names below; a shifted label presses its shift key first. A label\n"
