@@ -11,7 +11,8 @@ start_xvfb() {
         3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for "the X server" 10 test -s "$E2E_DIR/display" || return 1
-    export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    export DISPLAY
 }
 
 # start_bus: a session bus of the test's own; BUS_PID, DBUS_SESSION_BUS_ADDRESS.

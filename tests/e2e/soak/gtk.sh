@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Linux window under the soak: its start, its menu and drag as seen from outside, the long
 # random run, and a start and quit under valgrind. Sourced by run.sh after lib.sh.
 

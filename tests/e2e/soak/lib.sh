@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the soak on top of the shared ones (tests/e2e/lib): the random plan, one xdotool
 # process fed the plan through a pipe, and pictures of the display. Sourced by run.sh, which
 # sets WORK (a scratch folder, also E2E_DIR) and, per program, WID, APP_PID and the hook

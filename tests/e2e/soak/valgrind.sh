@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Linux program under valgrind's memcheck: started, used a little (keys, body, menu, About
 # box, licence viewer), quit with Alt+Q. No definite leak and no memory error may have a frame
 # in our own sources; what the system libraries leak at exit is theirs (valgrind.supp covers

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Win32 program under Wine through the same random run, shorter. Sourced by run.sh after
 # lib.sh.
 
