@@ -182,8 +182,10 @@ expect_replayed() {
     fail "after $1 the display differs from the replayed keys in $DIFFERENCE pixels"
 }
 
-# Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 = shows 168.00
-# (168,00 where the run swapped the marks).
+# Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 =, which
+# shows 168.00 on a machine in a plain state. The run may end with a shift key latched (the
+# first ORANGE then cancels it and C only clears the entry) or the marks swapped, so the
+# display must show what the machine shows after the replayed keys and then these.
 expect_answers_clicks() {
     local keys=(ORANGE C ORANGE "=" 2 1 2 3 + 4 5 "=")
     local k
@@ -194,14 +196,12 @@ expect_answers_clicks() {
     done
     menu_round 150 40 || { close_xdotool; return 1; }
     close_xdotool
-    reference "$DIGIT_ROW" "$WORK/expected.png" "${keys[@]}" || return 1
-    reference "$DIGIT_ROW" "$WORK/expected-swapped.png" ORANGE . "${keys[@]}" || return 1
-    POLL=0.1 poll 5 shows_168 && return 0
+    printf '%s\n' "${keys[@]}" | cat "$WORK/keys.txt" - >"$WORK/keys-and-clicks.txt"
+    render_face "$WORK/reference.png" <"$WORK/keys-and-clicks.txt" ||
+        fail "zantor-keys could not replay the keys and clicks" || return 1
+    crop_picture "$WORK/reference.png" "$WORK/expected.png" "$DIGIT_ROW"
+    shows_soon "$DIGIT_ROW" "$WORK/expected.png" && return 0
     keep_soak_pictures clicks
-    fail "clicked after the run, ${keys[*]} does not show 168.00"
-}
-shows_168() {
-    grab "$WID" "$WORK/actual.png" "$DIGIT_ROW"
-    [ "$(differing_pixels "$WORK/actual.png" "$WORK/expected.png")" = 0 ] ||
-        [ "$(differing_pixels "$WORK/actual.png" "$WORK/expected-swapped.png")" = 0 ]
+    fail "clicked after the run, ${keys[*]} does not show what the machine shows after them" \
+        "($("$KEYS_TOOL" <"$WORK/keys-and-clicks.txt"))"
 }
