@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/test_name.h"
+#include "display/test_names.h"
 
 namespace zantor {
 namespace {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  37, 0, "get release", "get release"},
                       // Without a palette the foreground answers do not even take the context.
                       DeviceCase{"no palette", false, true, true, 37, 0, "", "get release"}),
-    [](const auto& info) { return testing::testName(info.param.what, info.index); });
+    [](const auto& info) { return testing::nameOfText(info.param.what); });
 
 }  // namespace
 }  // namespace zantor
