@@ -480,11 +480,17 @@ ensure_german_locale
 
 cases=("$@")
 [ ${#cases[@]} -eq 0 ] && mapfile -t cases < <(all_cases)
+case_errors=$(mktemp "${TMPDIR:-/tmp}/zantor-e2e-errors.XXXXXX")
+trap 'rm -f "$case_errors"' EXIT
 for name in "${cases[@]}"; do
     declare -F "case_$name" >/dev/null || { not_ok "$name" "no such case"; continue; }
     start=$(now_us)
-    # (dbus-daemon's complaint that it may not raise its file limit is noise here)
-    if dbus-run-session -- bash "$0" --case "$name" 2> >(grep -v 'Failed to set fd limit' >&2); then
+    dbus-run-session -- bash "$0" --case "$name" 2>"$case_errors"
+    status=$?
+    # What the case said on standard error, before its verdict (dbus-daemon's complaint that it
+    # may not raise its file limit is noise here).
+    grep -v 'Failed to set fd limit' "$case_errors" >&2
+    if [ $status = 0 ]; then
         ok "$name" "$((($(now_us) - start) / 1000)) ms"
     else
         not_ok "$name"
