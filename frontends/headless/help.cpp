@@ -29,7 +29,7 @@ void printHelp(std::FILE* out) {
         "Presses the keys on a fresh machine and prints the display as one line, then the lit\n"
         "annunciators. Without KEY arguments the keys are read from standard input, separated\n"
         "by white space. Exit status: 0 done, 1 the screenshot could not be made, 2 an unknown\n"
-        "key or option (nothing is pressed then).\n"
+        "key or option, or options that do not go together (nothing is pressed then).\n"
         "\n"
         "  --json             print one JSON object: display, annunciators, value, entering,\n"
         "                     message, digits and every register\n"
