@@ -3,6 +3,8 @@
 # own session bus (dbus-run-session), with or without a window manager, and compares what the
 # screen shows with what the software canvas renders for the same keys (zantor-keys).
 #   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/gtk/run.sh [CASE...]
+# A case is a function case_NAME, here or in a file cases/*.sh beside this one; every case runs
+# when none is named. One line per case, then the count: "N passed, N failed".
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
