@@ -96,6 +96,13 @@ wait_for_window() {
   echo "$found_window"
 }
 
+# Waits up to $2 seconds (15) for process $1 to end and puts its exit code, or "running", in
+# $code. Not in a subshell: only the shell that started the process can wait for it.
+wait_for_exit() {
+  wait_exit "$1" "${2:-15}"
+  code=$EXIT_CODE
+}
+
 # Waits until no visible window of the program is titled $1.
 no_window() { [ -z "$(program_windows "$1")" ]; }
 wait_for_no_window() { POLL=0.1 poll "${2:-10}" no_window "$1"; }
@@ -146,8 +153,8 @@ expect_display() {
 
 # Reports whether the copy started last (or process $2) ends with exit code 0.
 expect_exit_zero() {
-  wait_exit "${2:-$last_pid}" 15
-  if [ "$EXIT_CODE" = 0 ]; then ok "$1"; else not_ok "$1" "exit $EXIT_CODE"; fi
+  wait_for_exit "${2:-$last_pid}"
+  if [ "$code" = 0 ]; then ok "$1"; else not_ok "$1" "exit $code"; fi
 }
 
 reference_ready=true
@@ -302,12 +309,12 @@ opens_and_closes "Alt+L opens the licence viewer, and Enter closes it" '^Licence
 # --- One copy only -----------------------------------------------------------------------
 first_pid=$last_pid
 start_program
-wait_exit "$last_pid" 20
+wait_for_exit "$last_pid" 20
 count=$(main_windows | wc -l)
-if [ "$EXIT_CODE" = 0 ] && [ "$count" = 1 ]; then
+if [ "$code" = 0 ] && [ "$count" = 1 ]; then
   ok "a second start exits with 0 and leaves one window"
 else
-  not_ok "a second start exits with 0 and leaves one window" "exit $EXIT_CODE, $count windows"
+  not_ok "a second start exits with 0 and leaves one window" "exit $code, $count windows"
 fi
 
 # --- Ways out ----------------------------------------------------------------------------
@@ -372,10 +379,11 @@ xdotool key alt+x
 expect_exit_zero "Alt+X exits with code 0"
 
 # --- More cases --------------------------------------------------------------------------
-# Each file tests/e2e/wine/cases/*.sh defines functions case_NAME, run here in name order. A
-# case starts with one copy of the program running and its window in $window, reports with
-# ok / not_ok (any number of checks) and may leave copies running or ended: what is left of
-# those it started is ended before the next case.
+# Each file tests/e2e/wine/cases/*.sh is sourced here, when no copy of the program runs; its
+# checks may run as it is sourced, or in functions case_NAME, which run after every file is
+# sourced, in name order. Either way they start the program themselves (open_program),
+# report with ok / not_ok, and leave no copy running: what is left of those they started is
+# ended before the next case and at the end.
 end_copies() {
   local pid
   for pid in "${zantor_pids[@]}"; do
@@ -386,12 +394,12 @@ end_copies() {
 }
 for cases_file in "$here"/cases/*.sh; do
   [ -e "$cases_file" ] || continue
+  end_copies
   # shellcheck source=/dev/null
   source "$cases_file"
 done
 for case_name in $(declare -F | awk '{print $3}' | grep '^case_' || true); do
   end_copies
-  open_program
   "$case_name" || not_ok "${case_name#case_}" "the case ended with status $?"
 done
 end_copies
