@@ -15,10 +15,9 @@ KeyLabels keyLabels() {
     KeyLabels labels{};
     for (const KeyName& entry : keyNames()) {
         if (entry.aliasOf != nullptr) continue;
-        const int shift = entry.stroke.shift == shift::kOrange   ? 1
-                          : entry.stroke.shift == shift::kPurple ? 2
-                                                                 : 0;
-        if (entry.stroke.code >= 0 && entry.stroke.code < kKeyCount) {
+        // The shift states count none, orange, purple from 0, as the columns here do.
+        const int shift = static_cast<int>(entry.stroke.shift);
+        if (shift >= 0 && shift < 3 && entry.stroke.code >= 0 && entry.stroke.code < kKeyCount) {
             labels[static_cast<size_t>(entry.stroke.code)][static_cast<size_t>(shift)] = entry.name;
         }
     }
