@@ -6,10 +6,10 @@
 #include <string>
 
 #include "display/clock.h"
-#include "display/test_names.h"
 #include "engine/calculator.h"
 #include "engine/key_table.h"
 #include "run_tool.h"
+#include "support/key_case_name.h"
 
 namespace zantor::testing {
 namespace {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Names, KeyCentreTest,
                                            CentreCase{"x̄,ȳ", "7"}, CentreCase{"xbar,ybar", "7"},
                                            CentreCase{"CALL", "C"}, CentreCase{"Σxy", "9"},
                                            CentreCase{"pmt", "PMT"}),
-                         [](const auto& info) { return nameOfText(info.param.name); });
+                         [](const auto& info) { return keyRowName(info.index, info.param.name); });
 
 }  // namespace
 }  // namespace zantor::testing

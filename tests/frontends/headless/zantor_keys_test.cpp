@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "display/test_names.h"
 #include "run_tool.h"
+#include "support/key_case_name.h"
 
 namespace zantor::testing {
 namespace {
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::string text;
         for (const std::string& arg : info.param.args) text += (text.empty() ? "" : " ") + arg;
         if (!info.param.input.empty()) text += (text.empty() ? "" : " ") + info.param.input;
-        // The long name's case is cut: a name need not hold 100,000 letters to be known.
-        return nameOfText(text.substr(0, 40));
+        return keyRowName(info.index, text);
     });
 
 TEST(ZantorKeys, ReadsKeysFromStandardInputWithoutArguments) {
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{"3 S+ sumx2", "3 Σ+ Σx²"}, AliasCase{"2 on", "2 ON"},
                       AliasCase{"2 rcl 1", "2 RCL 1"}, AliasCase{"2 y^X 3 =", "2 y^x 3 ="},
                       AliasCase{"5 STO 1 CALL RCL 1", "5 STO 1 ORANGE C RCL 1"}),
-    [](const auto& info) { return nameOfText(info.param.alias); });
+    [](const auto& info) { return keyRowName(info.index, info.param.alias); });
 
 TEST(ZantorKeys, LabelWithASpaceMayBeOneArgument) {
     const ToolRun spaced = runTool({"--json", "5", "STO", "1", "C ALL", "RCL", "1"});
