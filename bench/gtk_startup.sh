@@ -18,6 +18,11 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The X server of each start is the real-window tests' own (tests/e2e/lib).
+export ZANTOR_ROOT=$root ZANTOR_BUILD=$build
+# shellcheck source=tests/e2e/lib/e2e.sh
+source "$root/tests/e2e/lib/e2e.sh"
+E2E_DIR=$work
 
 # The stopwatch: starts the program itself, so the clock starts at the exec, and watches the
 # X server for a viewable top-level window of the given class and for its first painted frame.
@@ -127,16 +132,10 @@ cc -O2 -o "$work/first_paint" "$work/first_paint.c" -lX11
 one_start() {
     local class=$1
     shift
-    Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
-        >/dev/null 2>&1 &
-    local xvfb=$!
-    local tries=500
-    while [ ! -s "$work/display" ] && [ $tries -gt 0 ]; do sleep 0.01; tries=$((tries - 1)); done
-    DISPLAY=":$(head -n1 "$work/display")" NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
+    start_xvfb >&2 || return 0
+    NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
         dbus-run-session -- "$work/first_paint" "$class" "$@" 2> >(grep -v 'fd limit' >&2) || true
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null || true
-    : >"$work/display"
+    stop_processes "$XVFB_PID"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }

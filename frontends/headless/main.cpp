@@ -1,5 +1,6 @@
 // zantor-keys: presses keys on a machine without a window and prints what it shows.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/key_table.h"
 #include "frontends/headless/help.h"
 #include "frontends/headless/json_state.h"
+#include "frontends/headless/key_places.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/screenshot.h"
 #include "pictures/resources.h"
@@ -77,8 +79,8 @@ void reportUnknown(std::string_view name, size_t position) {
 
 void pressHeld(Calculator& calc, ManualClock& clock, const std::vector<ScriptStep>& steps) {
     for (size_t i = 0; i + 1 < steps.size(); ++i) runStep(calc, clock, steps[i]);
-    const Rect rect = keyRect(calc.keys, steps.back().code);
-    calc.pressAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    const Point centre = keyCentre(keyRect(calc.keys, steps.back().code));
+    calc.pressAt(centre.x, centre.y);
 }
 
 int run(int argc, char** argv) {
@@ -91,6 +93,20 @@ int run(int argc, char** argv) {
     if (options.help) {
         printHelp(stdout);
         return kExitDone;
+    }
+    if (options.keyTable) {
+        std::fputs(keyTableJson().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitFailed;
+    }
+    if (options.keyCentre) {
+        const std::optional<Point> centre = keyCentreOf(options.keyCentreOf);
+        if (!centre) {
+            std::fprintf(stderr, "zantor-keys: --key-centre: unknown key \"%s\"\n",
+                         printable(options.keyCentreOf).c_str());
+            return kExitUsage;
+        }
+        std::printf("%d %d\n", centre->x, centre->y);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitFailed;
     }
 
     // Every name is checked before anything is pressed.

@@ -18,7 +18,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.trace = true;
         } else if (arg == "--help") {
             options.help = true;
-        } else if (arg == "--screenshot" || arg == "--hold") {
+        } else if (arg == "--key-table") {
+            options.keyTable = true;
+        } else if (arg == "--screenshot" || arg == "--hold" || arg == "--key-centre") {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs an argument";
                 return false;
@@ -29,6 +31,13 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                     error = "--screenshot needs a file name";
                     return false;
                 }
+            } else if (arg == "--key-centre") {
+                if (options.keyCentre) {
+                    error = "--key-centre may be given once";
+                    return false;
+                }
+                options.keyCentre = true;
+                options.keyCentreOf = argv[++i];
             } else {
                 if (options.hold) {
                     error = "--hold may be given once";
@@ -39,6 +48,20 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else {
             error = "unknown option " + std::string(arg.substr(0, 64));
+            return false;
+        }
+    }
+    // A held key shows only in the picture; without one it would be pressed for nothing.
+    if (options.hold && options.screenshotPath.empty()) {
+        error = "--hold needs --screenshot";
+        return false;
+    }
+    if (options.keyTable || options.keyCentre) {
+        const bool pressing = options.json || options.trace || options.hold ||
+                              !options.screenshotPath.empty() || !options.keys.empty();
+        if (pressing || (options.keyTable && options.keyCentre)) {
+            error = std::string(options.keyTable ? "--key-table" : "--key-centre") +
+                    " stands alone: no keys and no other option";
             return false;
         }
     }

@@ -13,10 +13,14 @@ struct Options {
     bool hold = false;
     std::string holdKey;            // pressed last and not released
     std::vector<std::string> keys;  // empty: the keys come from standard input
+    // Questions about the face instead of keys to press.
+    bool keyTable = false;
+    bool keyCentre = false;
+    std::string keyCentreOf;
 };
 
-// Fills `options` from argv. False, with a message in `error`, for an unknown option or a
-// missing option argument.
+// Fills `options` from argv. False, with a message in `error`, for an unknown option, a
+// missing option argument, or options that do not go together.
 bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 
 }  // namespace zantor::keys_tool

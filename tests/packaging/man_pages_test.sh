@@ -26,8 +26,8 @@ help=$("$keys" --help) || fail "zantor-keys --help failed"
 text=$(render "$keys_page")
 
 # Options, both ways: what --help lists is described, and every option described exists.
-help_options=$(grep -o -- '--[a-z]*' <<<"$help" | sort -u)
-page_options=$(section "$text" OPTIONS | grep -o -E '^ {7}--[a-z]+' | tr -d ' ' | sort -u)
+help_options=$(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+page_options=$(section "$text" OPTIONS | grep -o -E '^ {7}--[a-z][a-z-]*' | tr -d ' ' | sort -u)
 [ "$help_options" = "$page_options" ] ||
   fail "options: --help has $(echo $help_options), the page describes $(echo $page_options)"
 

@@ -62,10 +62,9 @@ inline void spellKey(std::string_view key, std::string& out) {
     }
 }
 
-inline std::string keyCaseName(const ::testing::TestParamInfo<KeyCase>& info) {
-    std::string name = info.index < 10 ? "0" : "";
-    name += std::to_string(info.index);
-    std::string_view keys = info.param.keys;
+// A key sequence spelt as above, the keys parted by underscores: "3 S+ 4 S+" is 3_Splus_4_Splus.
+inline std::string keySequenceName(std::string_view keys) {
+    std::string name;
     while (!keys.empty()) {
         const std::size_t end = keys.find(' ');
         const std::string_view key = keys.substr(0, end);
@@ -78,14 +77,27 @@ inline std::string keyCaseName(const ::testing::TestParamInfo<KeyCase>& info) {
     }
     std::string tidy;
     for (const char c : name) {
-        if (c == '_' && !tidy.empty() && tidy.back() == '_') continue;
+        if (c == '_' && (tidy.empty() || tidy.back() == '_')) continue;
         tidy += c;
     }
-    while (tidy.back() == '_') tidy.pop_back();
+    while (!tidy.empty() && tidy.back() == '_') tidy.pop_back();
+    return tidy;
+}
+
+// The row's number, then its keys: the name of row `index` of any table of key sequences.
+inline std::string keyRowName(std::size_t index, std::string_view keys) {
+    std::string name = index < 10 ? "0" : "";
+    name += std::to_string(index);
+    const std::string spelt = keySequenceName(keys);
+    if (!spelt.empty()) name += "_" + spelt;
     // A long sequence keeps its start and the keys it ends with, which tell rows apart.
     constexpr std::size_t kLongest = 110;
-    if (tidy.size() > kLongest) tidy = tidy.substr(0, 55) + "__" + tidy.substr(tidy.size() - 53);
-    return tidy;
+    if (name.size() > kLongest) name = name.substr(0, 55) + "__" + name.substr(name.size() - 53);
+    return name;
+}
+
+inline std::string keyCaseName(const ::testing::TestParamInfo<KeyCase>& info) {
+    return keyRowName(info.index, info.param.keys);
 }
 
 }  // namespace zantor

@@ -3,6 +3,8 @@
 # own session bus (dbus-run-session), with or without a window manager, and compares what the
 # screen shows with what the software canvas renders for the same keys (zantor-keys).
 #   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/gtk/run.sh [CASE...]
+# A case is a function case_NAME, here or in a file cases/*.sh beside this one; every case runs
+# when none is named. One line per case, then the count: "N passed, N failed".
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
@@ -12,23 +14,14 @@ source "$here/lib.sh"
 
 NO_PICTURES=$ZANTOR_BUILD/frontends/gtk/pc-zantor-no-pictures
 
-fail() {
-    echo "    FAIL: $*" >&2
-    return 1
-}
-
 # expect_same WHAT ACTUAL EXPECTED [CROP]: no pixel may differ.
 expect_same() {
     local what=$1 actual=$2 expected=$3 crop=${4:-}
     local differ
     differ=$(differing_pixels "$actual" "$expected" "$crop")
     if [ "$differ" != 0 ]; then
-        local keep=${ZANTOR_E2E_KEEP:-/tmp/zantor-e2e-failures}
-        mkdir -p "$keep"
-        cp "$actual" "$keep/${CASE}-actual.png" 2>/dev/null
-        cp "$expected" "$keep/${CASE}-expected.png" 2>/dev/null
-        fail "$what: $differ pixels differ (pictures kept in $keep)"
-        return 1
+        keep_pictures "$CASE" "$actual" "$expected"
+        fail "$what: $differ pixels differ"
     fi
 }
 
@@ -47,18 +40,12 @@ expect_window_soon() {
     local what=$1
     shift
     reference "$TEST_DIR/expected.png" "$@" || fail "zantor-keys could not render $*" || return 1
-    window_becomes "$what" 50
+    window_becomes "$what" 10
 }
 
-# window_becomes WHAT TRIES: polls the window every 50 ms until it matches expected.png.
+# window_becomes WHAT SECONDS: grabs the window until it matches expected.png.
 window_becomes() {
-    local tries=$2
-    while [ $tries -gt 0 ]; do
-        grab_window "$TEST_DIR/actual.png"
-        [ "$(differing_pixels "$TEST_DIR/actual.png" "$TEST_DIR/expected.png")" = 0 ] && return 0
-        sleep 0.05
-        tries=$((tries - 1))
-    done
+    window_shows_soon "$WID" "$TEST_DIR/expected.png" "$2" && return 0
     expect_same "$1" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
 }
 
@@ -152,21 +139,18 @@ case_message_times_out() {
         expect_same "after the message time" "$TEST_DIR/actual.png" "$TEST_DIR/expected.png"
 }
 
-window_matches() {
-    grab_window "$TEST_DIR/actual.png"
-    [ "$(differing_pixels "$TEST_DIR/actual.png" "$1")" = 0 ]
-}
+window_matches() { window_shows "$WID" "$1"; }
 
 # Held with the mouse, a key is drawn one pixel lower; released, it comes back up.
 case_held_key() {
-    start_session nowm && start_app || return 1
-    press_mouse 155 414
+    start_session nowm && start_app && key_xy 5 || return 1
+    press_mouse "$KEY_X" "$KEY_Y"
     expect_window_soon "5 held" --hold 5 || { release_mouse; return 1; }
     release_mouse
     expect_window_soon "5 released" 5 || return 1
     # Let go outside the face, the key is not seen to come up: it stays drawn down until
     # a release over the face.
-    press_mouse 155 414
+    press_mouse "$KEY_X" "$KEY_Y"
     xdotool mousemove --window "$WID" 5 300 mouseup 1
     sleep 0.3
     expect_window_soon "5 released off the face" 5 --hold 5 || return 1
@@ -366,9 +350,9 @@ tapped() {
     start_session "$wm" && start_app || return 1
     window_geometry
     local x0=$X y0=$Y
-    read -r kx ky < <(key_centre 7) || return 1
+    key_xy 7 || return 1
     xdotool mousemove --window "$WID" 150 140 click --delay 0 1 sleep "$pause" \
-        mousemove --window "$WID" "$kx" "$ky" click --delay 0 1
+        mousemove --window "$WID" "$KEY_X" "$KEY_Y" click --delay 0 1
     expect_window_soon "a tap on the body, then 7" 7 || return 1
     window_geometry
     [ "$X,$Y" = "$x0,$y0" ] || fail "a tap moved the window to $X,$Y"
@@ -407,12 +391,15 @@ case_hidpi() {
     [ "${WIDTH}x$HEIGHT" = 628x1120 ] || fail "scaled window is ${WIDTH}x$HEIGHT" || return 1
     xwininfo -shape -id "$WID" | grep -q 'Window shape extents:  590x1108+38+0' ||
         fail "scaled shape: $(xwininfo -shape -id "$WID" | grep -i 'shape extents')" || return 1
-    # Logical coordinates: the 7 key's centre is at twice its face position on the screen.
-    xdotool mousemove --window "$WID" 208 724 click 1
-    xdotool mousemove --window "$WID" 310 1018 click 1
-    "$KEYS_TOOL" --screenshot "$TEST_DIR/face.png" 7 . >/dev/null || return 1
+    # Logical coordinates: a key's centre is at twice its face position on the screen.
+    local k
+    for k in 7 .; do
+        key_xy "$k" || return 1
+        xdotool mousemove --window "$WID" $((KEY_X * SCALE)) $((KEY_Y * SCALE)) click 1
+    done
+    render_face "$TEST_DIR/face.png" 7 . || return 1
     over_root "$TEST_DIR/face.png" "$TEST_DIR/expected.png" 200
-    window_becomes "scaled face after 7 ." 40
+    window_becomes "scaled face after 7 ." 10
 }
 
 # Without its pictures the program says so in an error box, then ends with 0.
@@ -457,6 +444,13 @@ case_debian_package() {
 
 # --- running -----------------------------------------------------------------------------
 
+# More cases, one file a subject: each defines case_* functions and may use every helper here.
+for cases_file in "$here"/cases/*.sh; do
+    [ -e "$cases_file" ] || continue
+    # shellcheck source=/dev/null
+    source "$cases_file"
+done
+
 all_cases() { declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//'; }
 
 # Inside one case's session bus: the case, then its clean-up.
@@ -488,19 +482,20 @@ ensure_german_locale
 
 cases=("$@")
 [ ${#cases[@]} -eq 0 ] && mapfile -t cases < <(all_cases)
-passed=0 failed=0 failures=()
+case_errors=$(mktemp "${TMPDIR:-/tmp}/zantor-e2e-errors.XXXXXX")
+trap 'rm -f "$case_errors"' EXIT
 for name in "${cases[@]}"; do
-    start=$(date +%s%N)
-    # (dbus-daemon's complaint that it may not raise its file limit is noise here)
-    if dbus-run-session -- bash "$0" --case "$name" 2> >(grep -v 'Failed to set fd limit' >&2); then
-        passed=$((passed + 1))
-        printf '  ok    %-32s %6d ms\n' "$name" $((($(date +%s%N) - start) / 1000000))
+    declare -F "case_$name" >/dev/null || { not_ok "$name" "no such case"; continue; }
+    start=$(now_us)
+    dbus-run-session -- bash "$0" --case "$name" 2>"$case_errors"
+    status=$?
+    # What the case said on standard error, before its verdict (dbus-daemon's complaint that it
+    # may not raise its file limit is noise here).
+    grep -v 'Failed to set fd limit' "$case_errors" >&2
+    if [ $status = 0 ]; then
+        ok "$name" "$((($(now_us) - start) / 1000)) ms"
     else
-        failed=$((failed + 1))
-        failures+=("$name")
-        printf '  FAIL  %s\n' "$name"
+        not_ok "$name"
     fi
 done
-[ $failed -gt 0 ] && echo "failed: ${failures[*]}"
-echo "gtk-e2e: $passed passed, $failed failed"
-[ $failed -eq 0 ]
+report_summary

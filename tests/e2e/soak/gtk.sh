@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Linux window under the soak: its start, its menu and drag as seen from outside, the long
 # random run, and a start and quit under valgrind. Sourced by run.sh after lib.sh.
 
@@ -39,10 +40,10 @@ gtk_held_body_click() {
     while [ $tries -gt 0 ]; do
         xdo "mousemove --window $WID $1 $2 mousedown 1"
         xdo "mousemove_relative 1 0"
-        if POLL=0.002 wait_until "$wait" gtk_dragging; then
+        if POLL=0.002 poll "$wait" gtk_dragging; then
             xdo "mousemove_relative -- -1 0"
             xdo "mouseup 1"
-            POLL=0.002 wait_until 30 gtk_not_dragging && return 0
+            POLL=0.002 poll 30 gtk_not_dragging && return 0
             echo "the drag did not end" >&2
             return 1
         fi
@@ -81,15 +82,15 @@ gtk_start() {
     shift
     "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
-    wait_until "$seconds" gtk_find_window || { echo "no window within $seconds s" >&2; return 1; }
-    wait_until "$seconds" painted || { echo "the face was not painted" >&2; return 1; }
+    poll "$seconds" gtk_find_window || { echo "no window within $seconds s" >&2; return 1; }
+    poll "$seconds" painted || { echo "the face was not painted" >&2; return 1; }
     xdotool windowfocus --sync "$WID"
 }
 
 # --- the soak ------------------------------------------------------------------------------
 
 case_gtk_soak() {
-    start_x && gtk_start 20 "$GTK_PROGRAM" || return 1
+    start_xvfb && gtk_start 20 "$GTK_PROGRAM" || return 1
     use_gtk_hooks
     soak_run "${ZANTOR_SOAK_EVENTS:-10000}" || return 1
     local growth=$((RSS_END - RSS_CHECKPOINT))

@@ -1,46 +1,31 @@
-# Helpers of the soak: a private X server, the random plan, one xdotool process fed the plan
-# through a pipe, and pictures of the display. Sourced by run.sh, which sets WORK (a scratch
-# folder) and, per program, WID, APP_PID and the hook menu_windows.
+# shellcheck shell=bash
+# Helpers of the soak on top of the shared ones (tests/e2e/lib): the random plan, one xdotool
+# process fed the plan through a pipe, and pictures of the display. Sourced by run.sh, which
+# sets WORK (a scratch folder, also E2E_DIR) and, per program, WID, APP_PID and the hook
+# menu_windows.
 
-CONVERT=/usr/bin/convert # a stand-in may shadow the real one on PATH
-COMPARE=/usr/bin/compare
+# shellcheck source=tests/e2e/lib/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/e2e.sh"
 
 note() { echo "    $*"; }
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds, every POLL seconds, for at
-# most SECONDS (a whole number, or one with a fraction of up to six digits).
-POLL=0.02
-now_us() { echo "${EPOCHREALTIME/./}"; }
-wait_until() {
-    local whole=${1%.*} fraction=000000
-    [[ $1 == *.* ]] && fraction=${1#*.}000000
-    local deadline=$(($(now_us) + whole * 1000000 + 10#${fraction:0:6}))
-    shift
-    while :; do
-        "$@" && return 0
-        [ "$(now_us)" -ge $deadline ] && return 1
-        sleep "$POLL"
-    done
-}
-
-# start_x: a fresh X server on a display number it picks itself; DISPLAY names it.
-XVFB_PID=""
-start_x() {
-    rm -f "$WORK/display" # a number left from before would be read before Xvfb writes its own
-    Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 \
-        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until 10 test -s "$WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
-    DISPLAY=":$(head -n1 "$WORK/display")"
-    export DISPLAY
-}
-
 # make_plan FILE EVENTS SEED [KEYPAD]: the random events (see plan.awk), drawn from the face's
-# pixels; KEYPAD win32 reads the keypad with NumLock off as Windows does.
+# pixels and the keys' rectangles as zantor-keys prints them; KEYPAD win32 reads the keypad
+# with NumLock off as Windows does. A plan with a malformed line is refused (check_plan).
 make_plan() {
     [ -s "$WORK/face.txt" ] || "$CONVERT" "$ZANTOR_ROOT/assets/face.bmp" txt:- >"$WORK/face.txt"
-    awk -v events="$2" -v seed="$3" -v keypad="${4:-}" -f "$SOAK_DIR/plan.awk" \
-        <"$WORK/face.txt" >"$1"
+    [ -s "$WORK/key-table.json" ] || "$KEYS_TOOL" --key-table >"$WORK/key-table.json" || return 1
+    awk -v events="$2" -v seed="$3" -v keypad="${4:-}" -v keytable="$WORK/key-table.json" \
+        -f "$SOAK_DIR/key_table.awk" -f "$SOAK_DIR/plan.awk" <"$WORK/face.txt" >"$1" || return 1
+    check_plan "$1"
+}
+
+# check_plan FILE: every line is one event of the forms plan.awk writes, with every field
+# there and in range; otherwise says which line and fails. A click without its x, for one,
+# would otherwise go to a point xdotool makes up, or stop the run far from its cause.
+check_plan() {
+    awk -v keytable="$WORK/key-table.json" -f "$SOAK_DIR/key_table.awk" \
+        -f "$SOAK_DIR/check_plan.awk" "$1" >&2
 }
 
 # --- one xdotool process for the whole run ----------------------------------------------
@@ -71,9 +56,9 @@ menu_closed() { [ -z "$(menu_windows)" ]; }
 after_menu() { :; }
 menu_round() {
     xdo "mousemove --window $WID $1 $2 click --delay 0 3"
-    wait_until 120 menu_open || { echo "the context menu did not open" >&2; return 1; }
+    poll 120 menu_open || { echo "the context menu did not open" >&2; return 1; }
     xdo "key --delay 0 Escape"
-    wait_until 30 menu_closed || { echo "the context menu did not close" >&2; return 1; }
+    poll 30 menu_closed || { echo "the context menu did not close" >&2; return 1; }
     after_menu "$1" "$2"
 }
 
@@ -96,6 +81,7 @@ drive() {
         B) body_click "$a" "$b" || return 1; body=$((body + 1)) ;;
         P) xdo "key --delay 0 $a"; echo "$b" >>"$codes"; typed=$((typed + 1)) ;;
         M) menu_round "$a" "$b" || return 1; menus=$((menus + 1)) ;;
+        *) echo "plan line $((n + 1)) is malformed: \"$kind $a $b $c\"" >&2; return 1 ;;
         esac
         n=$((n + 1))
         if [ "$n" = "$checkpoint" ] && [ -n "$hook" ]; then
@@ -116,49 +102,21 @@ drive() {
 DIGIT_ROW=234x34+38+81
 DISPLAY_WINDOW=245x70+36+59
 
-# grab CROP FILE: that part of the window as the screen shows it.
-grab() {
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    local w=${1%%x*} rest=${1#*x}
-    local h=${rest%%+*} off=${rest#*+}
-    local x=${off%%+*} y=${off#*+}
-    import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$2" 2>/dev/null
-}
-
 # reference CROP FILE KEY...: that part of the face as the software canvas draws it after the
 # keys on a fresh machine.
 reference() {
     local crop=$1 file=$2
     shift 2
-    "$ZANTOR_BUILD/frontends/headless/zantor-keys" --screenshot "$WORK/reference.png" "$@" >/dev/null ||
-        return 1
-    "$CONVERT" "$WORK/reference.png" -crop "$crop" +repage "$file"
+    render_face "$WORK/reference.png" "$@" || return 1
+    crop_picture "$WORK/reference.png" "$file" "$crop"
 }
-
-differing() { "$COMPARE" -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 # shows_soon CROP EXPECTED: true once the screen shows EXPECTED there (within 5 s); the last
 # count of differing pixels is in DIFFERENCE.
-DIFFERENCE=""
-shows_soon() {
-    local deadline=$((SECONDS + 5))
-    while :; do
-        grab "$1" "$WORK/actual.png"
-        DIFFERENCE=$(differing "$WORK/actual.png" "$2")
-        [ "$DIFFERENCE" = 0 ] && return 0
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.1
-    done
-}
+shows_soon() { window_shows_soon "$WID" "$2" 5 "$1"; }
 
-# keep_pictures NAME: the last screen grab and reference, for a failure's post-mortem.
-keep_pictures() {
-    local keep=${ZANTOR_E2E_KEEP:-/tmp/zantor-e2e-failures}
-    mkdir -p "$keep"
-    cp "$WORK/actual.png" "$keep/soak-$1-actual.png" 2>/dev/null
-    cp "$WORK/expected.png" "$keep/soak-$1-expected.png" 2>/dev/null
-    note "pictures kept in $keep"
-}
+# keep_soak_pictures NAME: the last screen grab and reference, for a failure's post-mortem.
+keep_soak_pictures() { keep_pictures "soak-$1" "$WORK/actual.png" "$WORK/expected.png"; }
 
 # rss_kib PID: the process's resident memory.
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
@@ -166,20 +124,13 @@ rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 # --- the program -------------------------------------------------------------------------
 
 # The display's grey at its top-left shows once the face has been painted.
-painted() {
-    grab 1x1+40+70 "$WORK/pixel.png" &&
-        [ "$("$CONVERT" "$WORK/pixel.png" -format '%[hex:p{0,0}]' info:- 2>/dev/null | cut -c1-6)" = C6C6C6 ]
-}
+painted() { [ "$(pixel_at "$WID" 40 70)" = C6C6C6 ]; }
 
 # app_exit SECONDS: waits for the program to end; its exit code, or "running", in EXIT_CODE.
-EXIT_CODE=""
-app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+app_gone() { process_gone "$APP_PID"; }
 app_exit() {
-    EXIT_CODE=running
-    wait_until "$1" app_gone || return 0
-    EXIT_CODE=0
-    wait "$APP_PID" || EXIT_CODE=$?
-    APP_PID=""
+    wait_exit "$APP_PID" "$1"
+    [ "$EXIT_CODE" = running ] || APP_PID=""
 }
 
 quit_with_alt_q() {
@@ -221,48 +172,36 @@ soak_run() {
 expect_replayed() {
     sed 's/^/#/' "$WORK/codes.txt" >"$WORK/keys.txt"
     echo wait >>"$WORK/keys.txt"
-    "$ZANTOR_BUILD/frontends/headless/zantor-keys" --screenshot "$WORK/reference.png" <"$WORK/keys.txt" \
-        >/dev/null || fail "zantor-keys could not replay the keys" || return 1
-    "$CONVERT" "$WORK/reference.png" -crop "$DISPLAY_WINDOW" +repage "$WORK/expected.png"
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    render_face "$WORK/reference.png" <"$WORK/keys.txt" ||
+        fail "zantor-keys could not replay the keys" || return 1
+    crop_picture "$WORK/reference.png" "$WORK/expected.png" "$DISPLAY_WINDOW"
+    window_geometry "$WID"
     note "the window is at ($X, $Y)"
     shows_soon "$DISPLAY_WINDOW" "$WORK/expected.png" && return 0
-    keep_pictures replay
+    keep_soak_pictures replay
     fail "after $1 the display differs from the replayed keys in $DIFFERENCE pixels"
 }
 
-# Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 = shows 168.00
-# (168,00 where the run swapped the marks).
+# Clicked after the run, keys still change the display: C ALL, DISP 2, 123 + 45 =, which
+# shows 168.00 on a machine in a plain state. The run may end with a shift key latched (the
+# first ORANGE then cancels it and C only clears the entry) or the marks swapped, so the
+# display must show what the machine shows after the replayed keys and then these.
 expect_answers_clicks() {
     local keys=(ORANGE C ORANGE "=" 2 1 2 3 + 4 5 "=")
     local k
     open_xdotool
     for k in "${keys[@]}"; do
-        # shellcheck disable=SC2046
-        xdo "mousemove --window $WID $(key_centre "$k") click --delay 0 1"
+        key_xy "$k" || { close_xdotool; return 1; }
+        xdo "mousemove --window $WID $KEY_X $KEY_Y click --delay 0 1"
     done
     menu_round 150 40 || { close_xdotool; return 1; }
     close_xdotool
-    reference "$DIGIT_ROW" "$WORK/expected.png" "${keys[@]}" || return 1
-    reference "$DIGIT_ROW" "$WORK/expected-swapped.png" ORANGE . "${keys[@]}" || return 1
-    local deadline=$((SECONDS + 5))
-    while :; do
-        grab "$DIGIT_ROW" "$WORK/actual.png"
-        [ "$(differing "$WORK/actual.png" "$WORK/expected.png")" = 0 ] && return 0
-        [ "$(differing "$WORK/actual.png" "$WORK/expected-swapped.png")" = 0 ] && return 0
-        [ $SECONDS -ge $deadline ] && break
-        sleep 0.1
-    done
-    keep_pictures clicks
-    fail "clicked after the run, ${keys[*]} does not show 168.00"
-}
-
-# Centres of the keys the checks click.
-key_centre() {
-    case $1 in
-    0) echo "104 513" ;; .) echo "155 515" ;; =) echo "207 513" ;; +) echo "259 507" ;;
-    C) echo "52 458" ;; 1) echo "104 463" ;; 2) echo "155 465" ;; 3) echo "207 463" ;;
-    4) echo "104 413" ;; 5) echo "155 414" ;; ORANGE) echo "52 409" ;;
-    *) echo "key_centre: no centre for $1" >&2; return 1 ;;
-    esac
+    printf '%s\n' "${keys[@]}" | cat "$WORK/keys.txt" - >"$WORK/keys-and-clicks.txt"
+    render_face "$WORK/reference.png" <"$WORK/keys-and-clicks.txt" ||
+        fail "zantor-keys could not replay the keys and clicks" || return 1
+    crop_picture "$WORK/reference.png" "$WORK/expected.png" "$DIGIT_ROW"
+    shows_soon "$DIGIT_ROW" "$WORK/expected.png" && return 0
+    keep_soak_pictures clicks
+    fail "clicked after the run, ${keys[*]} does not show what the machine shows after them" \
+        "($("$KEYS_TOOL" <"$WORK/keys-and-clicks.txt"))"
 }

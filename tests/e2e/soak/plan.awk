@@ -1,8 +1,10 @@
 # Writes a random plan of input events for the soak, one event a line, from the face's pixels
 # (ImageMagick's "txt:" listing of the face bitmap on standard input).
 #
-#   awk -v events=N -v seed=S [-v menus=PERMILLE] [-v keypad=win32] -f plan.awk
+#   awk -v events=N -v seed=S -v keytable=FILE [-v menus=PERMILLE] [-v keypad=win32] \
+#       -f key_table.awk -f plan.awk
 #
+# FILE holds the keys' rectangles as zantor-keys --key-table prints them.
 # keypad=win32: only the PC keys whose meaning is the same under Windows.
 #
 # Lines of the plan:
@@ -16,20 +18,12 @@
 # would end the program. The close mark's box (x >= 300, y < 14) is left out of the body, and so
 # are the Alt keys, which open dialogs or quit.
 
-# The key cells: upper grid 42 x 31, lower grid 45 x 39, each rectangle starting one pixel
-# above the cell's top. Codes count rows from the bottom of the face.
-function keyAt(x, y,    col, row, left, top) {
-    # Every key lies inside its 53-pixel column band from x 23, so one column is tried.
-    if (x < 23) return -1
-    col = int((x - 23) / 53)
-    if (col > 4) return -1
-    for (row = 0; row < 4; row++) {
-        left = upperLeft[col]
-        top = upperTop[row]
-        if (x >= left && x < left + 42 && y >= top - 1 && y < top + 30) return 35 - 5 * row + col
-        left = lowerLeft[col]
-        top = lowerTop[row, col]
-        if (x >= left && x < left + 45 && y >= top - 1 && y < top + 38) return 15 - 5 * row + col
+# The key whose rectangle holds the point, or -1. Only the keys that span the pixel row are
+# tried (rowKeys, made in BEGIN): a few of the forty.
+function keyAt(x, y,    i, code) {
+    for (i = 0; i < rowCount[y]; i++) {
+        code = rowKey[y, i]
+        if (x >= keyLeft[code] && x < keyRight[code]) return code
     }
     return -1
 }
@@ -41,11 +35,14 @@ BEGIN {
     if (seed == "") seed = 1
     if (menus == "") menus = 10
     srand(seed)
-    split("30 83 135 189 241", t); for (i = 0; i < 5; i++) upperLeft[i] = t[i + 1]
-    split("159 209 256 300", t); for (i = 0; i < 4; i++) upperTop[i] = t[i + 1]
-    split("30 82 133 185 237", t); for (i = 0; i < 5; i++) lowerLeft[i] = t[i + 1]
-    split("342 344 345 344 342 391 395 396 395 391 440 445 447 445 440 489 495 497 495 489", t)
-    for (i = 0; i < 20; i++) lowerTop[int(i / 5), i % 5] = t[i + 1]
+    if (readKeyTable(keytable) != 40) {
+        print "plan.awk: no table of 40 keys in \"" keytable "\"" > "/dev/stderr"
+        noTable = 1
+        exit 1
+    }
+    for (code = 0; code < 40; code++) {
+        for (y = keyTop[code]; y < keyBottom[code]; y++) rowKey[y, rowCount[y]++] = code
+    }
     # The PC keys of the accelerator table without Alt and the key code each presses. The
     # Linux window also reads the keypad with NumLock off (KP_End for Num 1, ...) as the same
     # keys; Windows sees those as Insert, Delete and the arrows, so they are left out there.
@@ -82,6 +79,7 @@ BEGIN {
 }
 
 END {
+    if (noTable) exit 1
     if (bodyCount == 0) { print "plan.awk: no body pixels read" > "/dev/stderr"; exit 1 }
     for (code = 1; code < 40; code++) {
         if (keyCount[code] == 0) { print "plan.awk: key " code " has no pixels" > "/dev/stderr"; exit 1 }

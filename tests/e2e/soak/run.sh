@@ -6,8 +6,9 @@
 #
 #   ZANTOR_ROOT=<tree> ZANTOR_BUILD=<tree>/build/release tests/e2e/soak/run.sh [CASE...]
 #
-# Cases: gtk_soak, gtk_valgrind, wine_soak (default: all). Every case has its own X server on
-# a free display; the script runs in its own session bus; Wine gets a fresh prefix.
+# Cases: plan_check, gtk_soak, gtk_valgrind, wine_soak (default: all). Every case has its own
+# X server on a free display; the script runs in its own session bus; Wine gets a fresh prefix.
+# Every plan is checked line by line before it is driven (check_plan.awk).
 #   ZANTOR_SOAK_SEED     the plan's random seed (printed at the start; set it to repeat a run)
 #   ZANTOR_SOAK_EVENTS   events of the Linux run (10000); ZANTOR_SOAK_WINE_EVENTS (2000)
 #   ZANTOR_EXE           the Win32 program (default build/win32/zantor.exe, built when missing)
@@ -25,6 +26,8 @@ fi
 SOAK_DIR=$here
 # shellcheck source=tests/e2e/soak/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/e2e/soak/plan_check.sh
+source "$here/plan_check.sh"
 # shellcheck source=tests/e2e/soak/gtk.sh
 source "$here/gtk.sh"
 # shellcheck source=tests/e2e/soak/valgrind.sh
@@ -35,11 +38,6 @@ source "$here/wine.sh"
 # A write to an xdotool that has died must fail, not end the script.
 trap '' PIPE
 
-fail() {
-    echo "    FAIL: $*" >&2
-    return 1
-}
-
 SEED=${ZANTOR_SOAK_SEED:-$(((RANDOM << 15) | RANDOM))}
 echo "soak: seed $SEED (ZANTOR_SOAK_SEED=$SEED repeats this run)"
 
@@ -48,9 +46,9 @@ echo "soak: seed $SEED (ZANTOR_SOAK_SEED=$SEED repeats this run)"
 end_case() {
     set +e
     [ -n "${XDO_PID:-}" ] && kill "$XDO_PID" 2>/dev/null
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
-    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    stop_processes "${APP_PID:-}"
+    stop_wine
+    stop_processes "${XVFB_PID:-}"
     rm -rf "$WORK"
 }
 
@@ -59,23 +57,23 @@ run_case() {
     echo "--- $name"
     (
         WORK=$(mktemp -d "${TMPDIR:-/tmp}/zantor-soak.XXXXXX")
+        E2E_DIR=$WORK
         trap end_case EXIT
         "case_$name"
     )
     local result=$?
     if [ $result = 0 ]; then
-        echo "ok - $name ($((SECONDS - started)) s)"
+        ok "$name" "$((SECONDS - started)) s"
     else
-        echo "not ok - $name ($((SECONDS - started)) s)"
+        not_ok "$name" "after $((SECONDS - started)) s"
     fi
-    return $result
 }
 
 missing=""
 for tool in Xvfb xdotool import "$CONVERT" "$COMPARE" valgrind wine wineserver; do
     command -v "$tool" >/dev/null || missing+=" $tool"
 done
-for built in "$GTK_PROGRAM" "$ZANTOR_BUILD/frontends/headless/zantor-keys"; do
+for built in "$GTK_PROGRAM" "$KEYS_TOOL"; do
     [ -x "$built" ] || missing+=" $built"
 done
 if [ -n "$missing" ]; then
@@ -84,13 +82,8 @@ if [ -n "$missing" ]; then
 fi
 
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(gtk_soak gtk_valgrind wine_soak)
-failures=0
+[ ${#cases[@]} -eq 0 ] && cases=(plan_check gtk_soak gtk_valgrind wine_soak)
 for name in "${cases[@]}"; do
-    run_case "$name" || failures=$((failures + 1))
+    run_case "$name"
 done
-if [ $failures -ne 0 ]; then
-    echo "soak: $failures of ${#cases[@]} failed"
-    exit 1
-fi
-echo "soak: all passed"
+report_summary

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Linux program under valgrind's memcheck: started, used a little (keys, body, menu, About
 # box, licence viewer), quit with Alt+Q. No definite leak and no memory error may have a frame
 # in our own sources; what the system libraries leak at exit is theirs (valgrind.supp covers
@@ -21,14 +22,14 @@ lacks_window_titled() { [ -z "$(window_titled "$1")" ]; }
 # open_and_close_dialog KEYS TITLE: KEYS typed on the face open the dialog; Enter closes it.
 open_and_close_dialog() {
     xdotool windowfocus --sync "$WID" && xdotool key "$1"
-    wait_until 60 has_window_titled "$2" || fail "$1 did not open \"$2\"" || return 1
+    poll 60 has_window_titled "$2" || fail "$1 did not open \"$2\"" || return 1
     xdotool windowfocus --sync "$(window_titled "$2")" && xdotool key Return
-    wait_until 60 lacks_window_titled "$2" || fail "Enter did not close \"$2\""
+    poll 60 lacks_window_titled "$2" || fail "Enter did not close \"$2\""
 }
 
 case_gtk_valgrind() {
     expect_judge_sound || return 1
-    start_x || return 1
+    start_xvfb || return 1
     local log=$WORK/memcheck.log
     # GLib's own slice allocator would hide leaked objects from memcheck; plain malloc shows them.
     gtk_start 180 env G_SLICE=always-malloc G_DEBUG=gc-friendly \

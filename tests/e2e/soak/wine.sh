@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Win32 program under Wine through the same random run, shorter. Sourced by run.sh after
 # lib.sh.
 
@@ -31,18 +32,17 @@ case_wine_soak() {
     # The replay is drawn by this tree's zantor-keys: an exe built from older sources may differ
     # from it for that reason alone.
     local newer
-    newer=$(find "$ZANTOR_ROOT"/{engine,display,finance,assets} "$ZANTOR_ROOT/shell" -maxdepth 2 \
-        -newer "$WINE_EXE" -type f ! -path '*/gtk/*' -print -quit 2>/dev/null)
+    newer=$(find "$ZANTOR_ROOT"/{pictures,display,finance,engine,assets} \
+        "$ZANTOR_ROOT"/frontends/{common,win32} -maxdepth 2 -newer "$WINE_EXE" -type f \
+        -print -quit 2>/dev/null)
     [ -z "$newer" ] || note "$WINE_EXE is older than ${newer#"$ZANTOR_ROOT"/} (scripts/build-win32.sh rebuilds it)"
-    start_x || return 1
-    export WINEPREFIX=$WORK/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    wineboot -i >"$WORK/wineboot.log" 2>&1
-    wineserver -w
+    start_xvfb || return 1
+    start_wine_prefix "$WORK/prefix"
     wine "$WINE_EXE" >"$WORK/wine.log" 2>&1 &
     APP_PID=$!
-    wait_until 30 wine_find_window || fail "no window of zantor.exe: $(tail -n3 "$WORK/wine.log")" ||
+    poll 30 wine_find_window || fail "no window of zantor.exe: $(tail -n3 "$WORK/wine.log")" ||
         return 1
-    wait_until 10 painted || fail "the face was not painted" || return 1
+    poll 10 painted || fail "the face was not painted" || return 1
     xdotool windowfocus --sync "$WID"
     use_wine_hooks
     soak_run "${ZANTOR_SOAK_WINE_EVENTS:-2000}" win32 || return 1

@@ -11,18 +11,19 @@
 # resources compiled into it (strings, menu, accelerators, dialog templates, pictures, licence)
 # and runs both dialogs with their procedures, looking inside them while they are open.
 #
-# Every check prints "ok" or "not ok" with its name; the script fails when any check fails.
-# Wine is booted once per run, into a fresh prefix that is removed afterwards.
+# Every check prints "ok" or "not ok" with its name, and the last line counts them; the script
+# fails when any check fails. Wine is booted once per run, into a fresh prefix that is removed
+# afterwards. More checks come from tests/e2e/wine/cases/*.sh (see "More cases" below).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-root=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
-build=${ZANTOR_BUILD:-$root/build/release}
+export ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
+export ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
+# shellcheck source=tests/e2e/lib/e2e.sh
+source "$here/../lib/e2e.sh"
+root=$ZANTOR_ROOT
 exe=${ZANTOR_EXE:-$root/build/win32/zantor.exe}
-keys=$build/frontends/headless/zantor-keys
 face_bmp=$root/assets/face.bmp
-convert=/usr/bin/convert # a stand-in may shadow the real one on PATH
-compare=/usr/bin/compare
 
 # The root window's colour: wherever the window is shaped away, the screen shows this.
 root_colour=204060
@@ -34,39 +35,21 @@ if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ]; t
 fi
 
 work=$(mktemp -d)
-xvfb_pid=""
+E2E_DIR=$work
 zantor_pids=()
 cleanup() {
   set +e
   for pid in "${zantor_pids[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_wine
+  stop_processes "$XVFB_PID"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-failures=0
-ok() { echo "ok - $1"; }
-not_ok() {
-  echo "not ok - $1${2:+: $2}"
-  failures=$((failures + 1))
-}
-
 # --- The screen and Wine -----------------------------------------------------------------
-# Xvfb picks a free display itself, so parallel runs never share a screen.
-exec 3>"$work/display"
-Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_xvfb || exit 1
 xsetroot -solid "#$root_colour"
-
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >"$work/wineboot.log" 2>&1
-wineserver -w
+start_wine_prefix "$work/prefix"
 
 # --- Resources and dialogs, checked inside Win32 ----------------------------------------
 passed=$(timeout 120 wine "$win32_checks" "$(winepath -w "$exe" 2>/dev/null)" \
@@ -103,41 +86,26 @@ program_windows() {
 main_windows() { program_windows '^PC Zantor$'; }
 
 # Waits up to $2 seconds for a visible window of the program titled $1; prints its id.
+found_window=""
+window_found() {
+  found_window=$(program_windows "$1" "$2" | head -n1)
+  [ -n "$found_window" ]
+}
 wait_for_window() {
-  local title=$1 limit=${2:-20} class=${3:-zantor.exe} found=""
-  local deadline=$((SECONDS + limit))
-  while [ $SECONDS -lt $deadline ]; do
-    found=$(program_windows "$title" "$class" | head -n1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  POLL=0.1 poll "${2:-20}" window_found "$1" "${3:-zantor.exe}" || return 1
+  echo "$found_window"
+}
+
+# Waits up to $2 seconds (15) for process $1 to end and puts its exit code, or "running", in
+# $code. Not in a subshell: only the shell that started the process can wait for it.
+wait_for_exit() {
+  wait_exit "$1" "${2:-15}"
+  code=$EXIT_CODE
 }
 
 # Waits until no visible window of the program is titled $1.
-wait_for_no_window() {
-  local title=$1 deadline=$((SECONDS + ${2:-10}))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(program_windows "$title")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to $2 seconds for process $1 to end and puts its exit code, or "running", in
-# $code. Not in a subshell: only the shell that started the process can wait for it.
-wait_for_exit() {
-  local pid=$1 deadline=$((SECONDS + ${2:-15}))
-  code=running
-  while [ $SECONDS -lt $deadline ]; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      code=0
-      wait "$pid" || code=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-}
+no_window() { [ -z "$(program_windows "$1")" ]; }
+wait_for_no_window() { POLL=0.1 poll "${2:-10}" no_window "$1"; }
 
 # Starts the program and waits for its window, which becomes $window.
 open_program() {
@@ -147,20 +115,8 @@ open_program() {
     cat "$work/wine.log" >&2
     exit 1
   fi
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window_geometry "$window"
   win_x=$X win_y=$Y
-}
-
-# The window's 314 x 560 pixels as the screen shows them, into $1.
-shoot_window() {
-  import -window root "$work/screen.png"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$convert" "$work/screen.png" -crop "314x560+$X+$Y" +repage "$1"
-}
-
-# The number of pixels in which two pictures differ.
-differing_pixels() {
-  "$compare" -metric AE "$1" "$2" null: 2>&1 || true
 }
 
 # What the window must show after the key names in "$@": the software canvas's picture with
@@ -169,32 +125,12 @@ differing_pixels() {
 reference() {
   local out=$1
   shift
-  "$keys" --screenshot "$work/raw.png" "$@" >/dev/null
-  "$convert" "$work/raw.png" -fill "#$root_colour" -opaque '#FF00FF' "$out"
+  render_face "$work/raw.png" "$@"
+  face_on_colour "$work/raw.png" "$out" "$root_colour"
 }
 
-# Repeats screenshots for up to 5 s until the window matches $1; true when it did. The last
-# difference is in $difference.
-window_becomes() {
-  local expected=$1 deadline=$((SECONDS + 5))
-  while :; do
-    shoot_window "$work/now.png"
-    difference=$(differing_pixels "$work/now.png" "$expected")
-    [ "$difference" = 0 ] && return 0
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-
-# Centres of the keys the checks click, from the key cells on the face.
-declare -A key_at=(
-  [7]="104 362" [8]="155 363" [5]="155 414" [+]="259 507" [=]="207 513"
-  [+/-]="51 314" [ORANGE]="52 409" [ON]="52 507"
-)
-click_key() {
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" ${key_at[$1]} click 1
-}
+# The keys' places come from zantor-keys.
+click_key() { click_keys_in "$window" "$1"; }
 
 focus() { xdotool windowfocus --sync "$1"; }
 
@@ -204,14 +140,14 @@ expect_display() {
   local what=$1
   shift
   if ! $reference_ready; then
-    not_ok "$what" "no reference: $keys --screenshot is missing"
+    not_ok "$what" "no reference: $KEYS_TOOL --screenshot is missing"
     return 0
   fi
   reference "$work/expected.png" "$@"
-  if window_becomes "$work/expected.png"; then
+  if window_shows_soon "$window" "$work/expected.png" 5; then
     ok "$what"
   else
-    not_ok "$what" "$difference pixels differ"
+    not_ok "$what" "$DIFFERENCE pixels differ"
   fi
 }
 
@@ -222,14 +158,14 @@ expect_exit_zero() {
 }
 
 reference_ready=true
-if ! [ -x "$keys" ] || ! "$keys" --screenshot "$work/probe.png" >/dev/null 2>&1; then
+if ! [ -x "$KEYS_TOOL" ] || ! "$KEYS_TOOL" --screenshot "$work/probe.png" >/dev/null 2>&1; then
   reference_ready=false
 fi
 
 # --- The window --------------------------------------------------------------------------
 open_program
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
+window_geometry "$window"
 if [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ]; then
   ok "the window is 314 x 560"
 else
@@ -244,17 +180,17 @@ fi
 
 shape=$(xwininfo -shape -id "$window" | sed -n 's/^ *Window shape extents: *//p')
 # The bounding box of every pixel of the face that is not the key colour.
-face_extents=$("$convert" "$face_bmp" -alpha set -transparent '#FF00FF' -format '%@' info:)
+face_extents=$("$CONVERT" "$face_bmp" -alpha set -transparent '#FF00FF' -format '%@' info:)
 if [ "$shape" = "$face_extents" ]; then
   ok "the window is shaped like the face"
 else
   not_ok "the window is shaped like the face" "shape extents ${shape:-none}, face $face_extents"
 fi
 
-shoot_window "$work/start.png"
+grab "$window" "$work/start.png"
 corners=""
 for p in 0,0 313,0 0,559 313,559; do
-  corners+=$("$convert" "$work/start.png" -format "%[hex:p{$p}] " info:-)
+  corners+=$("$CONVERT" "$work/start.png" -format "%[hex:p{$p}] " info:-)
 done
 if [ "$corners" = "$root_colour $root_colour $root_colour $root_colour " ]; then
   ok "the corners show the root window"
@@ -275,8 +211,8 @@ xdotool key Escape KP_9 KP_Multiply KP_4 Return F2 KP_Add
 typed=(7 + 8 "=" +/- C 9 × 4 "=" ORANGE +)
 expect_display "keypad keys change the display as the software canvas shows" "${typed[@]}"
 
-# shellcheck disable=SC2086
-xdotool mousemove --window "$window" ${key_at[5]} mousedown 1
+key_xy 5
+xdotool mousemove --window "$window" "$KEY_X" "$KEY_Y" mousedown 1
 expect_display "a held key is drawn one pixel lower" --hold 5 "${typed[@]}"
 xdotool mouseup 1
 expect_display "a released key goes back up" "${typed[@]}" 5
@@ -291,22 +227,17 @@ expect_display "the timer puts the value back after the message time" "${typed[@
 # A popup menu is a window of the program without a title. Runs "$@" and waits for one more
 # such window than before; true when it appeared.
 menu_count() { program_windows '^$' | wc -l; }
+more_menus_than() { [ "$(menu_count)" -gt "$1" ]; }
+no_menu() { [ "$(menu_count)" -eq 0 ]; }
 opens_menu() {
   local before
   before=$(menu_count)
   "$@"
-  for _ in $(seq 50); do
-    [ "$(menu_count)" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  POLL=0.1 poll 5 more_menus_than "$before"
 }
 close_menu() {
   xdotool key Escape
-  for _ in $(seq 50); do
-    [ "$(menu_count)" -eq 0 ] && return 0
-    sleep 0.1
-  done
+  POLL=0.1 poll 5 no_menu || true
 }
 right_click() { xdotool mousemove --window "$window" 150 140 click 3; }
 
@@ -399,7 +330,7 @@ wine "$without_picture" >>"$work/wine.log" 2>&1 &
 last_pid=$!
 zantor_pids+=("$last_pid")
 if box=$(wait_for_window '^PC Zantor$' 20 zantor-without-picture.exe); then
-  eval "$(xdotool getwindowgeometry --shell "$box")"
+  window_geometry "$box"
   if [ "$WIDTH" != 314 ] || [ "$HEIGHT" != 560 ]; then
     ok "a failed load shows the error box"
   else
@@ -417,13 +348,11 @@ open_program
 xdotool mousemove --window "$window" 150 5 mousedown 1
 xdotool mousemove_relative --sync 40 30
 xdotool mouseup 1
-moved=false
-for _ in $(seq 30); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$X" = $((win_x + 40)) ] && [ "$Y" = $((win_y + 30)) ] && { moved=true; break; }
-  sleep 0.1
-done
-if $moved; then
+moved_by_40_30() {
+  window_geometry "$window"
+  [ "$X" = $((win_x + 40)) ] && [ "$Y" = $((win_y + 30)) ]
+}
+if POLL=0.1 poll 3 moved_by_40_30; then
   ok "a press on the body drags the window"
 else
   not_ok "a press on the body drags the window" "now at ($X, $Y)"
@@ -449,9 +378,31 @@ focus "$window"
 xdotool key alt+x
 expect_exit_zero "Alt+X exits with code 0"
 
+# --- More cases --------------------------------------------------------------------------
+# Each file tests/e2e/wine/cases/*.sh is sourced here, when no copy of the program runs; its
+# checks may run as it is sourced, or in functions case_NAME, which run after every file is
+# sourced, in name order. Either way they start the program themselves (open_program),
+# report with ok / not_ok, and leave no copy running: what is left of those they started is
+# ended before the next case and at the end.
+end_copies() {
+  local pid
+  for pid in "${zantor_pids[@]}"; do
+    process_gone "$pid" || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
+  done
+  zantor_pids=()
+  wait_for_no_window '^PC Zantor$' || true
+}
+for cases_file in "$here"/cases/*.sh; do
+  [ -e "$cases_file" ] || continue
+  end_copies
+  # shellcheck source=/dev/null
+  source "$cases_file"
+done
+for case_name in $(declare -F | awk '{print $3}' | grep '^case_' || true); do
+  end_copies
+  "$case_name" || not_ok "${case_name#case_}" "the case ended with status $?"
+done
+end_copies
+
 echo
-if [ "$failures" -ne 0 ]; then
-  echo "Wine tests: $failures failed"
-  exit 1
-fi
-echo "Wine tests: all passed"
+report_summary

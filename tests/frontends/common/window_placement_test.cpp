@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "display/test_names.h"
+
 namespace zantor {
 namespace {
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"empty", {0, 0, 0, 0}, {-157, -280}},
         // Nonsense from the system must not overflow the arithmetic.
         PositionCase{"the whole 32-bit range", {kMin, kMin, kMax, kMax}, {kMax - 157, kMax - 280}},
-        PositionCase{"inverted across the whole range", {kMax, kMax, kMin, kMin}, {kMin, kMin}}));
+        PositionCase{"inverted across the whole range", {kMax, kMax, kMin, kMin}, {kMin, kMin}}),
+    [](const auto& info) { return testing::nameOfText(info.param.what); });
 
 TEST(WindowPosition, UsesTheGivenWindowSize) {
     EXPECT_EQ(windowPosition(Rect{0, 0, 100, 100}, 50, 20), (Point{25, 40}));

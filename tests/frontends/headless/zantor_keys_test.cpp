@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run_tool.h"
+#include "support/key_case_name.h"
 
 namespace zantor::testing {
 namespace {
@@ -42,15 +43,29 @@ TEST_P(UnknownKeyTest, FailsWithStatusTwoBeforePressingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, UnknownKeyTest,
-    ::testing::Values(UnknownCase{{"FOO"}, "", "\"FOO\" at position 1"},
-                      UnknownCase{{"1", "+", "BAR", "="}, "", "\"BAR\" at position 3"},
-                      UnknownCase{{}, "2 +\n\t7 NOPE =", "\"NOPE\" at position 4"},
-                      UnknownCase{{"#40"}, "", "\"#40\""}, UnknownCase{{"1.2.3"}, "", "\"1.2.3\""},
-                      UnknownCase{{"-5"}, "", "\"-5\""},
-                      UnknownCase{{std::string(100000, 'Q')}, "", "QQQQ"},
-                      UnknownCase{{"--frobnicate"}, "", "--frobnicate"},
-                      UnknownCase{{"--screenshot"}, "", "--screenshot"},
-                      UnknownCase{{"1", "--hold", "nothing"}, "", "nothing"}));
+    ::testing::Values(
+        UnknownCase{{"FOO"}, "", "\"FOO\" at position 1"},
+        UnknownCase{{"1", "+", "BAR", "="}, "", "\"BAR\" at position 3"},
+        UnknownCase{{}, "2 +\n\t7 NOPE =", "\"NOPE\" at position 4"},
+        UnknownCase{{"#40"}, "", "\"#40\""}, UnknownCase{{"1.2.3"}, "", "\"1.2.3\""},
+        UnknownCase{{"-5"}, "", "\"-5\""}, UnknownCase{{std::string(100000, 'Q')}, "", "QQQQ"},
+        UnknownCase{{"--frobnicate"}, "", "--frobnicate"},
+        UnknownCase{{"--screenshot"}, "", "--screenshot"},
+        UnknownCase{
+            {"--screenshot", "/nonexistent-dir/x.png", "1", "--hold", "nothing"}, "", "nothing"},
+        // A held key shows only in a picture: alone it would be pressed for nothing.
+        UnknownCase{{"1", "--hold", "5"}, "", "--hold needs --screenshot"},
+        UnknownCase{{"--hold", "5"}, "1 2", "--hold needs --screenshot"},
+        UnknownCase{{"--key-centre", "NOPE"}, "", "\"NOPE\""},
+        UnknownCase{{"--key-centre"}, "", "--key-centre needs an argument"},
+        UnknownCase{{"--key-table", "5"}, "", "--key-table stands alone"},
+        UnknownCase{{"--json", "--key-centre", "5"}, "", "--key-centre stands alone"}),
+    [](const auto& info) {
+        std::string text;
+        for (const std::string& arg : info.param.args) text += (text.empty() ? "" : " ") + arg;
+        if (!info.param.input.empty()) text += (text.empty() ? "" : " ") + info.param.input;
+        return keyRowName(info.index, text);
+    });
 
 TEST(ZantorKeys, ReadsKeysFromStandardInputWithoutArguments) {
     EXPECT_EQ(runTool({}, "2 +\n3\t=\n").out, " 5.00\n");
@@ -93,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{"3 S+ S-", "3 Σ+ Σ-"}, AliasCase{"3 S+ sumx", "3 Σ+ Σx"},
                       AliasCase{"3 S+ sumx2", "3 Σ+ Σx²"}, AliasCase{"2 on", "2 ON"},
                       AliasCase{"2 rcl 1", "2 RCL 1"}, AliasCase{"2 y^X 3 =", "2 y^x 3 ="},
-                      AliasCase{"5 STO 1 CALL RCL 1", "5 STO 1 ORANGE C RCL 1"}));
+                      AliasCase{"5 STO 1 CALL RCL 1", "5 STO 1 ORANGE C RCL 1"}),
+    [](const auto& info) { return keyRowName(info.index, info.param.alias); });
 
 TEST(ZantorKeys, LabelWithASpaceMayBeOneArgument) {
     const ToolRun spaced = runTool({"--json", "5", "STO", "1", "C ALL", "RCL", "1"});

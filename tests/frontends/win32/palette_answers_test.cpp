@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "display/test_names.h"
+
 namespace zantor {
 namespace {
 
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"true-colour device: only the context is taken", true, false, true,
                                  37, 0, "get release", "get release"},
                       // Without a palette the foreground answers do not even take the context.
-                      DeviceCase{"no palette", false, true, true, 37, 0, "", "get release"}));
+                      DeviceCase{"no palette", false, true, true, 37, 0, "", "get release"}),
+    [](const auto& info) { return testing::nameOfText(info.param.what); });
 
 }  // namespace
 }  // namespace zantor
