@@ -33,6 +33,9 @@ constexpr const char* kContactBlock =
     "for the desktop.\n"
     "Free to use, copy and share.";
 
+// The dialog being run, if any: at most one, since the main window takes no input meanwhile.
+GtkWidget* gOpenDialog = nullptr;
+
 struct ModalRun {
     GMainLoop* loop = nullptr;
     GtkWidget* dialog = nullptr;
@@ -78,8 +81,9 @@ void onRealize(GtkWidget* dialog, gpointer) {
         window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
 }
 
-void onDestroy(GtkWidget*, gpointer data) {
+void onDestroy(GtkWidget* dialog, gpointer data) {
     auto& run = *static_cast<ModalRun*>(data);
+    if (gOpenDialog == dialog) gOpenDialog = nullptr;
     run.dialog = nullptr;
     if (g_main_loop_is_running(run.loop)) g_main_loop_quit(run.loop);
 }
@@ -155,12 +159,19 @@ int runModal(GtkWidget* dialog, GtkWidget* ok) {
     gtk_widget_show_all(dialog);
     gtk_widget_grab_focus(ok);
     gtk_window_present(GTK_WINDOW(dialog));
+    GtkWidget* const outer = gOpenDialog;
+    gOpenDialog = dialog;
     g_main_loop_run(run.loop);
+    gOpenDialog = outer;
     g_main_loop_unref(run.loop);
     return run.result;
 }
 
 }  // namespace
+
+void presentOpenDialog(guint32 time) {
+    if (gOpenDialog != nullptr) gtk_window_present_with_time(GTK_WINDOW(gOpenDialog), time);
+}
 
 const char* buildDateLine() {
     static const std::string line = std::string("Build date: ") + "Jan 21 2003";

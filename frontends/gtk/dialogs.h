@@ -14,6 +14,11 @@ namespace zantor::gtk {
 int runAboutDialog(GtkWindow* owner, const ResourceSource& resources);
 int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources);
 
+// Brings the open dialog, if one is, to the front with the keyboard. Called after the main
+// window was brought forward, so that a modal dialog is not left hidden behind the window it
+// locks.
+void presentOpenDialog(guint32 time);
+
 // "Build date: %s" filled in, the line that replaces "Build" in the About box.
 const char* buildDateLine();
 
