@@ -3,8 +3,8 @@
 # dialog with it, on top and with the keyboard; one dialog only, and the calculator works
 # again once the dialog is closed.
 
-# second_start_over_dialog WM TITLE KEYS: opens the dialog titled TITLE with KEYS typed on the calculator,
-# starts the program again and checks what the user is left with.
+# second_start_over_dialog WM TITLE KEYS: opens the dialog titled TITLE with KEYS typed on
+# the calculator, starts the program again and checks what the user is left with.
 second_start_over_dialog() {
     local wm=$1 title=$2 opener=$3
     start_session "$wm" && start_app && focus_window || return 1
@@ -17,16 +17,19 @@ second_start_over_dialog() {
     timeout 10 "$PROGRAM" >"$TEST_DIR/second.log" 2>&1 || code=$?
     [ "$code" = 0 ] || fail "second start: exit code $code" || return 1
     wait_for "$title to come on top" 5 stacked_above "$dialog" "$WID" ||
-        fail "$title ($(printf 0x%x "$dialog")) is not above the calculator ($(printf 0x%x "$WID")), bottom to top: $(stacking)" || return 1
+        fail "$title ($(printf 0x%x "$dialog")) is not above the calculator" \
+            "($(printf 0x%x "$WID")); bottom to top: $(stacking)" || return 1
     wait_for "$title to get the keyboard" 5 has_focus "$dialog" ||
-        fail "the keyboard is on $(xdotool getwindowfocus 2>/dev/null), not on $title ($dialog)" || return 1
+        fail "the keyboard is on $(xdotool getwindowfocus 2>/dev/null), not on $title ($dialog)" ||
+        return 1
     # What opens a second box when the keyboard is on the calculator: the menu key, then the
     # About item's mnemonic.
     type_keys Menu a
     sleep 0.3
-    [ "$(dialog_count "$title")" = 1 ] && [ "$(dialog_count About)" -le 1 ] ||
-        fail "$(dialog_count "$title") windows titled $title, $(dialog_count About) About" || return 1
-    menu_open && fail "the menu key opened the calculator's menu behind $title" && return 1
+    [ "$(dialog_count "$title")" = 1 ] && [ "$(dialog_count '(About|Licence agreement)')" = 1 ] ||
+        fail "$(dialog_count '(About|Licence agreement)') dialogs, $(dialog_count "$title") titled $title" ||
+        return 1
+    ! menu_open || fail "the menu key opened the calculator's menu behind $title" || return 1
     type_keys Return
     wait_for "Enter to close $title" 5 window_absent "$title" || return 1
 
