@@ -14,6 +14,14 @@ namespace zantor::gtk {
 int runAboutDialog(GtkWindow* owner, const ResourceSource& resources);
 int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources);
 
+// The About box as it opens, not yet shown: its window and its OK button. The caller owns
+// the window (gtk_widget_destroy).
+struct DialogParts {
+    GtkWidget* window;
+    GtkWidget* ok;
+};
+DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources);
+
 // Brings the open dialog, if one is, to the front with the keyboard. Called after the main
 // window was brought forward, so that a modal dialog is not left hidden behind the window it
 // locks.
