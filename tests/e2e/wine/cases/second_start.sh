@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154  # work, window, last_pid, code: the runner's
 # A second start while a dialog is open, without and with a window manager: the running
 # calculator comes forward with its modal dialog on top and holding the keyboard, no second
 # dialog can be opened behind it, Enter closes it, and the calculator then works again.
@@ -15,9 +16,11 @@ start_wm() {
   return 1
 }
 stop_wm() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
   wm_pid=""
-  return 0
 }
 
 # The top-level windows from the bottom of the stack to its top: the window manager's list
