@@ -170,10 +170,6 @@ void presentOpenDialog(guint32 time) {
     if (gOpenDialog != nullptr) gtk_window_present_with_time(GTK_WINDOW(gOpenDialog), time);
 }
 
-const char* buildDateLine() {
-    return about::kBuildDateLine;
-}
-
 DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
     GtkWidget* grid = nullptr;
     GtkWidget* dialog = makeDialog(owner, about::kCaption, 154, 149, &grid);
@@ -195,7 +191,7 @@ DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources) 
     place(grid, leftLabel(about::kVersion), 37, 19, 79, 8);
     GtkWidget* build = leftLabel(about::kBuildPlaceholder);
     place(grid, build, 37, 30, 79, 8);
-    gtk_label_set_text(GTK_LABEL(build), buildDateLine());
+    gtk_label_set_text(GTK_LABEL(build), about::kBuildDateLine);
     return DialogParts{dialog, ok};
 }
 
