@@ -26,9 +26,11 @@ second_start_over_dialog() {
     # About item's mnemonic.
     type_keys Menu a
     sleep 0.3
-    [ "$(dialog_count "$title")" = 1 ] && [ "$(dialog_count '(About|Licence agreement)')" = 1 ] ||
-        fail "$(dialog_count '(About|Licence agreement)') dialogs, $(dialog_count "$title") titled $title" ||
-        return 1
+    local dialogs all
+    dialogs=$(dialog_count "$title")
+    all=$(dialog_count '(About|Licence agreement)')
+    [ "$dialogs" = 1 ] && [ "$all" = 1 ] ||
+        fail "$all dialogs, $dialogs titled $title" || return 1
     ! menu_open || fail "the menu key opened the calculator's menu behind $title" || return 1
     type_keys Return
     wait_for "Enter to close $title" 5 window_absent "$title" || return 1
