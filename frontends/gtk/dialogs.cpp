@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontends/common/about_text.h"
 #include "frontends/gtk/app_icon.h"
 #include "frontends/gtk/licence_text.h"
 #include "pictures/resource_ids.h"
@@ -27,11 +28,8 @@ constexpr const char* kDialogStyle =
     "* { font-family: Arial, sans-serif; font-size: 8pt; }"
     "button { padding: 0 4px; min-height: 0; min-width: 0; }";
 
-constexpr const char* kContactBlock =
-    "PC Zantor project\n"
-    "A pocket financial calculator\n"
-    "for the desktop.\n"
-    "Free to use, copy and share.";
+// The dialog being run, if any: at most one, since the main window takes no input meanwhile.
+GtkWidget* gOpenDialog = nullptr;
 
 struct ModalRun {
     GMainLoop* loop = nullptr;
@@ -78,8 +76,9 @@ void onRealize(GtkWidget* dialog, gpointer) {
         window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
 }
 
-void onDestroy(GtkWidget*, gpointer data) {
+void onDestroy(GtkWidget* dialog, gpointer data) {
     auto& run = *static_cast<ModalRun*>(data);
+    if (gOpenDialog == dialog) gOpenDialog = nullptr;
     run.dialog = nullptr;
     if (g_main_loop_is_running(run.loop)) g_main_loop_quit(run.loop);
 }
@@ -135,8 +134,10 @@ GtkWidget* leftLabel(const char* text) {
     return label;
 }
 
-// Shows `dialog` with the focus on `ok` and waits until it is closed.
-int runModal(GtkWidget* dialog, GtkWidget* ok) {
+// Shows the dialog with the focus on its OK button and waits until it is closed.
+int runModal(DialogParts parts) {
+    GtkWidget* const dialog = parts.window;
+    GtkWidget* const ok = parts.ok;
     ModalRun run;
     run.loop = g_main_loop_new(nullptr, FALSE);
     run.dialog = dialog;
@@ -155,21 +156,23 @@ int runModal(GtkWidget* dialog, GtkWidget* ok) {
     gtk_widget_show_all(dialog);
     gtk_widget_grab_focus(ok);
     gtk_window_present(GTK_WINDOW(dialog));
+    GtkWidget* const outer = gOpenDialog;
+    gOpenDialog = dialog;
     g_main_loop_run(run.loop);
+    gOpenDialog = outer;
     g_main_loop_unref(run.loop);
     return run.result;
 }
 
 }  // namespace
 
-const char* buildDateLine() {
-    static const std::string line = std::string("Build date: ") + "Jan 21 2003";
-    return line.c_str();
+void presentOpenDialog(guint32 time) {
+    if (gOpenDialog != nullptr) gtk_window_present_with_time(GTK_WINDOW(gOpenDialog), time);
 }
 
-int runAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
+DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
     GtkWidget* grid = nullptr;
-    GtkWidget* dialog = makeDialog(owner, "About", 154, 149, &grid);
+    GtkWidget* dialog = makeDialog(owner, about::kCaption, 154, 149, &grid);
 
     GdkPixbuf* icon = loadIconImage(resources, 32);
     GtkWidget* image = icon != nullptr ? gtk_image_new_from_pixbuf(icon) : gtk_image_new();
@@ -178,19 +181,22 @@ int runAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
     gtk_widget_set_valign(image, GTK_ALIGN_START);
     gtk_fixed_put(GTK_FIXED(grid), image, dluX(14), dluY(9));
 
-    place(grid, leftLabel("PC Zantor simulator"), 37, 9, 79, 8);
-    GtkWidget* contact = gtk_label_new(kContactBlock);
+    place(grid, leftLabel(about::kProduct), 37, 9, 79, 8);
+    GtkWidget* contact = gtk_label_new(about::kContact);
     gtk_label_set_justify(GTK_LABEL(contact), GTK_JUSTIFY_CENTER);
     gtk_label_set_yalign(GTK_LABEL(contact), 0.0f);
     place(grid, contact, 14, 74, 124, 45);
-    GtkWidget* ok = gtk_button_new_with_label("OK");
+    GtkWidget* ok = gtk_button_new_with_label(about::kOk);
     place(grid, ok, 61, 127, 30, 11);
-    place(grid, leftLabel("Version 1.0"), 37, 19, 79, 8);
-    GtkWidget* build = leftLabel("Build");
+    place(grid, leftLabel(about::kVersion), 37, 19, 79, 8);
+    GtkWidget* build = leftLabel(about::kBuildPlaceholder);
     place(grid, build, 37, 30, 79, 8);
-    gtk_label_set_text(GTK_LABEL(build), buildDateLine());
+    gtk_label_set_text(GTK_LABEL(build), about::kBuildDateLine);
+    return DialogParts{dialog, ok};
+}
 
-    return runModal(dialog, ok);
+int runAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
+    return runModal(buildAboutDialog(owner, resources));
 }
 
 int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
@@ -198,10 +204,10 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     if (!text) return -1;
 
     GtkWidget* grid = nullptr;
-    GtkWidget* dialog = makeDialog(owner, "Licence agreement", 162, 157, &grid);
+    GtkWidget* dialog = makeDialog(owner, about::kLicenceCaption, 162, 157, &grid);
     GtkWidget* ok = gtk_button_new_with_label("");
     place(grid, ok, 57, 139, 48, 12);
-    gtk_button_set_label(GTK_BUTTON(ok), "OK");
+    gtk_button_set_label(GTK_BUTTON(ok), about::kOk);
 
     GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
@@ -222,7 +228,7 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     gtk_container_add(GTK_CONTAINER(scroller), view);
     place(grid, scroller, 3, 23, 153, 108);
 
-    return runModal(dialog, ok);
+    return runModal(DialogParts{dialog, ok});
 }
 
 }  // namespace zantor::gtk

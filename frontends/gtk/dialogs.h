@@ -14,7 +14,18 @@ namespace zantor::gtk {
 int runAboutDialog(GtkWindow* owner, const ResourceSource& resources);
 int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources);
 
-// "Build date: %s" filled in, the line that replaces "Build" in the About box.
-const char* buildDateLine();
+// A dialog as built, not yet shown: its window and its OK button.
+struct DialogParts {
+    GtkWidget* window;
+    GtkWidget* ok;
+};
+// The About box with every text it opens with; the caller owns the window
+// (gtk_widget_destroy) or runs it.
+DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources);
+
+// Brings the open dialog, if one is, to the front with the keyboard. Called after the main
+// window was brought forward, so that a modal dialog is not left hidden behind the window it
+// locks.
+void presentOpenDialog(guint32 time);
 
 }  // namespace zantor::gtk

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/main_window.h"
 #include "frontends/gtk/strings.h"
 #include "pictures/resource_ids.h"
@@ -59,6 +60,8 @@ void onActivate(GtkApplication* app, gpointer data) {
     auto& program = *static_cast<Program*>(data);
     if (program.window != nullptr) {
         program.window->bringForward(GDK_CURRENT_TIME);
+        // A modal dialog must stay above the window it locks, and keep the keyboard.
+        zantor::gtk::presentOpenDialog(GDK_CURRENT_TIME);
         return;
     }
     auto calculator = std::make_unique<Calculator>(program.clock);

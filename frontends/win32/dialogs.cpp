@@ -3,12 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "frontends/common/about_text.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {
-
-constexpr const char* kBuildDate = "Jan 21 2003";
 
 // The licence resource has no terminating zero; the edit control needs one, so the text is
 // copied into a buffer one byte longer. False when the resource is missing or unloadable.
@@ -34,7 +33,7 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_INITDIALOG: {
             char line[128];
-            wsprintfA(line, "Build date: %s", kBuildDate);
+            wsprintfA(line, ZANTOR_ABOUT_BUILD_LABEL "%s", about::kBuildDate);
             SetDlgItemTextA(dialog, IDC_BUILD, line);
             SetForegroundWindow(dialog);
             return TRUE;  // the focus goes to the OK button
@@ -55,7 +54,7 @@ INT_PTR CALLBACK licenceViewerProc(HWND dialog, UINT message, WPARAM wParam, LPA
     (void)lParam;
     switch (message) {
         case WM_INITDIALOG:
-            SetDlgItemTextA(dialog, IDC_LICENCE_OK, "OK");
+            SetDlgItemTextA(dialog, IDC_LICENCE_OK, about::kOk);
             if (!setLicenceText(dialog)) {
                 EndDialog(dialog, -1);
                 return FALSE;

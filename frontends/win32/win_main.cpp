@@ -31,10 +31,16 @@ bool anotherCopyRunning() {
     Application& app = application();
     HWND other = FindWindowA(app.className, app.title);
     if (other == nullptr) return false;
+    // Its open dialog, if it has one, else the window itself; asked first, since activating
+    // the window makes it its own last active popup again.
+    HWND popup = GetLastActivePopup(other);
     // Handed over with its lowest bit set, the form older Windows programs pass here; the
     // plain handle then raises the window in any case.
     SetForegroundWindow(reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(other) | 1));
     BringWindowToTop(other);
+    // Some systems do not honour that form, or activate the window itself and so hand the
+    // keyboard past its modal dialog to a window that takes no input. The dialog comes last.
+    SetForegroundWindow(popup);
     return true;
 }
 

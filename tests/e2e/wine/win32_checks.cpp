@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/common/about_text.h"
 #include "frontends/common/accelerators.h"
 #include "pictures/resource_ids.h"
 #include "tests/e2e/wine/dialog_check.h"
@@ -223,8 +224,8 @@ void checkDialogs(HMODULE module) {
                     {2, "#130", "#107", 14, 9, 20, 20, all, 0x50000003u},
                     {0xFFFF, "#130", "PC Zantor simulator", 37, 9, 79, 8,
                      visibleChild | kAlignMask | SS_NOPREFIX, visibleChild | SS_LEFT | SS_NOPREFIX},
-                    {0xFFFF, "#130", nullptr, 14, 74, 124, 45, visibleChild | kAlignMask,
-                     visibleChild | SS_CENTER},
+                    {0xFFFF, "#130", zantor::about::kContact, 14, 74, 124, 45,
+                     visibleChild | kAlignMask, visibleChild | SS_CENTER},
                     {IDOK, "#128", "OK", 61, 127, 30, 11, visibleChild | BS_TYPEMASK,
                      visibleChild | BS_DEFPUSHBUTTON},
                     {0xFFFF, "#130", "Version 1.0", 37, 19, 79, 8, visibleChild | kAlignMask,
