@@ -21,6 +21,8 @@ source "$E2E_LIB/wait.sh"
 source "$E2E_LIB/session.sh"
 # shellcheck source=tests/e2e/lib/pictures.sh
 source "$E2E_LIB/pictures.sh"
+# shellcheck source=tests/e2e/lib/stacking.sh
+source "$E2E_LIB/stacking.sh"
 # shellcheck source=tests/e2e/lib/keys.sh
 source "$E2E_LIB/keys.sh"
 # shellcheck source=tests/e2e/lib/report.sh

@@ -5,27 +5,6 @@
 # dialog can be opened behind it, Enter closes it, and the calculator then works again.
 # Each case starts its own copy; the runner ends what is left of it.
 
-# The top-level windows from the bottom of the stack to its top: the window manager's list
-# when one runs, the root window's children otherwise (xwininfo lists them top first).
-stacking() {
-  if [ -n "$WM_PID" ]; then
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'
-  else
-    xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}' | tac | tr '\n' ' '
-  fi
-}
-
-# stacked_above A B: window A lies above window B.
-stacked_above() {
-  local w at=0 a=-1 b=-1
-  for w in $(stacking); do
-    [ "$((w))" = "$(($1))" ] && a=$at
-    [ "$((w))" = "$(($2))" ] && b=$at
-    at=$((at + 1))
-  done
-  [ "$a" -ge 0 ] && [ "$b" -ge 0 ] && [ "$a" -gt "$b" ]
-}
-
 # second_start_over_dialog WM TITLE KEYS: starts the program (under openbox when WM is wm),
 # opens the dialog titled TITLE with KEYS typed on the calculator, starts the program again
 # and checks what the user is left with.
