@@ -1,0 +1,150 @@
+// The functions the page calls. Every one returns at once; the page repaints the canvas
+// from zw_pixels when a call says the face changed.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "display/display_text.h"
+#include "frontends/web/about_text.h"
+#include "frontends/web/pc_keys.h"
+#include "frontends/web/web_machine.h"
+#include "pictures/resource_ids.h"
+
+namespace {
+
+using zantor::web::WebMachine;
+
+WebMachine& machine() {
+    static WebMachine instance(zantor::embeddedResources());
+    return instance;
+}
+
+// What a command asks of the page besides a repaint.
+enum Action : int {
+    kNothing = 0,
+    kRepaint = 1,
+    kShowAbout = 2,
+    kShowLicence = 3,
+};
+
+// The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
+char keyText[2][64];
+
+std::string lastText;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zw_start() {
+    if (!machine().start()) return 0;
+    machine().paint();
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_width() {
+    return zantor::kWindowWidth;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_height() {
+    return zantor::kWindowHeight;
+}
+
+// The face as RGBA rows, top first, zw_width × zw_height, as of the last change.
+EMSCRIPTEN_KEEPALIVE const uint8_t* zw_pixels() {
+    return machine().rgba();
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_press_at(int x, int y) {
+    if (!machine().pressAt(x, y)) return kNothing;
+    machine().paint();
+    return kRepaint;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_release() {
+    if (!machine().release()) return kNothing;
+    machine().paint();
+    return kRepaint;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_tick() {
+    if (!machine().tick()) return kNothing;
+    machine().paint();
+    return kRepaint;
+}
+
+EMSCRIPTEN_KEEPALIVE char* zw_key_code_buffer() {
+    return keyText[0];
+}
+
+EMSCRIPTEN_KEEPALIVE char* zw_key_buffer() {
+    return keyText[1];
+}
+
+// The command of the PC key described in the two buffers, or 0.
+EMSCRIPTEN_KEEPALIVE int zw_command_for_key(int alt, int control, int shifted) {
+    keyText[0][sizeof keyText[0] - 1] = '\0';
+    keyText[1][sizeof keyText[1] - 1] = '\0';
+    return zantor::web::commandForKey(keyText[0], keyText[1], alt != 0, control != 0,
+                                      shifted != 0);
+}
+
+// Runs a key or menu command.
+EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
+    if (command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) {
+        if (!machine().pressCommand(command)) return kNothing;
+    } else if (command == IDM_ABOUT) {
+        return kShowAbout;
+    } else if (command == IDM_LICENCE) {
+        return kShowLicence;
+    } else if (command == IDM_EXIT) {
+        if (!machine().switchOff()) return kNothing;
+    } else {
+        return kNothing;
+    }
+    machine().paint();
+    return kRepaint;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_is_off() {
+    return machine().isOff() ? 1 : 0;
+}
+
+// The About box's lines, UTF-8, one a line: the caption first.
+EMSCRIPTEN_KEEPALIVE const char* zw_about_text() {
+    return zantor::web::aboutText();
+}
+
+// The licence resource's bytes, exactly; zw_licence_size of them.
+EMSCRIPTEN_KEEPALIVE const uint8_t* zw_licence() {
+    return zantor::embeddedResources().find(IDR_LICENCE, zantor::ResourceKind::Text).data;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_licence_size() {
+    return static_cast<int>(
+        zantor::embeddedResources().find(IDR_LICENCE, zantor::ResourceKind::Text).size);
+}
+
+// The key with `code`'s rectangle (left, top, right, bottom) in face pixels, for whoever needs
+// to know where a key is; false for a code that is no key.
+EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
+    if (code < 0 || code > 39) return 0;
+    static const zantor::KeyTable table = zantor::makeKeyTable();
+    const zantor::Rect rect = keyRect(table, code);
+    out[0] = rect.left;
+    out[1] = rect.top;
+    out[2] = rect.right;
+    out[3] = rect.bottom;
+    return 1;
+}
+
+// The display as one line with its annunciators, as the headless driver prints it.
+EMSCRIPTEN_KEEPALIVE const char* zw_screen_line() {
+    const zantor::Calculator* calculator = machine().calculator();
+    lastText = calculator != nullptr && calculator->display ? zantor::screenLine(*calculator->display)
+                                                            : std::string();
+    return lastText.c_str();
+}
+
+}  // extern "C"

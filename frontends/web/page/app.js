@@ -1,0 +1,203 @@
+// The page around the machine: draws its face into the canvas, passes pointer, touch and
+// keyboard input to it, runs its clock, and shows the menu and the two dialogs. Everything
+// the calculator does happens in the WebAssembly module.
+'use strict';
+
+(() => {
+  const canvas = document.getElementById('face');
+  const context = canvas.getContext('2d', { alpha: true });
+  const menu = document.getElementById('menu');
+  const aboutDialog = document.getElementById('about');
+  const licenceDialog = document.getElementById('licence');
+  const kTickMs = 500;
+  // What a call on the module asks of the page (see exports.cpp).
+  const kRepaint = 1, kShowAbout = 2, kShowLicence = 3;
+
+  let zw = null;
+  let frame = null;
+  let heldPointer = null;  // the one pointer holding a key down
+  let textEncoder = new TextEncoder();
+
+  function paint() {
+    context.putImageData(frame, 0, 0);
+  }
+
+  function act(action) {
+    if (action === kRepaint) paint();
+    else if (action === kShowAbout) showAbout();
+    else if (action === kShowLicence) showLicence();
+  }
+
+  // --- Size: the largest whole number of device pixels per face pixel that fits, or smooth
+  // scaling below one; never distorted.
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(window.innerWidth * ratio / canvas.width,
+                         window.innerHeight * ratio / canvas.height);
+    const scale = fit >= 1 ? Math.floor(fit) : fit;
+    canvas.style.width = (canvas.width * scale / ratio) + 'px';
+    canvas.style.height = (canvas.height * scale / ratio) + 'px';
+    canvas.classList.toggle('smooth', fit < 1);
+  }
+
+  // --- Pointer, mouse, touch and pen.
+  function facePoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+  }
+
+  function releaseHeld() {
+    if (heldPointer === null) return;
+    heldPointer = null;
+    act(zw._zw_release());
+  }
+
+  function onPointerDown(event) {
+    if (event.button !== 0 || heldPointer !== null || !menu.hidden) return;
+    event.preventDefault();
+    const [x, y] = facePoint(event);
+    heldPointer = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    act(zw._zw_press_at(x, y));
+  }
+
+  function onPointerUp(event) {
+    if (event.pointerId !== heldPointer) return;
+    releaseHeld();
+  }
+
+  // --- The context menu: a right click, a long press on the body, the Menu key.
+  function openMenu(x, y) {
+    releaseHeld();
+    menu.hidden = false;
+    const width = menu.offsetWidth, height = menu.offsetHeight;
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+    menu.querySelector('button').focus();
+  }
+
+  function closeMenu() {
+    menu.hidden = true;
+  }
+
+  function onContextMenu(event) {
+    event.preventDefault();
+    // A long press on a key only holds the key.
+    if (heldPointer !== null && event.pointerType !== 'mouse') return;
+    openMenu(event.clientX, event.clientY);
+  }
+
+  function onMenuClick(event) {
+    const item = event.target.closest('button');
+    if (!item) return;
+    closeMenu();
+    act(zw._zw_run_command(Number(item.dataset.command)));
+  }
+
+  // --- The dialogs, with the texts the desktop boxes show.
+  function cString(pointer) {
+    const bytes = zw.HEAPU8;
+    let end = pointer;
+    while (bytes[end] !== 0) ++end;
+    return new TextDecoder().decode(bytes.subarray(pointer, end));
+  }
+
+  function showAbout() {
+    releaseHeld();
+    const lines = cString(zw._zw_about_text()).split('\n');
+    document.getElementById('about-title').textContent = lines[0];
+    document.getElementById('about-lines').textContent = lines.slice(1, 4).join('\n');
+    document.getElementById('about-contact').textContent = lines.slice(4).join('\n');
+    aboutDialog.showModal();
+  }
+
+  function showLicence() {
+    releaseHeld();
+    const bytes = zw.HEAPU8.subarray(zw._zw_licence(), zw._zw_licence() + zw._zw_licence_size());
+    // The resource is single-byte text; every byte is shown, line ends as they are.
+    document.getElementById('licence-text').textContent =
+        new TextDecoder('windows-1252').decode(bytes);
+    licenceDialog.showModal();
+    licenceDialog.querySelector('pre').scrollTop = 0;
+  }
+
+  function dialogOpen() {
+    return aboutDialog.open || licenceDialog.open;
+  }
+
+  // --- The PC keys: the module's table says what each one does.
+  function writeText(pointer, text) {
+    const target = zw.HEAPU8.subarray(pointer, pointer + 63);
+    const { written } = textEncoder.encodeInto(text, target);
+    zw.HEAPU8[pointer + written] = 0;
+  }
+
+  function onKeyDown(event) {
+    if (dialogOpen()) return;  // the dialog's own keys
+    if (!menu.hidden) {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        closeMenu();
+        canvas.focus();
+      }
+      return;
+    }
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+      event.preventDefault();
+      const box = canvas.getBoundingClientRect();
+      openMenu(box.right, box.bottom);
+      return;
+    }
+    writeText(zw._zw_key_code_buffer(), event.code || '');
+    writeText(zw._zw_key_buffer(), event.key || '');
+    const command = zw._zw_command_for_key(event.altKey, event.ctrlKey || event.metaKey,
+                                           event.shiftKey);
+    if (command === 0) return;
+    event.preventDefault();
+    act(zw._zw_run_command(command));
+  }
+
+  function onVisibility() {
+    // A key held while the page goes away is let go.
+    if (document.hidden) releaseHeld();
+  }
+
+  function start(module) {
+    zw = module;
+    if (!zw._zw_start()) {
+      document.body.classList.add('failed');
+      return;
+    }
+    frame = new ImageData(
+        new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
+        zw._zw_width(), zw._zw_height());
+    paint();
+    performance.mark('zantor-painted');
+    canvas.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('pointerup', onPointerUp);
+    canvas.addEventListener('pointercancel', onPointerUp);
+    canvas.addEventListener('lostpointercapture', onPointerUp);
+    canvas.addEventListener('contextmenu', onContextMenu);
+    menu.addEventListener('click', onMenuClick);
+    document.addEventListener('pointerdown', (event) => {
+      if (!menu.hidden && !menu.contains(event.target)) closeMenu();
+    });
+    for (const dialog of [aboutDialog, licenceDialog]) {
+      dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
+      // Escape does not close the boxes on the desktop either.
+      dialog.addEventListener('cancel', (event) => event.preventDefault());
+    }
+    window.addEventListener('keydown', onKeyDown);
+    window.addEventListener('blur', releaseHeld);
+    document.addEventListener('visibilitychange', onVisibility);
+    setInterval(() => act(zw._zw_tick()), kTickMs);
+  }
+
+  layout();
+  window.addEventListener('resize', layout);
+  createZantor().then(start);
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+})();

@@ -1,0 +1,61 @@
+#pragma once
+// The calculator behind the page: one machine, its framebuffer as the RGBA the canvas takes,
+// and what OFF means in a page (the face stays, dark; ON starts a fresh machine).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/clock.h"
+#include "engine/calculator.h"
+#include "engine/window_host.h"
+#include "pictures/resources.h"
+#include "frontends/common/software_canvas.h"
+
+namespace zantor::web {
+
+// The browser's monotonic clock (performance.now).
+class BrowserClock : public Clock {
+  public:
+    uint32_t nowMs() const override;
+};
+
+class WebMachine : public WindowHost {
+  public:
+    explicit WebMachine(const ResourceSource& resources);
+    WebMachine(const WebMachine&) = delete;
+    WebMachine& operator=(const WebMachine&) = delete;
+
+    // False when the pictures are missing: the page then has nothing to show.
+    bool start();
+
+    // Each returns true when the face changed and wants repainting.
+    bool pressAt(int32_t x, int32_t y);
+    bool release();
+    bool tick();
+    bool pressCommand(int command);
+    // The same as the OFF key: the display goes dark and the machine waits for ON.
+    bool switchOff();
+
+    bool isOff() const { return off_; }
+    // None before start.
+    const Calculator* calculator() const { return calculator_.get(); }
+
+    // Paints the face into the RGBA buffer: opaque inside the window's outline, transparent
+    // (0, 0, 0, 0) outside it.
+    void paint();
+    const uint8_t* rgba() const { return rgba_.data(); }
+
+    void deactivate() override {}
+    void requestClose() override { off_ = true; }
+
+  private:
+    const ResourceSource& resources_;
+    BrowserClock clock_;
+    std::unique_ptr<Calculator> calculator_;
+    SoftwareCanvas canvas_;
+    std::vector<uint8_t> inside_;  // one byte a pixel: 1 inside the outline
+    std::vector<uint8_t> rgba_;
+    bool off_ = false;
+};
+
+}  // namespace zantor::web
