@@ -185,8 +185,14 @@
     });
     for (const dialog of [aboutDialog, licenceDialog]) {
       dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
-      // Escape does not close the boxes on the desktop either.
+      // Escape does not close the boxes on the desktop either; Enter is OK.
       dialog.addEventListener('cancel', (event) => event.preventDefault());
+      dialog.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        event.stopPropagation();  // not also the calculator's =
+        dialog.close();
+      });
     }
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('blur', releaseHeld);
