@@ -86,8 +86,7 @@ EMSCRIPTEN_KEEPALIVE char* zw_key_buffer() {
 EMSCRIPTEN_KEEPALIVE int zw_command_for_key(int alt, int control, int shifted) {
     keyText[0][sizeof keyText[0] - 1] = '\0';
     keyText[1][sizeof keyText[1] - 1] = '\0';
-    return zantor::web::commandForKey(keyText[0], keyText[1], alt != 0, control != 0,
-                                      shifted != 0);
+    return zantor::web::commandForKey(keyText[0], keyText[1], alt != 0, control != 0, shifted != 0);
 }
 
 // Runs a key or menu command.
@@ -142,8 +141,9 @@ EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
 // The display as one line with its annunciators, as the headless driver prints it.
 EMSCRIPTEN_KEEPALIVE const char* zw_screen_line() {
     const zantor::Calculator* calculator = machine().calculator();
-    lastText = calculator != nullptr && calculator->display ? zantor::screenLine(*calculator->display)
-                                                            : std::string();
+    lastText = calculator != nullptr && calculator->display
+                   ? zantor::screenLine(*calculator->display)
+                   : std::string();
     return lastText.c_str();
 }
 

@@ -74,7 +74,7 @@ bool isVirtualKey(uint16_t virtualKey, const char* code, const char* key) {
 // The character typed, when `key` is one ASCII character.
 char typedCharacter(const char* key) {
     return key[0] != '\0' && key[1] == '\0' && static_cast<unsigned char>(key[0]) < 0x80 ? key[0]
-                                                                                      : '\0';
+                                                                                         : '\0';
 }
 
 }  // namespace
@@ -86,9 +86,10 @@ uint16_t commandForKey(const char* code, const char* key, bool alt, bool control
         if (entry.alt != alt) continue;
         // A character entry matches what was typed, whichever keys made it (Shift and / give
         // ?); a virtual-key entry matches the key itself, the keypad's with Shift too.
-        const bool matches = entry.kind == AcceleratorKind::Character
-                                 ? typed != '\0' && static_cast<unsigned char>(typed) == entry.code
-                                 : (!shifted || isKeypad(code)) && isVirtualKey(entry.code, code, key);
+        const bool matches =
+            entry.kind == AcceleratorKind::Character
+                ? typed != '\0' && static_cast<unsigned char>(typed) == entry.code
+                : (!shifted || isKeypad(code)) && isVirtualKey(entry.code, code, key);
         if (matches) return entry.command;
     }
     return 0;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <new>
 
-#include "pictures/resource_ids.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/window_region.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor::web {
 

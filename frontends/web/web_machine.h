@@ -8,8 +8,8 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
-#include "pictures/resources.h"
 #include "frontends/common/software_canvas.h"
+#include "pictures/resources.h"
 
 namespace zantor::web {
 
