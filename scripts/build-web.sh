@@ -15,7 +15,7 @@ command -v emcmake >/dev/null || { echo "emscripten is missing: run scripts/inst
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -fno-exceptions -fno-rtti" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
     -DZANTOR_TESTS=OFF -DZANTOR_BENCH=OFF -DZANTOR_GTK=OFF >/dev/null
 cmake --build "$tree" -j "$jobs" --target zantor_web
 

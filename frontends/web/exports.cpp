@@ -3,9 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <string>
 
-#include "display/display_text.h"
 #include "frontends/web/about_text.h"
 #include "frontends/web/pc_keys.h"
 #include "frontends/web/web_machine.h"
@@ -31,7 +29,17 @@ enum Action : int {
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
 char keyText[2][64];
 
-std::string lastText;
+// The rectangle the last repaint changed: left, top, width, height.
+int32_t repainted[4];
+
+int repaint() {
+    const zantor::Rect& r = machine().paint();
+    repainted[0] = r.left;
+    repainted[1] = r.top;
+    repainted[2] = r.right - r.left;
+    repainted[3] = r.bottom - r.top;
+    return kRepaint;
+}
 
 }  // namespace
 
@@ -39,8 +47,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zw_start() {
     if (!machine().start()) return 0;
-    machine().paint();
+    repaint();
     return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const int32_t* zw_repainted() {
+    return repainted;
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_width() {
@@ -58,20 +70,17 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* zw_pixels() {
 
 EMSCRIPTEN_KEEPALIVE int zw_press_at(int x, int y) {
     if (!machine().pressAt(x, y)) return kNothing;
-    machine().paint();
-    return kRepaint;
+    return repaint();
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_release() {
     if (!machine().release()) return kNothing;
-    machine().paint();
-    return kRepaint;
+    return repaint();
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_tick() {
     if (!machine().tick()) return kNothing;
-    machine().paint();
-    return kRepaint;
+    return repaint();
 }
 
 EMSCRIPTEN_KEEPALIVE char* zw_key_code_buffer() {
@@ -102,8 +111,7 @@ EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
     } else {
         return kNothing;
     }
-    machine().paint();
-    return kRepaint;
+    return repaint();
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_is_off() {
@@ -136,15 +144,6 @@ EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
     out[2] = rect.right;
     out[3] = rect.bottom;
     return 1;
-}
-
-// The display as one line with its annunciators, as the headless driver prints it.
-EMSCRIPTEN_KEEPALIVE const char* zw_screen_line() {
-    const zantor::Calculator* calculator = machine().calculator();
-    lastText = calculator != nullptr && calculator->display
-                   ? zantor::screenLine(*calculator->display)
-                   : std::string();
-    return lastText.c_str();
 }
 
 }  // extern "C"

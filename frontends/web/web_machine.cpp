@@ -7,6 +7,7 @@
 
 #include "frontends/common/close_mark.h"
 #include "frontends/common/window_region.h"
+#include "frontends/web/drawn_bounds.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor::web {
@@ -14,6 +15,14 @@ namespace zantor::web {
 namespace {
 
 constexpr size_t kPixelCount = static_cast<size_t>(kWindowWidth) * kWindowHeight;
+
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.left >= a.right || a.top >= a.bottom) return b;
+    if (b.left >= b.right || b.top >= b.bottom) return a;
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
 
 }  // namespace
 
@@ -47,6 +56,7 @@ bool WebMachine::start() {
     fresh->setWindow(this);
     calculator_ = std::move(fresh);
     off_ = false;
+    wholeFace_ = true;
     return true;
 }
 
@@ -88,18 +98,42 @@ bool WebMachine::switchOff() {
     return true;
 }
 
-void WebMachine::paint() {
-    if (calculator_) calculator_->paint(canvas_, Rect{0, 0, kWindowWidth, kWindowHeight});
-    const std::vector<uint32_t>& pixels = canvas_.pixels();
-    uint8_t* out = rgba_.data();
-    for (size_t i = 0; i < kPixelCount; ++i, out += 4) {
-        const uint32_t rgb = pixels[i];
-        const uint8_t opaque = inside_[i] != 0 ? 0xFF : 0;
-        out[0] = static_cast<uint8_t>(rgb >> 16) & opaque;
-        out[1] = static_cast<uint8_t>(rgb >> 8) & opaque;
-        out[2] = static_cast<uint8_t>(rgb) & opaque;
-        out[3] = opaque;
+const Rect& WebMachine::paint() {
+    constexpr Rect kWhole{0, 0, kWindowWidth, kWindowHeight};
+    Rect overFace{};
+    if (calculator_) {
+        DrawnBounds drawn;
+        calculator_->paint(drawn, Rect{});
+        overFace = drawn.bounds();
     }
+    Rect dirty = kWhole;
+    if (!wholeFace_) {
+        dirty = unite(overFace, overFace_);
+    }
+    wholeFace_ = false;
+    overFace_ = overFace;
+    painted_ = dirty;
+    if (dirty.left >= dirty.right || dirty.top >= dirty.bottom) return painted_;
+    if (calculator_) calculator_->paint(canvas_, dirty);
+
+    const std::vector<uint32_t>& pixels = canvas_.pixels();
+    for (int32_t y = dirty.top; y < dirty.bottom; ++y) {
+        const size_t first =
+            static_cast<size_t>(y) * kWindowWidth + static_cast<size_t>(dirty.left);
+        const size_t count = static_cast<size_t>(dirty.right - dirty.left);
+        const uint32_t* in = &pixels[first];
+        const uint8_t* inside = &inside_[first];
+        uint8_t* out = &rgba_[first * 4];
+        for (size_t i = 0; i < count; ++i, out += 4) {
+            const uint32_t rgb = in[i];
+            const uint8_t opaque = inside[i] != 0 ? 0xFF : 0;
+            out[0] = static_cast<uint8_t>(rgb >> 16) & opaque;
+            out[1] = static_cast<uint8_t>(rgb >> 8) & opaque;
+            out[2] = static_cast<uint8_t>(rgb) & opaque;
+            out[3] = opaque;
+        }
+    }
+    return painted_;
 }
 
 }  // namespace zantor::web

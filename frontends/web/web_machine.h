@@ -41,8 +41,10 @@ class WebMachine : public WindowHost {
     const Calculator* calculator() const { return calculator_.get(); }
 
     // Paints the face into the RGBA buffer: opaque inside the window's outline, transparent
-    // (0, 0, 0, 0) outside it.
-    void paint();
+    // (0, 0, 0, 0) outside it. Only what can have changed since the last paint is painted:
+    // what was drawn over the face then and what is drawn over it now (the whole face after
+    // a start). Returns that rectangle.
+    const Rect& paint();
     const uint8_t* rgba() const { return rgba_.data(); }
 
     void deactivate() override {}
@@ -56,6 +58,9 @@ class WebMachine : public WindowHost {
     std::vector<uint8_t> inside_;  // one byte a pixel: 1 inside the outline
     std::vector<uint8_t> rgba_;
     bool off_ = false;
+    Rect overFace_{};        // what the last paint drew over the face
+    Rect painted_{};         // what the last paint painted
+    bool wholeFace_ = true;  // the next paint paints everything
 };
 
 }  // namespace zantor::web

@@ -18,8 +18,10 @@
   let heldPointer = null;  // the one pointer holding a key down
   let textEncoder = new TextEncoder();
 
+  // Only the part of the face the module repainted goes to the canvas.
   function paint() {
-    context.putImageData(frame, 0, 0);
+    const [left, top, width, height] = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 4);
+    if (width > 0 && height > 0) context.putImageData(frame, 0, 0, left, top, width, height);
   }
 
   function act(action) {
@@ -58,7 +60,12 @@
     event.preventDefault();
     const [x, y] = facePoint(event);
     heldPointer = event.pointerId;
-    canvas.setPointerCapture(event.pointerId);
+    // The release then comes here wherever the pointer goes.
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch {
+      // a pointer already gone: its pointerup has passed or will come as lostpointercapture
+    }
     act(zw._zw_press_at(x, y));
   }
 
