@@ -14,9 +14,16 @@ command -v emcmake >/dev/null || { echo "emscripten is missing: run scripts/inst
 # Debian's emscripten runs its optimiser on Node with Debian's acorn, which sits here.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -fno-exceptions -fno-rtti" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
-    -DZANTOR_TESTS=OFF -DZANTOR_BENCH=OFF -DZANTOR_GTK=OFF >/dev/null
+# emcc turns inlining off for -Oz, which leaves every small library function out of line: the
+# code is both larger and slower. Inlining on again gives the smallest module.
+size="-Oz -finline-functions -DNDEBUG"
+# (emcmake prints the command it runs; only a failure is worth showing.)
+if ! log=$(emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="$size" -DCMAKE_C_FLAGS_MINSIZEREL="$size" \
+    -DZANTOR_TESTS=OFF -DZANTOR_BENCH=OFF -DZANTOR_GTK=OFF 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 cmake --build "$tree" -j "$jobs" --target zantor_web
 
 rm -rf "$out.new"

@@ -32,21 +32,21 @@ uint32_t BrowserClock::nowMs() const {
 }
 
 WebMachine::WebMachine(const ResourceSource& resources)
-    : resources_(resources),
-      canvas_(kWindowWidth, kWindowHeight),
-      inside_(kPixelCount, 1),
-      rgba_(kPixelCount * 4, 0) {
-    const auto rows = makeWindowRegion(resources, IDB_FACE);
-    // Without an outline to cut, the whole rectangle shows.
-    if (!rows) return;
-    std::fill(inside_.begin(), inside_.end(), 0);
-    for (const Rect& run : *rows) {
-        if (run.top < 0 || run.top >= kWindowHeight) continue;
-        const int32_t left = std::max<int32_t>(run.left, 0);
-        const int32_t right = std::min<int32_t>(run.right, kWindowWidth);
-        for (int32_t x = left; x < right; ++x) {
-            inside_[static_cast<size_t>(run.top) * kWindowWidth + static_cast<size_t>(x)] = 1;
-        }
+    : resources_(resources), canvas_(kWindowWidth, kWindowHeight), rgba_(kPixelCount, 0) {
+    auto region = makeWindowRegion(resources, IDB_FACE);
+    if (region) {
+        runs_ = std::move(*region);
+    } else {
+        // Without an outline to cut, the whole rectangle shows.
+        runs_.reserve(kWindowHeight);
+        for (int32_t y = 0; y < kWindowHeight; ++y)
+            runs_.push_back(Rect{0, y, kWindowWidth, y + 1});
+    }
+    // The runs come row by row from the top; each row's first run, and the end.
+    size_t run = 0;
+    for (int32_t y = 0; y <= kWindowHeight; ++y) {
+        while (run < runs_.size() && runs_[run].top < y) ++run;
+        rowRuns_[static_cast<size_t>(y)] = run;
     }
 }
 
@@ -116,21 +116,20 @@ const Rect& WebMachine::paint() {
     if (dirty.left >= dirty.right || dirty.top >= dirty.bottom) return painted_;
     if (calculator_) calculator_->paint(canvas_, dirty);
 
+    // Pixels outside the outline stay (0, 0, 0, 0), as the buffer started.
     const std::vector<uint32_t>& pixels = canvas_.pixels();
     for (int32_t y = dirty.top; y < dirty.bottom; ++y) {
-        const size_t first =
-            static_cast<size_t>(y) * kWindowWidth + static_cast<size_t>(dirty.left);
-        const size_t count = static_cast<size_t>(dirty.right - dirty.left);
-        const uint32_t* in = &pixels[first];
-        const uint8_t* inside = &inside_[first];
-        uint8_t* out = &rgba_[first * 4];
-        for (size_t i = 0; i < count; ++i, out += 4) {
-            const uint32_t rgb = in[i];
-            const uint8_t opaque = inside[i] != 0 ? 0xFF : 0;
-            out[0] = static_cast<uint8_t>(rgb >> 16) & opaque;
-            out[1] = static_cast<uint8_t>(rgb >> 8) & opaque;
-            out[2] = static_cast<uint8_t>(rgb) & opaque;
-            out[3] = opaque;
+        const size_t row = static_cast<size_t>(y) * kWindowWidth;
+        for (size_t i = rowRuns_[static_cast<size_t>(y)]; i < rowRuns_[static_cast<size_t>(y) + 1];
+             ++i) {
+            const int32_t left = std::max(runs_[i].left, dirty.left);
+            const int32_t right = std::min(runs_[i].right, dirty.right);
+            for (int32_t x = left; x < right; ++x) {
+                // 0x00RRGGBB to the bytes R, G, B, 255 (little-endian).
+                const uint32_t rgb = pixels[row + static_cast<size_t>(x)];
+                rgba_[row + static_cast<size_t>(x)] =
+                    0xFF000000u | (rgb & 0x00FF00u) | (rgb >> 16 & 0xFFu) | (rgb & 0xFFu) << 16;
+            }
         }
     }
     return painted_;

@@ -1,6 +1,7 @@
 #pragma once
 // The calculator behind the page: one machine, its framebuffer as the RGBA the canvas takes,
 // and what OFF means in a page (the face stays, dark; ON starts a fresh machine).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,7 +46,7 @@ class WebMachine : public WindowHost {
     // what was drawn over the face then and what is drawn over it now (the whole face after
     // a start). Returns that rectangle.
     const Rect& paint();
-    const uint8_t* rgba() const { return rgba_.data(); }
+    const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(rgba_.data()); }
 
     void deactivate() override {}
     void requestClose() override { off_ = true; }
@@ -55,8 +56,9 @@ class WebMachine : public WindowHost {
     BrowserClock clock_;
     std::unique_ptr<Calculator> calculator_;
     SoftwareCanvas canvas_;
-    std::vector<uint8_t> inside_;  // one byte a pixel: 1 inside the outline
-    std::vector<uint8_t> rgba_;
+    std::vector<Rect> runs_;  // the outline: one-pixel-high runs, row by row
+    std::array<size_t, kWindowHeight + 1> rowRuns_{};  // row y's runs start at rowRuns_[y]
+    std::vector<uint32_t> rgba_;                       // R, G, B, A bytes a pixel
     bool off_ = false;
     Rect overFace_{};        // what the last paint drew over the face
     Rect painted_{};         // what the last paint painted

@@ -209,7 +209,20 @@
 
   layout();
   window.addEventListener('resize', layout);
-  createZantor().then(start);
+  // The module's bytes are on their way already (the page preloads them); compiled and
+  // instantiated at once on arrival, which is quicker than waiting for a worker thread on a
+  // busy machine.
+  createZantor({
+    instantiateWasm(imports, done) {
+      fetch('zantor.wasm', { credentials: 'same-origin' })
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => {
+            const module = new WebAssembly.Module(bytes);
+            done(new WebAssembly.Instance(module, imports), module);
+          });
+      return {};
+    },
+  }).then(start);
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   }
