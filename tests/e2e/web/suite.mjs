@@ -333,6 +333,21 @@ const cases = {
     await clickKeys(page, '2 + 2 =');
     await expectFace(page, '2 + 2 =', null, 'offline ');
     if (server.requests.length !== before) throw new Error(`offline, the server was asked for ${server.requests.slice(before)}`);
+    // Nothing kept but the worker's one cache of the page's own files.
+    const kept = await page.evaluate(async () => ({
+      cookie: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: await caches.keys(),
+      csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content || '',
+    }));
+    if (kept.cookie !== '' || kept.local !== 0 || kept.session !== 0 || kept.databases !== 0 || kept.caches.length !== 1) {
+      throw new Error(`the page keeps more than its cache: ${JSON.stringify(kept)}`);
+    }
+    for (const rule of ["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'"]) {
+      if (!kept.csp.includes(rule)) throw new Error(`the Content-Security-Policy lacks ${rule}: ${kept.csp}`);
+    }
   },
 
   async 'README sums keyed by clicks'({ open }) {

@@ -31,6 +31,12 @@ export async function openPage(browser, url, { width = 314, height = 560, scale 
     const target = request.url();
     if (!target.startsWith(origin + '/') && !target.startsWith('data:')) watch.foreign.push(target);
   });
+  // Whatever the page's Content-Security-Policy blocks is an error too.
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`CSP blocked ${event.blockedURI} (${event.violatedDirective})`);
+    });
+  });
   await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
   await page.goto(url, { waitUntil: 'load' });
   await waitPainted(page);
