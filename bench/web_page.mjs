@@ -1,15 +1,12 @@
 // Size, first paint and key-press figures of the web page. Run through bench/web_page.sh.
 //   node bench/web_page.mjs SITE_DIR [LOADS] [PRESSES]
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const require = createRequire(join(process.env.NODE_PATH || '.', 'x'));
 const { launchChromium } = await import(new URL('../tests/e2e/web/lib/browser.mjs', import.meta.url));
 const { startServer } = await import(new URL('../tests/e2e/web/lib/server.mjs', import.meta.url));
-void require;
 
 const [site, loadsArg = '20', pressesArg = '1000'] = process.argv.slice(2);
 const loads = Number(loadsArg), presses = Number(pressesArg);
@@ -46,7 +43,11 @@ const canvas = document.getElementById('face');
 canvas.getContext('2d').putImageData(new ImageData(canvas.width, canvas.height), 0, 0);
 performance.mark('zantor-painted');
 `);
-const server = await startServer(folder);
+// Cross-origin isolation gives the page a clock fine enough (5 µs, not 100) to time one press.
+const server = await startServer(folder, {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+});
 const browser = await launchChromium();
 
 // Navigation to the canvas drawn, in a fresh profile each time (nothing cached, no worker).
@@ -106,6 +107,7 @@ try {
     // Next frame: press, then look at the canvas in the very next animation frame.
     let onNextFrame = 0;
     const frames = 60;
+    window.dispatchEvent(new KeyboardEvent('keydown', { code: 'Escape', key: 'Escape', bubbles: true }));
     for (let i = 0; i < frames; ++i) {
       const [code, key] = i % 2 ? ['Escape', 'Escape'] : ['Numpad9', '9'];
       const before = context2d.getImageData(40, 60, 230, 60).data.join();
@@ -114,14 +116,14 @@ try {
         requestAnimationFrame(() => resolve(context2d.getImageData(40, 60, 230, 60).data.join())));
       if (after !== before) ++onNextFrame;
     }
-    return { handled, pointer, onNextFrame, frames };
+    return { handled, pointer, onNextFrame, frames, isolated: self.crossOriginIsolated };
   }, presses);
   await context.close();
   const report = (label, values) => {
     const sorted = [...values].sort((a, b) => a - b);
     console.log(`  ${label} median ${median(values).toFixed(3)} ms, 99th ${sorted[Math.floor(sorted.length * 0.99)].toFixed(3)} ms, worst ${sorted[sorted.length - 1].toFixed(3)} ms`);
   };
-  console.log(`Key presses (${presses} each; the page's clock is coarsened to 0.1 ms or so)`);
+  console.log(`Key presses (${presses} each, timed in the page${result.isolated ? '' : '; not isolated: the clock is coarse'})`);
   report('PC key (keydown → machine → repaint)   ', result.handled);
   report('pointer press and release, with repaints', result.pointer);
   console.log(`  new display in the next animation frame: ${result.onNextFrame} of ${result.frames}`);

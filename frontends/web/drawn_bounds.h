@@ -1,8 +1,9 @@
 #pragma once
-// A canvas that draws nothing and only records where drawing went: run the machine's paint
-// through it with an empty face rectangle, and it gives the bounds of everything painted over
-// the face (the display, the held key).
+// Where a paint drew over the face, as a few boxes: run the machine's paint through
+// DrawnBounds with an empty face rectangle and it records the display and the held key, which
+// lie far apart, as separate boxes, so that repainting them touches little else.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "frontends/common/window_size.h"
@@ -10,32 +11,37 @@
 
 namespace zantor::web {
 
+// Up to four boxes covering every rectangle added, cut to the window. A rectangle joins a box
+// it touches or nearly touches; with no box free, it joins the one that grows least.
+class Boxes {
+  public:
+    static constexpr int kMax = 4;
+
+    void add(const Rect& drawn);
+    void add(const Boxes& other) {
+        for (int i = 0; i < other.count_; ++i) add(other.boxes_[static_cast<size_t>(i)]);
+    }
+    int count() const { return count_; }
+    const Rect& operator[](int i) const { return boxes_[static_cast<size_t>(i)]; }
+
+  private:
+    std::array<Rect, kMax> boxes_{};
+    int count_ = 0;
+};
+
 class DrawnBounds : public Canvas {
   public:
     bool beginCopies(const BitmapCopy&) override { return true; }
-    void copyRect(const Rect& dest, Point, uint32_t) override { add(dest); }
+    void copyRect(const Rect& dest, Point, uint32_t) override { boxes_.add(dest); }
     void endCopies() override {}
     void setPixelBlack(int32_t x, int32_t y) override {
-        if (x < kWindowWidth && y < kWindowHeight) add(Rect{x, y, x + 1, y + 1});
+        if (x < kWindowWidth && y < kWindowHeight) boxes_.add(Rect{x, y, x + 1, y + 1});
     }
 
-    // The union of every rectangle drawn, cut to the window; empty (all zero) when none was.
-    const Rect& bounds() const { return bounds_; }
+    const Boxes& boxes() const { return boxes_; }
 
   private:
-    void add(const Rect& drawn) {
-        const Rect r{std::max<int32_t>(drawn.left, 0), std::max<int32_t>(drawn.top, 0),
-                     std::min(drawn.right, kWindowWidth), std::min(drawn.bottom, kWindowHeight)};
-        if (r.left >= r.right || r.top >= r.bottom) return;
-        if (bounds_.left >= bounds_.right) {
-            bounds_ = r;
-            return;
-        }
-        bounds_ = Rect{std::min(bounds_.left, r.left), std::min(bounds_.top, r.top),
-                       std::max(bounds_.right, r.right), std::max(bounds_.bottom, r.bottom)};
-    }
-
-    Rect bounds_{};
+    Boxes boxes_;
 };
 
 }  // namespace zantor::web

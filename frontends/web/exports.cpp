@@ -29,15 +29,19 @@ enum Action : int {
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
 char keyText[2][64];
 
-// The rectangle the last repaint changed: left, top, width, height.
-int32_t repainted[4];
+// The boxes the last repaint changed: their count, then left, top, width and height of each.
+int32_t repainted[1 + 4 * zantor::web::Boxes::kMax];
 
 int repaint() {
-    const zantor::Rect& r = machine().paint();
-    repainted[0] = r.left;
-    repainted[1] = r.top;
-    repainted[2] = r.right - r.left;
-    repainted[3] = r.bottom - r.top;
+    const zantor::web::Boxes& boxes = machine().paint();
+    repainted[0] = boxes.count();
+    for (int i = 0; i < boxes.count(); ++i) {
+        int32_t* out = &repainted[1 + 4 * i];
+        out[0] = boxes[i].left;
+        out[1] = boxes[i].top;
+        out[2] = boxes[i].right - boxes[i].left;
+        out[3] = boxes[i].bottom - boxes[i].top;
+    }
     return kRepaint;
 }
 

@@ -16,14 +16,6 @@ namespace {
 
 constexpr size_t kPixelCount = static_cast<size_t>(kWindowWidth) * kWindowHeight;
 
-// The smallest rectangle holding both; an empty one adds nothing.
-Rect unite(const Rect& a, const Rect& b) {
-    if (a.left >= a.right || a.top >= a.bottom) return b;
-    if (b.left >= b.right || b.top >= b.bottom) return a;
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 uint32_t BrowserClock::nowMs() const {
@@ -98,32 +90,39 @@ bool WebMachine::switchOff() {
     return true;
 }
 
-const Rect& WebMachine::paint() {
-    constexpr Rect kWhole{0, 0, kWindowWidth, kWindowHeight};
-    Rect overFace{};
+const Boxes& WebMachine::paint() {
+    Boxes overFace;
     if (calculator_) {
         DrawnBounds drawn;
         calculator_->paint(drawn, Rect{});
-        overFace = drawn.bounds();
+        overFace = drawn.boxes();
     }
-    Rect dirty = kWhole;
-    if (!wholeFace_) {
-        dirty = unite(overFace, overFace_);
+    painted_ = Boxes{};
+    if (wholeFace_) {
+        painted_.add(Rect{0, 0, kWindowWidth, kWindowHeight});
+    } else {
+        painted_.add(overFace_);
+        painted_.add(overFace);
     }
     wholeFace_ = false;
     overFace_ = overFace;
-    painted_ = dirty;
-    if (dirty.left >= dirty.right || dirty.top >= dirty.bottom) return painted_;
-    if (calculator_) calculator_->paint(canvas_, dirty);
+    for (int i = 0; i < painted_.count(); ++i) {
+        // The face under the box, then the display and the held key (whole, wherever they are).
+        if (calculator_) calculator_->paint(canvas_, painted_[i]);
+    }
+    for (int i = 0; i < painted_.count(); ++i) convert(painted_[i]);
+    return painted_;
+}
 
-    // Pixels outside the outline stay (0, 0, 0, 0), as the buffer started.
+// Pixels outside the outline stay (0, 0, 0, 0), as the buffer started.
+void WebMachine::convert(const Rect& box) {
     const std::vector<uint32_t>& pixels = canvas_.pixels();
-    for (int32_t y = dirty.top; y < dirty.bottom; ++y) {
+    for (int32_t y = box.top; y < box.bottom; ++y) {
         const size_t row = static_cast<size_t>(y) * kWindowWidth;
         for (size_t i = rowRuns_[static_cast<size_t>(y)]; i < rowRuns_[static_cast<size_t>(y) + 1];
              ++i) {
-            const int32_t left = std::max(runs_[i].left, dirty.left);
-            const int32_t right = std::min(runs_[i].right, dirty.right);
+            const int32_t left = std::max(runs_[i].left, box.left);
+            const int32_t right = std::min(runs_[i].right, box.right);
             for (int32_t x = left; x < right; ++x) {
                 // 0x00RRGGBB to the bytes R, G, B, 255 (little-endian).
                 const uint32_t rgb = pixels[row + static_cast<size_t>(x)];
@@ -132,7 +131,6 @@ const Rect& WebMachine::paint() {
             }
         }
     }
-    return painted_;
 }
 
 }  // namespace zantor::web

@@ -10,6 +10,7 @@
 #include "engine/calculator.h"
 #include "engine/window_host.h"
 #include "frontends/common/software_canvas.h"
+#include "frontends/web/drawn_bounds.h"
 #include "pictures/resources.h"
 
 namespace zantor::web {
@@ -44,14 +45,17 @@ class WebMachine : public WindowHost {
     // Paints the face into the RGBA buffer: opaque inside the window's outline, transparent
     // (0, 0, 0, 0) outside it. Only what can have changed since the last paint is painted:
     // what was drawn over the face then and what is drawn over it now (the whole face after
-    // a start). Returns that rectangle.
-    const Rect& paint();
+    // a start). Returns those boxes.
+    const Boxes& paint();
     const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(rgba_.data()); }
 
     void deactivate() override {}
     void requestClose() override { off_ = true; }
 
   private:
+    // The box of the framebuffer to the RGBA buffer.
+    void convert(const Rect& box);
+
     const ResourceSource& resources_;
     BrowserClock clock_;
     std::unique_ptr<Calculator> calculator_;
@@ -60,8 +64,8 @@ class WebMachine : public WindowHost {
     std::array<size_t, kWindowHeight + 1> rowRuns_{};  // row y's runs start at rowRuns_[y]
     std::vector<uint32_t> rgba_;                       // R, G, B, A bytes a pixel
     bool off_ = false;
-    Rect overFace_{};        // what the last paint drew over the face
-    Rect painted_{};         // what the last paint painted
+    Boxes overFace_;         // what the last paint drew over the face
+    Boxes painted_;          // what the last paint painted
     bool wholeFace_ = true;  // the next paint paints everything
 };
 

@@ -18,10 +18,12 @@
   let heldPointer = null;  // the one pointer holding a key down
   let textEncoder = new TextEncoder();
 
-  // Only the part of the face the module repainted goes to the canvas.
+  // Only the parts of the face the module repainted go to the canvas.
   function paint() {
-    const [left, top, width, height] = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 4);
-    if (width > 0 && height > 0) context.putImageData(frame, 0, 0, left, top, width, height);
+    const boxes = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 17);
+    for (let i = 0; i < boxes[0]; ++i) {
+      context.putImageData(frame, 0, 0, boxes[1 + 4 * i], boxes[2 + 4 * i], boxes[3 + 4 * i], boxes[4 + 4 * i]);
+    }
   }
 
   function act(action) {

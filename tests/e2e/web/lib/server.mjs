@@ -1,5 +1,5 @@
 // A static file server on 127.0.0.1 for one folder, on a free port, with a log of every
-// request it answered.
+// request it answered. `headers` are added to every answer.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -15,7 +15,7 @@ const kTypes = {
   '.json': 'application/json',
 };
 
-export async function startServer(folder) {
+export async function startServer(folder, headers = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -30,6 +30,7 @@ export async function startServer(folder) {
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        ...headers,
       });
       response.end(body);
     } catch {
