@@ -28,8 +28,11 @@ cmake --build "$tree" -j "$jobs" --target zantor_web
 
 rm -rf "$out.new"
 mkdir -p "$out.new"
-cp "$tree/frontends/web/zantor.js" "$tree/frontends/web/zantor.wasm" "$out.new/"
+cp "$tree/frontends/web/zantor.wasm" "$out.new/"
 cp frontends/web/page/* "$out.new/"
+# One script: emscripten's loader, then the page's own (one request less before the first paint).
+cat "$tree/frontends/web/zantor.js" frontends/web/page/app.js >"$out.new/zantor.js"
+rm "$out.new/app.js"
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 # The service worker's cache is named after the page's contents, so a new build replaces it.
 version=$(cd "$out.new" && cat $(ls | grep -v '^sw\.js$' | sort) | sha256sum | cut -c1-16)

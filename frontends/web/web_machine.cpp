@@ -24,7 +24,7 @@ uint32_t BrowserClock::nowMs() const {
 }
 
 WebMachine::WebMachine(const ResourceSource& resources)
-    : resources_(resources), canvas_(kWindowWidth, kWindowHeight), rgba_(kPixelCount, 0) {
+    : resources_(resources), canvas_(kWindowWidth, kWindowHeight), rgba_(kPixelCount) {
     auto region = makeWindowRegion(resources, IDB_FACE);
     if (region) {
         runs_ = std::move(*region);

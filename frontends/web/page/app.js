@@ -211,17 +211,12 @@
 
   layout();
   window.addEventListener('resize', layout);
-  // The module's bytes are on their way already (the page preloads them); compiled and
-  // instantiated at once on arrival, which is quicker than waiting for a worker thread on a
-  // busy machine.
+  // The module's bytes are on their way already (the page preloads them): compiled as they
+  // come, then instantiated at once.
+  const compiled = WebAssembly.compileStreaming(fetch('zantor.wasm', { credentials: 'same-origin' }));
   createZantor({
     instantiateWasm(imports, done) {
-      fetch('zantor.wasm', { credentials: 'same-origin' })
-          .then((response) => response.arrayBuffer())
-          .then((bytes) => {
-            const module = new WebAssembly.Module(bytes);
-            done(new WebAssembly.Instance(module, imports), module);
-          });
+      compiled.then((module) => done(new WebAssembly.Instance(module, imports), module));
       return {};
     },
   }).then(start);
