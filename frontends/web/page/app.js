@@ -10,12 +10,16 @@
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
   const kTickMs = 500;
+  const kLongPressMs = 600;  // a finger held this long on the body opens the menu
   // What a call on the module asks of the page (see exports.cpp).
   const kRepaint = 1, kShowAbout = 2, kShowLicence = 3;
 
   let zw = null;
   let frame = null;
-  let heldPointer = null;  // the one pointer holding a key down
+  let heldPointer = null;  // the one pointer pressed on the face, until it lets go
+  let keyHeld = false;  // and whether it pressed a key
+  let ticker = 0;
+  let longPress = 0;  // the timer of a finger held on the body
   let textEncoder = new TextEncoder();
 
   // Only the parts of the face the module repainted go to the canvas.
@@ -52,8 +56,10 @@
   }
 
   function releaseHeld() {
+    clearTimeout(longPress);
     if (heldPointer === null) return;
     heldPointer = null;
+    keyHeld = false;
     act(zw._zw_release());
   }
 
@@ -68,7 +74,14 @@
     } catch {
       // a pointer already gone: its pointerup has passed or will come as lostpointercapture
     }
-    act(zw._zw_press_at(x, y));
+    const action = zw._zw_press_at(x, y);
+    keyHeld = action !== 0;
+    act(action);
+    // Not every touch browser makes a context menu of a long press: the page times it itself.
+    if (!keyHeld && event.pointerType !== 'mouse') {
+      const { clientX, clientY } = event;
+      longPress = setTimeout(() => openMenu(clientX, clientY), kLongPressMs);
+    }
   }
 
   function onPointerUp(event) {
@@ -92,8 +105,8 @@
 
   function onContextMenu(event) {
     event.preventDefault();
-    // A long press on a key only holds the key.
-    if (heldPointer !== null && event.pointerType !== 'mouse') return;
+    // A long press on a key only holds the key; the page's own timer may have opened it.
+    if (keyHeld || !menu.hidden) return;
     openMenu(event.clientX, event.clientY);
   }
 
@@ -167,9 +180,20 @@
     act(zw._zw_run_command(command));
   }
 
+  // The 500 ms tick rests while the page is hidden; back in view, it catches up at once (a
+  // message whose time ran out meanwhile gives way).
+  function runTicks() {
+    clearInterval(ticker);
+    ticker = 0;
+    if (document.hidden) return;
+    act(zw._zw_tick());
+    ticker = setInterval(() => act(zw._zw_tick()), kTickMs);
+  }
+
   function onVisibility() {
     // A key held while the page goes away is let go.
     if (document.hidden) releaseHeld();
+    runTicks();
   }
 
   function start(module) {
@@ -206,7 +230,7 @@
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('blur', releaseHeld);
     document.addEventListener('visibilitychange', onVisibility);
-    setInterval(() => act(zw._zw_tick()), kTickMs);
+    runTicks();
   }
 
   layout();

@@ -203,6 +203,22 @@ const cases = {
       await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     }
     await expectFace(page, '7 * 6 = 9 9', null, 'after two two-finger touches ');
+    // A long press: on a key it only holds the key; on the body it opens the menu.
+    const longPress = async (touchPoint) => {
+      await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touchPoint] });
+      await sleep(1200);
+      const menu = await menuShown(page);
+      const face = await canvasPixels(page);
+      await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      return { menu, face };
+    };
+    const onKey = await longPress(await point('4', 3));
+    if (onKey.menu) throw new Error('a long press on a key opened the menu');
+    expectSame(onKey.face, '7 * 6 = 9 9', '4', 'a long press on 4 ');
+    const [bodyX, bodyY] = await pagePoint(page, 12, 300);
+    const onBody = await longPress({ x: bodyX, y: bodyY, id: 4 });
+    if (!onBody.menu) throw new Error('a long press on the body opened no menu');
+    await expectFace(page, '7 * 6 = 9 9 4', null, 'after the long presses ');
     await session.detach();
   },
 
