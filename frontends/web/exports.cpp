@@ -59,6 +59,11 @@ EMSCRIPTEN_KEEPALIVE const int32_t* zw_repainted() {
     return repainted;
 }
 
+// How many boxes zw_repainted can hold.
+EMSCRIPTEN_KEEPALIVE int zw_repaint_boxes() {
+    return zantor::web::Boxes::kMax;
+}
+
 EMSCRIPTEN_KEEPALIVE int zw_width() {
     return zantor::kWindowWidth;
 }

@@ -15,18 +15,18 @@
   const kRepaint = 1, kShowAbout = 2, kShowLicence = 3;
 
   let zw = null;
-  let frame = null;
+  let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
+  let repainted = null;  // the boxes of the last repaint: a count, then x, y, w, h of each
   let heldPointer = null;  // the one pointer pressed on the face, until it lets go
   let keyHeld = false;  // and whether it pressed a key
   let ticker = 0;
   let longPress = 0;  // the timer of a finger held on the body
-  let textEncoder = new TextEncoder();
+  const textEncoder = new TextEncoder();
 
   // Only the parts of the face the module repainted go to the canvas.
   function paint() {
-    const boxes = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 17);
-    for (let i = 0; i < boxes[0]; ++i) {
-      context.putImageData(frame, 0, 0, boxes[1 + 4 * i], boxes[2 + 4 * i], boxes[3 + 4 * i], boxes[4 + 4 * i]);
+    for (let i = 0, at = 1; i < repainted[0]; ++i, at += 4) {
+      context.putImageData(frame, 0, 0, repainted[at], repainted[at + 1], repainted[at + 2], repainted[at + 3]);
     }
   }
 
@@ -205,6 +205,7 @@
     frame = new ImageData(
         new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
         zw._zw_width(), zw._zw_height());
+    repainted = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 1 + 4 * zw._zw_repaint_boxes());
     paint();
     performance.mark('zantor-painted');
     canvas.addEventListener('pointerdown', onPointerDown);
