@@ -1,8 +1,8 @@
 // Size, first paint and key-press figures of the web page. Run through bench/web_page.sh.
 //   node bench/web_page.mjs SITE_DIR [LOADS] [PRESSES]
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { loadavg, tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 
 const { launchChromium } = await import(new URL('../tests/e2e/web/lib/browser.mjs', import.meta.url));
@@ -62,6 +62,7 @@ async function firstPaint(path) {
   return time;
 }
 
+console.log(`(load average ${loadavg().map((x) => x.toFixed(1)).join(' ')} when the browser started)`);
 try {
   const page = [], blank = [];
   await firstPaint('');  // the first start of anything is slower; not counted
@@ -97,12 +98,16 @@ try {
     // Pointer presses and releases at the 5 key, through the same path a finger takes.
     const box = canvas.getBoundingClientRect();
     const point = { clientX: box.left + 154 * box.width / 314, clientY: box.top + 450 * box.height / 560 };
-    const pointer = [];
+    const pointer = [], release = [];
     for (let i = 0; i < presses; ++i) {
-      const start = performance.now();
+      let start = performance.now();
       canvas.dispatchEvent(new PointerEvent('pointerdown', { ...point, button: 0, pointerId: 7, isPrimary: true, bubbles: true }));
-      canvas.dispatchEvent(new PointerEvent('pointerup', { ...point, button: 0, pointerId: 7, isPrimary: true, bubbles: true }));
       pointer.push(performance.now() - start);
+      start = performance.now();
+      canvas.dispatchEvent(new PointerEvent('pointerup', { ...point, button: 0, pointerId: 7, isPrimary: true, bubbles: true }));
+      release.push(performance.now() - start);
+      // Now and then a C, so the digits keep changing.
+      if (i % 10 === 9) window.dispatchEvent(new KeyboardEvent('keydown', { code: 'Escape', key: 'Escape', bubbles: true }));
     }
     // Next frame: press, then look at the canvas in the very next animation frame.
     let onNextFrame = 0;
@@ -116,16 +121,18 @@ try {
         requestAnimationFrame(() => resolve(context2d.getImageData(40, 60, 230, 60).data.join())));
       if (after !== before) ++onNextFrame;
     }
-    return { handled, pointer, onNextFrame, frames, isolated: self.crossOriginIsolated };
+    return { handled, pointer, release, onNextFrame, frames, isolated: self.crossOriginIsolated };
   }, presses);
   await context.close();
   const report = (label, values) => {
     const sorted = [...values].sort((a, b) => a - b);
-    console.log(`  ${label} median ${median(values).toFixed(3)} ms, 99th ${sorted[Math.floor(sorted.length * 0.99)].toFixed(3)} ms, worst ${sorted[sorted.length - 1].toFixed(3)} ms`);
+    const worst = sorted[sorted.length - 1];
+    console.log(`  ${label} median ${median(values).toFixed(3)} ms, 99th ${sorted[Math.floor(sorted.length * 0.99)].toFixed(3)} ms, worst ${worst.toFixed(3)} ms (press ${values.indexOf(worst) + 1})`);
   };
   console.log(`Key presses (${presses} each, timed in the page${result.isolated ? '' : '; not isolated: the clock is coarse'})`);
   report('PC key (keydown → machine → repaint)   ', result.handled);
-  report('pointer press and release, with repaints', result.pointer);
+  report('pointer press (pressed look and display)', result.pointer);
+  report('pointer release                         ', result.release);
   console.log(`  new display in the next animation frame: ${result.onNextFrame} of ${result.frames}`);
 } finally {
   await browser.close();
