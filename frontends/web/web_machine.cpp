@@ -56,7 +56,7 @@ bool WebMachine::pressAt(int32_t x, int32_t y) {
     if (!calculator_) return false;
     if (off_) {
         // Only ON does anything now, and it is a new start of the program.
-        if (!keyRect(calculator_->keys, key::kOn).contains(x, y) || !start()) return false;
+        if (!keyRect(calculator_->keys, key::kON).contains(x, y) || !start()) return false;
         calculator_->pressAt(x, y);
         return true;
     }
@@ -85,7 +85,7 @@ bool WebMachine::switchOff() {
     calculator_->releaseKey();
     // OFF is the orange shift and ON; the machine then asks to be closed.
     calculator_->pressKey(key::kOrange);
-    calculator_->pressKey(key::kOn);
+    calculator_->pressKey(key::kOFF.code);
     off_ = true;
     return true;
 }
