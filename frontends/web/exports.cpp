@@ -123,10 +123,6 @@ EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
     return repaint();
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_is_off() {
-    return machine().isOff() ? 1 : 0;
-}
-
 // The About box's lines, UTF-8, one a line: the caption first.
 EMSCRIPTEN_KEEPALIVE const char* zw_about_text() {
     return zantor::web::aboutText();
