@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frontends/web/about_text.h"
+#include "frontends/common/about_text.inc"
 #include "frontends/web/pc_keys.h"
 #include "frontends/web/web_machine.h"
 #include "pictures/resource_ids.h"
@@ -123,9 +123,15 @@ EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
     return repaint();
 }
 
-// The About box's lines, UTF-8, one a line: the caption first.
-EMSCRIPTEN_KEEPALIVE const char* zw_about_text() {
-    return zantor::web::aboutText();
+// The dialogs' texts, UTF-8, one a line: the About box's caption, product, version and build
+// lines, the licence viewer's caption, the button, then the About box's centred block (which
+// has line breaks of its own).
+EMSCRIPTEN_KEEPALIVE const char* zw_dialog_texts() {
+    static constexpr char kTexts[] = ZANTOR_ABOUT_CAPTION
+        "\n" ZANTOR_ABOUT_PRODUCT "\n" ZANTOR_ABOUT_VERSION
+        "\n" ZANTOR_ABOUT_BUILD_LABEL ZANTOR_ABOUT_BUILD_DATE "\n" ZANTOR_LICENCE_CAPTION
+        "\n" ZANTOR_DIALOG_OK "\n" ZANTOR_ABOUT_CONTACT;
+    return kTexts;
 }
 
 // The licence resource's bytes, exactly; zw_licence_size of them.

@@ -125,12 +125,19 @@
     return new TextDecoder().decode(bytes.subarray(pointer, end));
   }
 
+  // The dialogs' texts, as the module gives them (exports.cpp).
+  function dialogTexts() {
+    const [caption, product, version, build, licenceCaption, ok, ...contact] =
+        cString(zw._zw_dialog_texts()).split('\n');
+    return { caption, lines: [product, version, build], licenceCaption, ok, contact: contact.join('\n') };
+  }
+
   function showAbout() {
     releaseHeld();
-    const lines = cString(zw._zw_about_text()).split('\n');
-    document.getElementById('about-title').textContent = lines[0];
-    document.getElementById('about-lines').textContent = lines.slice(1, 4).join('\n');
-    document.getElementById('about-contact').textContent = lines.slice(4).join('\n');
+    const texts = dialogTexts();
+    document.getElementById('about-title').textContent = texts.caption;
+    document.getElementById('about-lines').textContent = texts.lines.join('\n');
+    document.getElementById('about-contact').textContent = texts.contact;
     aboutDialog.showModal();
   }
 
@@ -217,7 +224,10 @@
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();
     });
+    const texts = dialogTexts();
+    document.getElementById('licence-title').textContent = texts.licenceCaption;
     for (const dialog of [aboutDialog, licenceDialog]) {
+      dialog.querySelector('.ok').textContent = texts.ok;
       dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
       // Escape does not close the boxes on the desktop either; Enter is OK.
       dialog.addEventListener('cancel', (event) => event.preventDefault());

@@ -297,15 +297,27 @@ const cases = {
       throw new Error(`the menu has no "${label}"`);
     };
     await chooseFromMenu('About ...');
+    // The texts every front end shows, from their one source.
+    const source = readFileSync(join(root, 'frontends/common/about_text.inc'), 'utf8').replace(/\\\n/g, ' ');
+    const text = (name) => {
+      const found = new RegExp(`#define ${name}\\s+((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+)`).exec(source);
+      if (!found) throw new Error(`about_text.inc has no ${name}`);
+      return [...found[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]).join('').replace(/\\n/g, '\n');
+    };
     const about = await dialogText(page, 'about');
-    for (const line of ['About', 'PC Zantor simulator', 'Version 1.0', 'Build date: ', 'PC Zantor project',
-                        'Free to use, copy and share.']) {
-      if (about === null || !about.includes(line)) throw new Error(`About shows no "${line}": ${about}`);
+    const wanted = [text('ZANTOR_ABOUT_CAPTION'), text('ZANTOR_ABOUT_PRODUCT'), text('ZANTOR_ABOUT_VERSION'),
+                    text('ZANTOR_ABOUT_BUILD_LABEL') + text('ZANTOR_ABOUT_BUILD_DATE'),
+                    ...text('ZANTOR_ABOUT_CONTACT').split('\n').filter(Boolean), text('ZANTOR_DIALOG_OK')];
+    for (const line of wanted) {
+      if (about === null || !about.split('\n').includes(line)) throw new Error(`About shows no line "${line}": ${about}`);
     }
     await page.click('#about .ok');
     if ((await dialogText(page, 'about')) !== null) throw new Error('OK left About open');
 
     await chooseFromMenu('Licence agreement ...');
+    if (!(await dialogText(page, 'licence')).startsWith(text('ZANTOR_LICENCE_CAPTION'))) {
+      throw new Error('the licence viewer has not its caption');
+    }
     const shown = await page.evaluate(() => document.getElementById('licence-text').textContent);
     const resource = readFileSync(join(root, 'assets/licence.txt'));
     const expected = Array.from(resource, (byte) => String.fromCharCode(byte)).join('');
