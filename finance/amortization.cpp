@@ -1,8 +1,8 @@
 #include "finance/amortization.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "display/round_decimals.h"
@@ -11,7 +11,10 @@ namespace zantor {
 namespace {
 
 bool sameBits(double a, double b) {
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    uint64_t bitsA = 0, bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
 }
 
 // A stretch of one binade in which a quantity moves by additions of fixed amounts. Inside it

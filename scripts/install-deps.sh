@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, skipping those already present.
-#   scripts/install-deps.sh [build] [gui] [win32] [fuzz] [e2e] [package]   (no argument: all of them)
+#   scripts/install-deps.sh [build] [gui] [win32] [fuzz] [e2e] [package] [web]   (no argument: all of them)
 set -euo pipefail
 
 declare -A groups=(
@@ -11,14 +11,21 @@ declare -A groups=(
   [fuzz]="clang libclang-rt-14-dev"
   # The Debian package's and the Windows installer's tools and checks.
   [package]="lintian nsis appstream desktop-file-utils man-db groff-base"
+  [web]="emscripten chromium nodejs npm python3"
 )
 
+# Node and npm may come from another build of Node than Debian's: any on PATH will do.
+declare -A commands=([nodejs]=node [npm]=npm)
+
 wanted=("$@")
-[ ${#wanted[@]} -eq 0 ] && wanted=(build gui e2e win32 fuzz package)
+[ ${#wanted[@]} -eq 0 ] && wanted=(build gui e2e win32 fuzz package web)
 
 missing=()
 for group in "${wanted[@]}"; do
   for pkg in ${groups[$group]}; do
+    if [ -n "${commands[$pkg]:-}" ] && command -v "${commands[$pkg]}" >/dev/null; then
+      continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

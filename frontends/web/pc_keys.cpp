@@ -1,0 +1,98 @@
+#include "frontends/web/pc_keys.h"
+
+#include <array>
+#include <cstring>
+
+#include "frontends/common/accelerators.h"
+
+namespace zantor::web {
+
+namespace {
+
+// The KeyboardEvent.code names of each PC virtual key. The keypad's codes stay the same with
+// NumLock off, so Num 1 is Num 1 whatever the lock says.
+struct VirtualKeyCodes {
+    uint16_t virtualKey;
+    std::array<const char*, 2> codes;  // nullptr = unused
+};
+
+constexpr std::array<VirtualKeyCodes, 22> kVirtualKeys = {{
+    {0x60, {"Numpad0", nullptr}},
+    {0x61, {"Numpad1", nullptr}},
+    {0x62, {"Numpad2", nullptr}},
+    {0x63, {"Numpad3", nullptr}},
+    {0x64, {"Numpad4", nullptr}},
+    {0x65, {"Numpad5", nullptr}},
+    {0x66, {"Numpad6", nullptr}},
+    {0x67, {"Numpad7", nullptr}},
+    {0x68, {"Numpad8", nullptr}},
+    {0x69, {"Numpad9", nullptr}},
+    {0x6E, {"NumpadDecimal", "NumpadComma"}},
+    {0x0D, {"Enter", "NumpadEnter"}},
+    {0x6B, {"NumpadAdd", nullptr}},
+    {0x1B, {"Escape", nullptr}},
+    {0x6D, {"NumpadSubtract", nullptr}},
+    {0x71, {"F2", nullptr}},
+    {0x6A, {"NumpadMultiply", nullptr}},
+    {0x72, {"F3", nullptr}},
+    {0x6F, {"NumpadDivide", nullptr}},
+    {0x74, {"F5", nullptr}},
+    {0x08, {"Backspace", nullptr}},
+    {0x2D, {"Insert", nullptr}},
+}};
+
+bool same(const char* a, const char* b) {
+    return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+bool isKeypad(const char* code) {
+    return std::strncmp(code, "Numpad", 6) == 0;
+}
+
+// A letter's virtual key is the letter the layout types (as on the PC); a key that types no
+// plain letter with Alt held (some layouts make Alt+L a symbol) falls back to its place.
+bool isLetterKey(uint16_t virtualKey, const char* code, const char* key) {
+    if (virtualKey < 'A' || virtualKey > 'Z') return false;
+    const char typed = key[0] != '\0' && key[1] == '\0' ? key[0] : '\0';
+    if ((typed >= 'a' && typed <= 'z') || (typed >= 'A' && typed <= 'Z')) {
+        return (typed & ~0x20) == virtualKey;
+    }
+    return std::strlen(code) == 4 && std::strncmp(code, "Key", 3) == 0 && code[3] == virtualKey;
+}
+
+bool isVirtualKey(uint16_t virtualKey, const char* code, const char* key) {
+    if (isLetterKey(virtualKey, code, key)) return true;
+    for (const VirtualKeyCodes& names : kVirtualKeys) {
+        if (names.virtualKey != virtualKey) continue;
+        for (const char* name : names.codes) {
+            if (same(name, code)) return true;
+        }
+    }
+    return false;
+}
+
+// The character typed, when `key` is one ASCII character.
+char typedCharacter(const char* key) {
+    return key[0] != '\0' && key[1] == '\0' && static_cast<unsigned char>(key[0]) < 0x80 ? key[0]
+                                                                                         : '\0';
+}
+
+}  // namespace
+
+uint16_t commandForKey(const char* code, const char* key, bool alt, bool control, bool shifted) {
+    if (code == nullptr || key == nullptr || control) return 0;
+    const char typed = typedCharacter(key);
+    for (const Accelerator& entry : kAccelerators) {
+        if (entry.alt != alt) continue;
+        // A character entry matches what was typed, whichever keys made it (Shift and / give
+        // ?); a virtual-key entry matches the key itself, the keypad's with Shift too.
+        const bool matches =
+            entry.kind == AcceleratorKind::Character
+                ? typed != '\0' && static_cast<unsigned char>(typed) == entry.code
+                : (!shifted || isKeypad(code)) && isVirtualKey(entry.code, code, key);
+        if (matches) return entry.command;
+    }
+    return 0;
+}
+
+}  // namespace zantor::web

@@ -1,0 +1,13 @@
+#pragma once
+// The PC keys in a page: a KeyboardEvent's code and key turned into the command the shared
+// accelerator table gives them.
+#include <cstdint>
+
+namespace zantor::web {
+
+// `code` is KeyboardEvent.code ("Numpad1", "F2"), which names the key's place whatever the
+// layout; `key` is KeyboardEvent.key, the character typed ("/", "?", "l"). 0 when the key
+// has no command.
+uint16_t commandForKey(const char* code, const char* key, bool alt, bool control, bool shifted);
+
+}  // namespace zantor::web

@@ -1,0 +1,72 @@
+#pragma once
+// The calculator behind the page: one machine, its framebuffer as the RGBA the canvas takes,
+// and what OFF means in a page (the face stays, dark; ON starts a fresh machine).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/clock.h"
+#include "engine/calculator.h"
+#include "engine/window_host.h"
+#include "frontends/common/software_canvas.h"
+#include "frontends/web/drawn_bounds.h"
+#include "pictures/resources.h"
+
+namespace zantor::web {
+
+// The browser's monotonic clock (performance.now).
+class BrowserClock : public Clock {
+  public:
+    uint32_t nowMs() const override;
+};
+
+class WebMachine : public WindowHost {
+  public:
+    explicit WebMachine(const ResourceSource& resources);
+    WebMachine(const WebMachine&) = delete;
+    WebMachine& operator=(const WebMachine&) = delete;
+
+    // False when the pictures are missing: the page then has nothing to show.
+    bool start();
+
+    // Each returns true when the face changed and wants repainting.
+    bool pressAt(int32_t x, int32_t y);
+    bool release();
+    bool tick();
+    bool pressCommand(int command);
+    // The same as the OFF key: the display goes dark and the machine waits for ON.
+    bool switchOff();
+
+    bool isOff() const { return off_; }
+    // None before start.
+    const Calculator* calculator() const { return calculator_.get(); }
+
+    // Paints the face into the RGBA buffer: opaque inside the window's outline, transparent
+    // (0, 0, 0, 0) outside it. Only what can have changed since the last paint is painted:
+    // what was drawn over the face then and what is drawn over it now (the whole face after
+    // a start). Returns those boxes.
+    const Boxes& paint();
+    const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(rgba_.data()); }
+
+    void deactivate() override {}
+    void requestClose() override { off_ = true; }
+
+  private:
+    // The box of the framebuffer to the RGBA buffer.
+    void convert(const Rect& box);
+
+    const ResourceSource& resources_;
+    BrowserClock clock_;
+    std::unique_ptr<Calculator> calculator_;
+    SoftwareCanvas canvas_;
+    std::vector<Rect> runs_;  // the outline: one-pixel-high runs, row by row
+    std::array<size_t, kWindowHeight + 1> rowRuns_{};  // row y's runs start at rowRuns_[y]
+    std::vector<uint32_t> rgba_;                       // R, G, B, A bytes a pixel
+    bool off_ = false;
+    Boxes overFace_;         // what the last paint drew over the face
+    Boxes painted_;          // what the last paint painted
+    bool wholeFace_ = true;  // the next paint paints everything
+};
+
+}  // namespace zantor::web

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the web page: the machine compiled to WebAssembly with Debian's emscripten, and the
+# page's own files, into the static folder build/web/ that any static web server can serve.
+#   scripts/build-web.sh            (then e.g. python3 -m http.server -d build/web 8000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+tree=$root/build/web-wasm
+out=$root/build/web
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 8 ] && jobs=8
+
+command -v emcmake >/dev/null || { echo "emscripten is missing: run scripts/install-deps.sh web" >&2; exit 1; }
+# Debian's emscripten runs its optimiser on Node with Debian's acorn, which sits here.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# emcc turns inlining off for -Oz, which leaves every small library function out of line: the
+# code is both larger and slower. Inlining on again gives the smallest module.
+size="-Oz -finline-functions -DNDEBUG"
+# (emcmake prints the command it runs; only a failure is worth showing.)
+if ! log=$(emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="$size" -DCMAKE_C_FLAGS_MINSIZEREL="$size" \
+    -DZANTOR_TESTS=OFF -DZANTOR_BENCH=OFF -DZANTOR_GTK=OFF 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
+cmake --build "$tree" -j "$jobs" --target zantor_web
+
+rm -rf "$out.new"
+mkdir -p "$out.new"
+cp "$tree/frontends/web/zantor.wasm" "$out.new/"
+cp frontends/web/page/* "$out.new/"
+# One script: emscripten's loader, then the page's own (one request less before the first paint).
+cat "$tree/frontends/web/zantor.js" frontends/web/page/app.js >"$out.new/zantor.js"
+rm "$out.new/app.js"
+python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
+# The service worker's cache is named after the page's contents, so a new build replaces it.
+version=$(cd "$out.new" && cat $(ls | grep -v '^sw\.js$' | sort) | sha256sum | cut -c1-16)
+files=$(cd "$out.new" && ls | grep -v '^sw\.js$' | sort | sed 's/.*/"&"/' | paste -sd, -)
+sed -i "s/@VERSION@/$version/; s/@FILES@/[\".\/\",$files]/" "$out.new/sw.js"
+rm -rf "$out"
+mv "$out.new" "$out"
+echo "build/web: $(ls "$out" | tr '\n' ' ')"

@@ -1,0 +1,71 @@
+// The page's PC keys: what KeyboardEvent.code and .key say, and the command they give.
+#include "frontends/web/pc_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace zantor::web {
+namespace {
+
+struct KeyCase {
+    const char* code;
+    const char* key;
+    bool alt, control, shifted;
+    uint16_t command;
+};
+
+class PcKeysTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(PcKeysTest, GivesTheTablesCommand) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(commandForKey(c.code, c.key, c.alt, c.control, c.shifted), c.command)
+        << c.code << " " << c.key << (c.alt ? " Alt" : "") << (c.control ? " Ctrl" : "")
+        << (c.shifted ? " Shift" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PcKeysTest,
+    ::testing::Values(
+        // The keypad by its place: NumLock on or off, Shift or not.
+        KeyCase{"Numpad0", "0", false, false, false, 201},
+        KeyCase{"Numpad1", "1", false, false, false, 206},
+        KeyCase{"Numpad1", "End", false, false, false, 206},
+        KeyCase{"Numpad1", "1", false, false, true, 206},
+        KeyCase{"Numpad9", "PageUp", false, false, false, 218},
+        KeyCase{"NumpadDecimal", ",", false, false, false, 202},
+        KeyCase{"NumpadDecimal", "Delete", false, false, false, 202},
+        KeyCase{"NumpadAdd", "+", false, false, false, 204},
+        KeyCase{"NumpadSubtract", "-", false, false, false, 209},
+        KeyCase{"NumpadMultiply", "*", false, false, false, 214},
+        KeyCase{"NumpadDivide", "/", false, false, false, 219},
+        KeyCase{"NumpadEnter", "Enter", false, false, false, 203},
+        // The other keys, with Shift up only, as on the PC.
+        KeyCase{"Enter", "Enter", false, false, false, 203},
+        KeyCase{"Escape", "Escape", false, false, false, 205},
+        KeyCase{"F2", "F2", false, false, false, 210}, KeyCase{"F2", "F2", false, false, true, 0},
+        KeyCase{"F3", "F3", false, false, false, 215},
+        KeyCase{"F5", "F5", false, false, false, 220},
+        KeyCase{"Backspace", "Backspace", false, false, false, 229},
+        KeyCase{"Insert", "Insert", false, false, false, 230},
+        // Ctrl takes every key out; keys with no meaning give none.
+        KeyCase{"Numpad1", "1", false, true, false, 0},
+        KeyCase{"Digit1", "1", false, false, false, 0},
+        KeyCase{"KeyL", "l", false, false, false, 0}, KeyCase{"", "", false, false, false, 0},
+        // Alt shortcuts: characters as typed, letters as the layout types them.
+        KeyCase{"Slash", "/", true, false, false, 104},
+        KeyCase{"Slash", "?", true, false, true, 104},
+        KeyCase{"Minus", "?", true, false, true, 104},  // a layout with ? elsewhere
+        KeyCase{"KeyL", "l", true, false, false, 32771},
+        KeyCase{"KeyL", "L", true, false, true, 0},              // Shift is no part of Alt+L
+        KeyCase{"KeyL", "\xC2\xAC", true, false, false, 32771},  // Alt+L typing a symbol
+        KeyCase{"KeyQ", "q", true, false, false, 105},
+        KeyCase{"KeyA", "q", true, false, false, 105},  // AZERTY: Q where QWERTY has A
+        KeyCase{"KeyQ", "a", true, false, false, 0}, KeyCase{"KeyX", "x", true, false, false, 105},
+        KeyCase{"Numpad1", "1", true, false, false, 0}));
+
+TEST(PcKeys, NoTextIsNoKey) {
+    EXPECT_EQ(commandForKey(nullptr, "1", false, false, false), 0);
+    EXPECT_EQ(commandForKey("Numpad1", nullptr, false, false, false), 0);
+}
+
+}  // namespace
+}  // namespace zantor::web
