@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "frontends/common/accelerators.h"
+#include "frontends/common/keyboard_map.h"
 
 namespace zantor::gtk {
 namespace {
@@ -24,6 +27,57 @@ struct KeyCase {
 };
 
 class PcKeys : public ::testing::TestWithParam<KeyCase> {};
+
+// A test name from a case's words: "Num 1, NumLock on" is Num1NumLockOn; a symbol standing
+// alone or after + is spelt out ("Alt+/" is AltSlash, "main row +" MainRowPlus).
+std::string caseName(const char* what) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* p = what; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c)) {
+            name += static_cast<char>(wordStart ? std::toupper(c) : c);
+            wordStart = false;
+            continue;
+        }
+        const bool alone = (p == what || p[-1] == ' ' || p[-1] == '+') &&
+                           (p[1] == '\0' || p[1] == ' ' || p[1] == ')');
+        const char* word = nullptr;
+        switch (c) {
+            case '/':
+                word = "Slash";
+                break;
+            case '*':
+                word = "Star";
+                break;
+            case '.':
+                word = "Point";
+                break;
+            case '?':
+                word = "Question";
+                break;
+            case ',':
+                word = alone ? "Comma" : nullptr;
+                break;
+            case '-':
+                word = alone ? "Minus" : nullptr;
+                break;
+            case '+':
+                word = alone ? "Plus" : nullptr;
+                break;
+            default:
+                break;
+        }
+        if (word != nullptr) name += word;
+        wordStart = true;
+    }
+    return name;
+}
+
+template <typename Case>
+std::string nameOf(const ::testing::TestParamInfo<Case>& info) {
+    return caseName(info.param.what);
+}
 
 TEST_P(PcKeys, GivesTheTablesCommand) {
     const KeyCase& c = GetParam();
@@ -44,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Num /", GDK_KEY_KP_Divide, kNumLock, 219},
                       KeyCase{"Num *", GDK_KEY_KP_Multiply, kNone, 214},
                       KeyCase{"Num -", GDK_KEY_KP_Subtract, kNone, 209},
-                      KeyCase{"Num +", GDK_KEY_KP_Add, kNone, 204}));
+                      KeyCase{"Num +", GDK_KEY_KP_Add, kNone, 204}),
+    nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     EditingAndFunctionKeys, PcKeys,
@@ -56,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Insert", GDK_KEY_Insert, kNone, 230},
                       KeyCase{"Shift+F2 is no entry", GDK_KEY_F2, kShift, 0},
                       KeyCase{"Ctrl+Num 1 is no entry", GDK_KEY_KP_1, GDK_CONTROL_MASK, 0},
-                      KeyCase{"Alt+Num 1 is no entry", GDK_KEY_KP_1, kAlt, 0}));
+                      KeyCase{"Alt+Num 1 is no entry", GDK_KEY_KP_1, kAlt, 0}),
+    nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(AltCommands, PcKeys,
                          ::testing::Values(KeyCase{"Alt+/", GDK_KEY_slash, kAlt, 104},
@@ -68,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(AltCommands, PcKeys,
                                                    GdkModifierType(kAlt | GDK_LOCK_MASK), 105},
                                            KeyCase{"Alt+X", GDK_KEY_x, kAlt, 105},
                                            KeyCase{"Q without Alt", GDK_KEY_q, kNone, 0},
-                                           KeyCase{"/ without Alt", GDK_KEY_slash, kNone, 0}));
+                                           KeyCase{"/ without Alt", GDK_KEY_slash, kNone, 0}),
+                         nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(KeysWithoutEntry, PcKeys,
                          ::testing::Values(KeyCase{"Num_Lock", GDK_KEY_Num_Lock, kNone, 0},
@@ -78,7 +135,80 @@ INSTANTIATE_TEST_SUITE_P(KeysWithoutEntry, PcKeys,
                                            KeyCase{"F1", GDK_KEY_F1, kNone, 0},
                                            KeyCase{"F4", GDK_KEY_F4, kNone, 0},
                                            KeyCase{"letter a", GDK_KEY_a, kNone, 0},
-                                           KeyCase{"Alt+A", GDK_KEY_a, kAlt, 0}));
+                                           KeyCase{"Alt+A", GDK_KEY_a, kAlt, 0}),
+                         nameOf<KeyCase>);
+
+// Keys the accelerators leave, as X reports them, through the keyboard map beside them.
+struct MapCase {
+    const char* what;
+    guint keyval;
+    GdkModifierType state;
+    PcAction action;
+    int shift;
+    KeyCode code;  // -1: no entry
+};
+
+class MapKeys : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MapKeys, PressTheMapsEntry) {
+    const MapCase& c = GetParam();
+    ASSERT_EQ(commandForKey(c.keyval, c.state), 0) << "an accelerator's key";
+    const std::optional<PcKey> key = pcKeyOf(c.keyval, c.state);
+    const KeyboardEntry* entry = key ? findKeyboardEntry(*key) : nullptr;
+    if (c.code < 0 && c.action == PcAction::Key) {
+        EXPECT_EQ(entry, nullptr) << (entry != nullptr ? entry->name : "");
+        return;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->action, c.action) << entry->name;
+    if (c.action == PcAction::Key) {
+        EXPECT_EQ(entry->stroke.shift, c.shift) << entry->name;
+        EXPECT_EQ(entry->stroke.code, c.code) << entry->name;
+    }
+}
+
+constexpr auto kControl = GDK_CONTROL_MASK;
+constexpr auto kCaps = GDK_LOCK_MASK;
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, MapKeys,
+    ::testing::Values(
+        MapCase{"main row 1", GDK_KEY_1, kNone, PcAction::Key, shift::kNone, key::k1},
+        MapCase{"digit typed with Shift on a layout with shifted digits", GDK_KEY_1, kShift,
+                PcAction::Key, shift::kNone, key::k1},
+        MapCase{"main row + typed with Shift", GDK_KEY_plus, kShift, PcAction::Key, shift::kNone,
+                key::kAdd},
+        MapCase{"main row * typed with Shift", GDK_KEY_asterisk, kShift, PcAction::Key,
+                shift::kNone, key::kMultiply},
+        MapCase{"comma", GDK_KEY_comma, kNone, PcAction::Key, shift::kNone, key::kPoint},
+        MapCase{"times sign", GDK_KEY_multiply, kNone, PcAction::Key, shift::kNone, key::kMultiply},
+        MapCase{"superscript two", GDK_KEY_twosuperior, kNone, PcAction::Key, shift::kOrange,
+                key::kAdd},
+        MapCase{"caret typed after its dead key", GDK_KEY_asciicircum, kShift, PcAction::Key,
+                shift::kOrange, key::kMultiply},
+        MapCase{"letter v", GDK_KEY_v, kNone, PcAction::Key, shift::kNone, key::kPv},
+        MapCase{"letter V with Caps Lock", GDK_KEY_V, kCaps, PcAction::Key, shift::kNone, key::kPv},
+        MapCase{"Shift and V", GDK_KEY_V, kShift, PcAction::Key, shift::kOrange, key::kPv},
+        MapCase{"Shift and Enter", GDK_KEY_Return, kShift, PcAction::Key, shift::kOrange,
+                key::kEquals},
+        MapCase{"Shift and Esc", GDK_KEY_Escape, kShift, PcAction::Key, shift::kOrange,
+                key::kClear},
+        MapCase{"Shift and Backspace", GDK_KEY_BackSpace, kShift, PcAction::Key, shift::kOrange,
+                key::kBackspace},
+        MapCase{"Shift and F5", GDK_KEY_F5, kShift, PcAction::Key, shift::kOrange,
+                key::kChangeSign},
+        MapCase{"Ctrl and M", GDK_KEY_m, kControl, PcAction::Key, shift::kNone, key::kToM},
+        MapCase{"Ctrl and C", GDK_KEY_c, kControl, PcAction::Copy, 0, 0},
+        MapCase{"Ctrl and Insert", GDK_KEY_Insert, kControl, PcAction::Copy, 0, 0},
+        MapCase{"Ctrl and V", GDK_KEY_v, kControl, PcAction::Paste, 0, 0},
+        MapCase{"Shift and Insert", GDK_KEY_Insert, kShift, PcAction::Paste, 0, 0},
+        MapCase{"Super and V", GDK_KEY_v, GDK_SUPER_MASK, PcAction::Key, 0, -1},
+        MapCase{"Alt and V", GDK_KEY_v, kAlt, PcAction::Key, 0, -1},
+        MapCase{"Ctrl and Num 1", GDK_KEY_KP_1, kControl, PcAction::Key, 0, -1},
+        MapCase{"Shift and F2", GDK_KEY_F2, kShift, PcAction::Key, 0, -1},
+        MapCase{"Num_Lock", GDK_KEY_Num_Lock, kNone, PcAction::Key, 0, -1},
+        MapCase{"letter a", GDK_KEY_a, kNone, PcAction::Key, 0, -1}),
+    nameOf<MapCase>);
 
 // Each entry of the shared table must be reachable from some key, or a PC key would be lost.
 // PC keys are X's Latin-1 printable keys and its function and keypad keys (0xFF00 up).
