@@ -73,3 +73,30 @@ case_paste_from_clipboard() {
     type_keys Return
     expect_window_soon "then Enter" 5 + 2.5 +/- E 3 +/- =
 }
+
+# tooltip_shown: a tooltip window of the program is on the screen.
+tooltip_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+    done
+    return 1
+}
+
+# A key tip names the PC keys of the key under a resting pointer, once the pointer has moved;
+# a click goes through to the key and takes the tip away.
+case_key_tip() {
+    start_session nowm && start_app || return 1
+    # The window came up under the pointer, which has not moved: no tip.
+    sleep 1
+    ! tooltip_shown || fail "a tip came up under a pointer that never moved" || return 1
+    local xy
+    xy=$(key_centre PV) || return 1
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$WID" $xy mousemove_relative 1 1
+    wait_for "the key tip" 5 tooltip_shown || return 1
+    xdotool click 1
+    wait_for "the tip to go" 5 tooltip_absent || return 1
+    expect_window_soon "PV clicked under its tip" PV
+}
+tooltip_absent() { ! tooltip_shown; }

@@ -51,6 +51,30 @@ else
   not_ok "the clipboard checks" "xclip is missing: run scripts/install-deps.sh e2e"
 fi
 
+# A key tip: a popup of the program without a title, once the pointer has moved onto a key
+# and rests there; a click goes through to the key and takes the tip away.
+tip_shown() { [ -n "$(program_windows '^$')" ]; }
+wait_for_tip() {
+  local want=$1 deadline=$((SECONDS + 5))
+  while :; do
+    if tip_shown; then [ "$want" = shown ] && return 0; else [ "$want" = gone ] && return 0; fi
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+xdotool key Escape
+mapped+=(C)
+xdotool mousemove --window "$window" 156 173 mousemove_relative 1 1
+if wait_for_tip shown; then
+  ok "a pointer resting on a key shows its key tip"
+else
+  not_ok "a pointer resting on a key shows its key tip"
+fi
+xdotool click 1
+mapped+=(PV)
+if wait_for_tip gone; then ok "a click takes the key tip away"; else not_ok "a click takes the key tip away"; fi
+expect_display "a click under the key tip presses the key" "${mapped[@]}"
+
 focus "$window"
 xdotool key alt+x
 expect_exit_zero "Alt+X still exits after the keyboard map's checks"
