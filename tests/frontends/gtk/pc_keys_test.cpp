@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "display/test_names.h"
 #include "frontends/common/accelerators.h"
 #include "frontends/common/keyboard_map.h"
 
@@ -28,55 +28,9 @@ struct KeyCase {
 
 class PcKeys : public ::testing::TestWithParam<KeyCase> {};
 
-// A test name from a case's words: "Num 1, NumLock on" is Num1NumLockOn; a symbol standing
-// alone or after + is spelt out ("Alt+/" is AltSlash, "main row +" MainRowPlus).
-std::string caseName(const char* what) {
-    std::string name;
-    bool wordStart = true;
-    for (const char* p = what; *p != '\0'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c)) {
-            name += static_cast<char>(wordStart ? std::toupper(c) : c);
-            wordStart = false;
-            continue;
-        }
-        const bool alone = (p == what || p[-1] == ' ' || p[-1] == '+') &&
-                           (p[1] == '\0' || p[1] == ' ' || p[1] == ')');
-        const char* word = nullptr;
-        switch (c) {
-            case '/':
-                word = "Slash";
-                break;
-            case '*':
-                word = "Star";
-                break;
-            case '.':
-                word = "Point";
-                break;
-            case '?':
-                word = "Question";
-                break;
-            case ',':
-                word = alone ? "Comma" : nullptr;
-                break;
-            case '-':
-                word = alone ? "Minus" : nullptr;
-                break;
-            case '+':
-                word = alone ? "Plus" : nullptr;
-                break;
-            default:
-                break;
-        }
-        if (word != nullptr) name += word;
-        wordStart = true;
-    }
-    return name;
-}
-
 template <typename Case>
 std::string nameOf(const ::testing::TestParamInfo<Case>& info) {
-    return caseName(info.param.what);
+    return ::zantor::testing::nameOfText(info.param.what);
 }
 
 TEST_P(PcKeys, GivesTheTablesCommand) {
@@ -86,19 +40,20 @@ TEST_P(PcKeys, GivesTheTablesCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, PcKeys,
-    ::testing::Values(KeyCase{"Num 1, NumLock on", GDK_KEY_KP_1, kNumLock, 206},
-                      KeyCase{"Num 1, NumLock off", GDK_KEY_KP_End, kNone, 206},
-                      KeyCase{"Num 0, NumLock off", GDK_KEY_KP_Insert, kNone, 201},
-                      KeyCase{"Num 5, NumLock off", GDK_KEY_KP_Begin, kNone, 212},
-                      KeyCase{"Num 9, NumLock off", GDK_KEY_KP_Prior, kNone, 218},
+    ::testing::Values(KeyCase{"Num 1 with NumLock on", GDK_KEY_KP_1, kNumLock, 206},
+                      KeyCase{"Num 1 with NumLock off", GDK_KEY_KP_End, kNone, 206},
+                      KeyCase{"Num 0 with NumLock off", GDK_KEY_KP_Insert, kNone, 201},
+                      KeyCase{"Num 5 with NumLock off", GDK_KEY_KP_Begin, kNone, 212},
+                      KeyCase{"Num 9 with NumLock off", GDK_KEY_KP_Prior, kNone, 218},
                       KeyCase{"Num 7 with Shift flipping NumLock", GDK_KEY_KP_7, kShift, 216},
-                      KeyCase{"Num . NumLock off", GDK_KEY_KP_Delete, kNone, 202},
-                      KeyCase{"Num , of a decimal-comma layout", GDK_KEY_KP_Separator, kNone, 202},
+                      KeyCase{"Num point with NumLock off", GDK_KEY_KP_Delete, kNone, 202},
+                      KeyCase{"Num comma of a decimal comma layout", GDK_KEY_KP_Separator, kNone,
+                              202},
                       KeyCase{"Num Enter", GDK_KEY_KP_Enter, kNone, 203},
-                      KeyCase{"Num /", GDK_KEY_KP_Divide, kNumLock, 219},
-                      KeyCase{"Num *", GDK_KEY_KP_Multiply, kNone, 214},
-                      KeyCase{"Num -", GDK_KEY_KP_Subtract, kNone, 209},
-                      KeyCase{"Num +", GDK_KEY_KP_Add, kNone, 204}),
+                      KeyCase{"Num slash", GDK_KEY_KP_Divide, kNumLock, 219},
+                      KeyCase{"Num star", GDK_KEY_KP_Multiply, kNone, 214},
+                      KeyCase{"Num minus", GDK_KEY_KP_Subtract, kNone, 209},
+                      KeyCase{"Num plus", GDK_KEY_KP_Add, kNone, 204}),
     nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,33 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F5", GDK_KEY_F5, kNone, 220},
                       KeyCase{"Backspace", GDK_KEY_BackSpace, kNone, 229},
                       KeyCase{"Insert", GDK_KEY_Insert, kNone, 230},
-                      KeyCase{"Shift+F2 is no entry", GDK_KEY_F2, kShift, 0},
-                      KeyCase{"Ctrl+Num 1 is no entry", GDK_KEY_KP_1, GDK_CONTROL_MASK, 0},
-                      KeyCase{"Alt+Num 1 is no entry", GDK_KEY_KP_1, kAlt, 0}),
+                      KeyCase{"Shift and F2 is no entry", GDK_KEY_F2, kShift, 0},
+                      KeyCase{"Ctrl and Num 1 is no entry", GDK_KEY_KP_1, GDK_CONTROL_MASK, 0},
+                      KeyCase{"Alt and Num 1 is no entry", GDK_KEY_KP_1, kAlt, 0}),
     nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(AltCommands, PcKeys,
-                         ::testing::Values(KeyCase{"Alt+/", GDK_KEY_slash, kAlt, 104},
-                                           KeyCase{"Alt+? (Shift and /)", GDK_KEY_question,
-                                                   GdkModifierType(kAlt | kShift), 104},
-                                           KeyCase{"Alt+L", GDK_KEY_l, kAlt, 32771},
-                                           KeyCase{"Alt+Q", GDK_KEY_q, kAlt, 105},
-                                           KeyCase{"Alt+Q with Caps Lock", GDK_KEY_Q,
+                         ::testing::Values(KeyCase{"Alt and slash", GDK_KEY_slash, kAlt, 104},
+                                           KeyCase{"Alt and question mark as Shift and slash",
+                                                   GDK_KEY_question, GdkModifierType(kAlt | kShift),
+                                                   104},
+                                           KeyCase{"Alt and L", GDK_KEY_l, kAlt, 32771},
+                                           KeyCase{"Alt and Q", GDK_KEY_q, kAlt, 105},
+                                           KeyCase{"Alt and Q with Caps Lock", GDK_KEY_Q,
                                                    GdkModifierType(kAlt | GDK_LOCK_MASK), 105},
-                                           KeyCase{"Alt+X", GDK_KEY_x, kAlt, 105},
+                                           KeyCase{"Alt and X", GDK_KEY_x, kAlt, 105},
                                            KeyCase{"Q without Alt", GDK_KEY_q, kNone, 0},
-                                           KeyCase{"/ without Alt", GDK_KEY_slash, kNone, 0}),
+                                           KeyCase{"slash without Alt", GDK_KEY_slash, kNone, 0}),
                          nameOf<KeyCase>);
 
 INSTANTIATE_TEST_SUITE_P(KeysWithoutEntry, PcKeys,
-                         ::testing::Values(KeyCase{"Num_Lock", GDK_KEY_Num_Lock, kNone, 0},
+                         ::testing::Values(KeyCase{"NumLock key", GDK_KEY_Num_Lock, kNone, 0},
                                            KeyCase{"main row 1", GDK_KEY_1, kNone, 0},
-                                           KeyCase{"main row +", GDK_KEY_plus, kShift, 0},
+                                           KeyCase{"main row plus", GDK_KEY_plus, kShift, 0},
                                            KeyCase{"Delete", GDK_KEY_Delete, kNone, 0},
                                            KeyCase{"F1", GDK_KEY_F1, kNone, 0},
                                            KeyCase{"F4", GDK_KEY_F4, kNone, 0},
                                            KeyCase{"letter a", GDK_KEY_a, kNone, 0},
-                                           KeyCase{"Alt+A", GDK_KEY_a, kAlt, 0}),
+                                           KeyCase{"Alt and A", GDK_KEY_a, kAlt, 0}),
                          nameOf<KeyCase>);
 
 // Keys the accelerators leave, as X reports them, through the keyboard map beside them.
@@ -176,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"main row 1", GDK_KEY_1, kNone, PcAction::Key, shift::kNone, key::k1},
         MapCase{"digit typed with Shift on a layout with shifted digits", GDK_KEY_1, kShift,
                 PcAction::Key, shift::kNone, key::k1},
-        MapCase{"main row + typed with Shift", GDK_KEY_plus, kShift, PcAction::Key, shift::kNone,
+        MapCase{"main row plus typed with Shift", GDK_KEY_plus, kShift, PcAction::Key, shift::kNone,
                 key::kAdd},
-        MapCase{"main row * typed with Shift", GDK_KEY_asterisk, kShift, PcAction::Key,
+        MapCase{"main row star typed with Shift", GDK_KEY_asterisk, kShift, PcAction::Key,
                 shift::kNone, key::kMultiply},
         MapCase{"comma", GDK_KEY_comma, kNone, PcAction::Key, shift::kNone, key::kPoint},
         MapCase{"times sign", GDK_KEY_multiply, kNone, PcAction::Key, shift::kNone, key::kMultiply},
@@ -206,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"Alt and V", GDK_KEY_v, kAlt, PcAction::Key, 0, -1},
         MapCase{"Ctrl and Num 1", GDK_KEY_KP_1, kControl, PcAction::Key, 0, -1},
         MapCase{"Shift and F2", GDK_KEY_F2, kShift, PcAction::Key, 0, -1},
-        MapCase{"Num_Lock", GDK_KEY_Num_Lock, kNone, PcAction::Key, 0, -1},
+        MapCase{"NumLock key", GDK_KEY_Num_Lock, kNone, PcAction::Key, 0, -1},
         MapCase{"letter a", GDK_KEY_a, kNone, PcAction::Key, 0, -1}),
     nameOf<MapCase>);
 
