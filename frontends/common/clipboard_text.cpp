@@ -101,11 +101,12 @@ bool isDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
-constexpr KeyStroke kDigitKeys[10] = {{shift::kNone, key::k0}, {shift::kNone, key::k1},
-                                      {shift::kNone, key::k2}, {shift::kNone, key::k3},
-                                      {shift::kNone, key::k4}, {shift::kNone, key::k5},
-                                      {shift::kNone, key::k6}, {shift::kNone, key::k7},
-                                      {shift::kNone, key::k8}, {shift::kNone, key::k9}};
+constexpr KeyStroke kPointKey{ShiftState::kNone, key::kPoint};
+constexpr KeyStroke kChangeSignKey{ShiftState::kNone, key::kChangeSign};
+
+KeyStroke digitKey(char32_t digit) {
+    return KeyStroke{ShiftState::kNone, kDigitKeys[digit - '0']};
+}
 
 void push(PasteKeys& keys, KeyStroke stroke) {
     if (keys.size < keys.strokes.size()) keys.strokes[keys.size++] = stroke;
@@ -118,7 +119,7 @@ bool integerDigits(const char32_t* begin, const char32_t* end, char32_t group, b
     bool grouped = false;
     for (const char32_t* p = begin; p != end; ++p) {
         if (isDigit(*p)) {
-            push(keys, kDigitKeys[*p - '0']);
+            push(keys, digitKey(*p));
             ++count;
             ++inGroup;
             continue;
@@ -207,17 +208,17 @@ std::optional<PasteKeys> pasteKeys(std::string_view utf8, int32_t decimalMark) {
     if (!integerDigits(begin, pointAt, group, spaces > 0, keys, integerCount)) return std::nullopt;
     int fractionCount = 0;
     if (point != 0) {
-        push(keys, KeyStroke{shift::kNone, key::kPoint});
+        push(keys, kPointKey);
         for (const char32_t* p = pointAt + 1; p != mantissaEnd; ++p) {
             if (!isDigit(*p)) return std::nullopt;
-            push(keys, kDigitKeys[*p - '0']);
+            push(keys, digitKey(*p));
             ++fractionCount;
         }
     }
     if (integerCount + fractionCount == 0) return std::nullopt;
     // A leading point keys a 0 before it.
     int cells = (integerCount == 0 ? 1 : integerCount) + fractionCount;
-    if (negative) push(keys, KeyStroke{shift::kNone, key::kChangeSign});
+    if (negative) push(keys, kChangeSignKey);
 
     if (mantissaEnd != end) {
         const char32_t* p = mantissaEnd + 1;
@@ -227,12 +228,12 @@ std::optional<PasteKeys> pasteKeys(std::string_view utf8, int32_t decimalMark) {
             ++p;
         }
         if (p == end || end - p > kMaxExponentDigits) return std::nullopt;
-        push(keys, KeyStroke{shift::kOrange, key::kChangeSign});
-        if (exponentNegative) push(keys, KeyStroke{shift::kNone, key::kChangeSign});
+        push(keys, key::kE);
+        if (exponentNegative) push(keys, kChangeSignKey);
         cells += 1 + (exponentNegative ? 1 : 0) + static_cast<int>(end - p);
         for (; p != end; ++p) {
             if (!isDigit(*p)) return std::nullopt;
-            push(keys, kDigitKeys[*p - '0']);
+            push(keys, digitKey(*p));
         }
     }
     if (cells > kDigitCells) return std::nullopt;
@@ -240,8 +241,8 @@ std::optional<PasteKeys> pasteKeys(std::string_view utf8, int32_t decimalMark) {
 }
 
 bool pasteNumber(Calculator& calc, std::string_view utf8) {
-    if (!calc.display || !calc.isOn || calc.shift != shift::kNone ||
-        calc.prefixMode != prefix::kNone) {
+    if (!calc.display || !calc.isOn || calc.shift != ShiftState::kNone ||
+        calc.prefixMode != PrefixMode::kNone) {
         return false;
     }
     const std::optional<PasteKeys> keys = pasteKeys(utf8, calc.display->decimalMark);

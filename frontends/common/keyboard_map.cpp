@@ -9,10 +9,7 @@ namespace zantor {
 namespace {
 
 constexpr KeyStroke plain(KeyCode code) {
-    return KeyStroke{shift::kNone, code};
-}
-constexpr KeyStroke orange(KeyCode code) {
-    return KeyStroke{shift::kOrange, code};
+    return KeyStroke{ShiftState::kNone, code};
 }
 
 // A character typed, however the layout types it.
@@ -30,11 +27,11 @@ constexpr KeyboardEntry controlLetter(char32_t c, bool shifted, KeyStroke stroke
                                       const char* name) {
     return KeyboardEntry{PcKey{c, NamedKey::None, shifted, true}, PcAction::Key, stroke, name};
 }
-constexpr KeyboardEntry shiftNamed(NamedKey key, KeyStroke stroke, const char* name) {
-    return KeyboardEntry{PcKey{0, key, true}, PcAction::Key, stroke, name};
+constexpr KeyboardEntry shiftNamed(NamedKey named, KeyStroke stroke, const char* name) {
+    return KeyboardEntry{PcKey{0, named, true}, PcAction::Key, stroke, name};
 }
-constexpr KeyboardEntry command(PcKey key, PcAction action, const char* name) {
-    return KeyboardEntry{key, action, KeyStroke{}, name};
+constexpr KeyboardEntry command(PcKey pcKey, PcAction action, const char* name) {
+    return KeyboardEntry{pcKey, action, KeyStroke{}, name};
 }
 
 constexpr std::array kMap = {
@@ -60,57 +57,57 @@ constexpr std::array kMap = {
     typed('=', plain(key::kEquals), "="),
     typed('%', plain(key::kPercent), "%"),
     // Orange labels that are characters of their own.
-    typed('^', orange(key::kMultiply), "^"),
-    typed('(', orange(key::kRm), "("),
-    typed(')', orange(key::kMPlus), ")"),
-    typed('!', orange(key::k3), "!"),
-    typed(U'²', orange(key::kAdd), "²"),
+    typed('^', key::kPower, "^"),
+    typed('(', key::kOpenParen, "("),
+    typed(')', key::kCloseParen, ")"),
+    typed('!', key::kFactorial, "!"),
+    typed(U'²', key::kSquare, "²"),
     // A letter for each key with a name, Shift with it for the orange label on the same key.
     letter('n', plain(key::kN), "N"),
-    shiftLetter('n', orange(key::kN), "Shift+N"),
-    letter('i', plain(key::kIYr), "I"),
-    shiftLetter('i', orange(key::kIYr), "Shift+I"),
-    letter('v', plain(key::kPv), "V"),
-    shiftLetter('v', orange(key::kPv), "Shift+V"),
-    letter('p', plain(key::kPmt), "P"),
-    shiftLetter('p', orange(key::kPmt), "Shift+P"),
-    letter('f', plain(key::kFv), "F"),
-    shiftLetter('f', orange(key::kFv), "Shift+F"),
-    letter('u', plain(key::kMu), "U"),
-    letter('c', plain(key::kCst), "C"),
-    shiftLetter('c', orange(key::kCst), "Shift+C"),
-    letter('t', plain(key::kPrc), "T"),
-    shiftLetter('t', orange(key::kPrc), "Shift+T"),
-    letter('m', plain(key::kMar), "M"),
-    shiftLetter('m', orange(key::kMar), "Shift+M"),
-    letter('r', plain(key::kRcl), "R"),
-    shiftLetter('r', orange(key::kRcl), "Shift+R"),
+    shiftLetter('n', key::kXPYR, "Shift+N"),
+    letter('i', plain(key::kIYR), "I"),
+    shiftLetter('i', key::kNOM, "Shift+I"),
+    letter('v', plain(key::kPV), "V"),
+    shiftLetter('v', key::kEFF, "Shift+V"),
+    letter('p', plain(key::kPMT), "P"),
+    shiftLetter('p', key::kPYR, "Shift+P"),
+    letter('f', plain(key::kFV), "F"),
+    shiftLetter('f', key::kAMORT, "Shift+F"),
+    letter('u', plain(key::kMU), "U"),
+    letter('c', plain(key::kCST), "C"),
+    shiftLetter('c', key::kIRRYR, "Shift+C"),
+    letter('t', plain(key::kPRC), "T"),
+    shiftLetter('t', key::kNPV, "Shift+T"),
+    letter('m', plain(key::kMAR), "M"),
+    shiftLetter('m', key::kBEGEND, "Shift+M"),
+    letter('r', plain(key::kRCL), "R"),
+    shiftLetter('r', key::kSTO, "Shift+R"),
     letter('k', plain(key::kK), "K"),
-    shiftLetter('k', orange(key::kK), "Shift+K"),
-    letter('j', plain(key::kCashFlow), "J"),
-    shiftLetter('j', orange(key::kCashFlow), "Shift+J"),
+    shiftLetter('k', key::kSWAP, "Shift+K"),
+    letter('j', plain(key::kCFj), "J"),
+    shiftLetter('j', key::kNj, "Shift+J"),
     letter('s', plain(key::kSigmaPlus), "S"),
-    shiftLetter('s', orange(key::kSigmaPlus), "Shift+S"),
+    shiftLetter('s', key::kSigmaMinus, "Shift+S"),
     // ON alone: OFF closes the window, so it takes two keys, as on the calculator (F2, O).
-    letter('o', plain(key::kOn), "O"),
+    letter('o', plain(key::kON), "O"),
     // Letters that name an orange label themselves.
-    letter('e', orange(key::kChangeSign), "E"),
-    shiftLetter('e', orange(key::k1), "Shift+E"),
-    letter('l', orange(key::k2), "L"),
-    letter('d', orange(key::kEquals), "D"),
-    letter('b', orange(key::kMar), "B"),
+    letter('e', key::kE, "E"),
+    shiftLetter('e', key::kExp, "Shift+E"),
+    letter('l', key::kLN, "L"),
+    letter('d', key::kDISP, "D"),
+    letter('b', key::kBEGEND, "B"),
     // The M register on Ctrl, Shift again for the orange labels.
     controlLetter('m', false, plain(key::kToM), "Ctrl+M"),
-    controlLetter('m', true, orange(key::kToM), "Ctrl+Shift+M"),
-    controlLetter('r', false, plain(key::kRm), "Ctrl+R"),
-    controlLetter('r', true, orange(key::kRm), "Ctrl+Shift+R"),
+    controlLetter('m', true, key::kCLSigma, "Ctrl+Shift+M"),
+    controlLetter('r', false, plain(key::kRM), "Ctrl+R"),
+    controlLetter('r', true, key::kOpenParen, "Ctrl+Shift+R"),
     controlLetter('p', false, plain(key::kMPlus), "Ctrl+P"),
-    controlLetter('p', true, orange(key::kMPlus), "Ctrl+Shift+P"),
+    controlLetter('p', true, key::kCloseParen, "Ctrl+Shift+P"),
     // Shift with an accelerator's key gives its key's orange label.
-    shiftNamed(NamedKey::Escape, orange(key::kClear), "Shift+Esc"),
-    shiftNamed(NamedKey::Backspace, orange(key::kBackspace), "Shift+Backspace"),
-    shiftNamed(NamedKey::F5, orange(key::kChangeSign), "Shift+F5"),
-    shiftNamed(NamedKey::Enter, orange(key::kEquals), "Shift+Enter"),
+    shiftNamed(NamedKey::Escape, key::kCALL, "Shift+Esc"),
+    shiftNamed(NamedKey::Backspace, key::kRND, "Shift+Backspace"),
+    shiftNamed(NamedKey::F5, key::kE, "Shift+F5"),
+    shiftNamed(NamedKey::Enter, key::kDISP, "Shift+Enter"),
     // The clipboard, with both the usual keys and the older ones.
     command(PcKey{'c', NamedKey::None, false, true}, PcAction::Copy, "Ctrl+C"),
     command(PcKey{0, NamedKey::Insert, false, true}, PcAction::Copy, "Ctrl+Insert"),
@@ -133,10 +130,6 @@ bool matches(const PcKey& entry, const PcKey& key) {
     return !isLetter(entry.character) || key.shift == entry.shift;
 }
 
-bool sameStroke(KeyStroke a, KeyStroke b) {
-    return a.shift == b.shift && a.code == b.code;
-}
-
 // The PC keys that press a label directly: the map's, then the accelerator table's.
 std::string directKeys(KeyStroke stroke) {
     std::string keys;
@@ -145,9 +138,9 @@ std::string directKeys(KeyStroke stroke) {
         keys += name;
     };
     for (const KeyboardEntry& entry : kMap) {
-        if (entry.action == PcAction::Key && sameStroke(entry.stroke, stroke)) add(entry.name);
+        if (entry.action == PcAction::Key && entry.stroke == stroke) add(entry.name);
     }
-    if (stroke.shift == shift::kNone) {
+    if (stroke.shift == ShiftState::kNone) {
         for (const Accelerator& a : kAccelerators) {
             if (a.command == IDM_KEY_FIRST + stroke.code) add(a.name);
         }
@@ -175,8 +168,8 @@ const KeyboardEntry* findKeyboardEntry(const PcKey& key) {
 }
 
 void pressStroke(Calculator& calc, KeyStroke stroke) {
-    if (stroke.shift != shift::kNone && calc.shift != stroke.shift) {
-        const KeyCode shiftKey = stroke.shift == shift::kOrange ? key::kOrange : key::kPurple;
+    if (stroke.shift != ShiftState::kNone && calc.shift != stroke.shift) {
+        const KeyCode shiftKey = stroke.shift == ShiftState::kOrange ? key::kOrange : key::kPurple;
         calc.pressCommand(IDM_KEY_FIRST + shiftKey);
     }
     calc.pressCommand(IDM_KEY_FIRST + stroke.code);
@@ -188,9 +181,9 @@ std::string pcKeysOfKey(KeyCode code) {
     for (const KeyName& label : keyNames()) {
         if (label.aliasOf != nullptr || label.stroke.code != code) continue;
         std::string keys = directKeys(label.stroke);
-        if (keys.empty() && label.stroke.shift != shift::kNone) {
+        if (keys.empty() && label.stroke.shift != ShiftState::kNone) {
             const KeyCode shiftKey =
-                label.stroke.shift == shift::kOrange ? key::kOrange : key::kPurple;
+                label.stroke.shift == ShiftState::kOrange ? key::kOrange : key::kPurple;
             keys = firstKey(shiftKey) + ", then " + firstKey(code);
         }
         if (keys.empty()) continue;

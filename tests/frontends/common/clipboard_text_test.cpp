@@ -85,7 +85,7 @@ TEST_P(PasteText, KeysTheNumberOrNothing) {
     if (c.keys == nullptr) {
         EXPECT_FALSE(pasted);
         EXPECT_EQ(screen(), before);
-        EXPECT_EQ(display().error, error::kNone);
+        EXPECT_EQ(display().error, ErrorCode::kNone);
         // Nothing half done: the next digit starts its number as it would have.
         EXPECT_EQ(keys("5 ="), Machine().keys(std::string(marks) + " 5 ="));
         return;
@@ -161,7 +161,8 @@ TEST_F(Paste, IsRefusedWhileAShiftOrPrefixWaits) {
         Machine t;
         t.keys(std::string("5 ") + waiting);
         const std::string before = t.screen();
-        const int shiftBefore = t.calc.shift, prefixBefore = t.calc.prefixMode;
+        const ShiftState shiftBefore = t.calc.shift;
+        const PrefixMode prefixBefore = t.calc.prefixMode;
         EXPECT_FALSE(pasteNumber(t.calc, "3")) << waiting;
         EXPECT_EQ(t.screen(), before) << waiting;
         EXPECT_EQ(t.calc.shift, shiftBefore) << waiting;

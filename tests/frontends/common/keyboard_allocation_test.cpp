@@ -43,7 +43,7 @@ TEST(KeyboardAllocation, NoneForTypedKeysCopyOrPaste) {
     size_t copied = 0;
     for (const KeyboardEntry& entry : keyboardMap()) {
         // OFF would leave the machine off for the rest.
-        if (entry.action != PcAction::Key || entry.stroke.code == key::kOn) continue;
+        if (entry.action != PcAction::Key || entry.stroke.code == key::kON) continue;
         pressStroke(calc, findKeyboardEntry(entry.key)->stroke);
         copied += copyText(*calc.display).size;
         pasteNumber(calc, " -1,234.5e-7 ");

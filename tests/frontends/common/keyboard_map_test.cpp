@@ -15,10 +15,6 @@
 namespace zantor {
 namespace {
 
-bool sameStroke(KeyStroke a, KeyStroke b) {
-    return a.shift == b.shift && a.code == b.code;
-}
-
 // The accelerators that are no keypad key: what a laptop's keyboard reaches of the table.
 bool offTheKeypad(const Accelerator& a) {
     return std::string(a.name).rfind("Num ", 0) != 0;
@@ -27,9 +23,9 @@ bool offTheKeypad(const Accelerator& a) {
 // A single PC key without the keypad that presses the label.
 bool directlyReached(KeyStroke stroke) {
     for (const KeyboardEntry& e : keyboardMap()) {
-        if (e.action == PcAction::Key && sameStroke(e.stroke, stroke)) return true;
+        if (e.action == PcAction::Key && e.stroke == stroke) return true;
     }
-    if (stroke.shift != shift::kNone) return false;
+    if (stroke.shift != ShiftState::kNone) return false;
     for (const Accelerator& a : kAccelerators) {
         if (offTheKeypad(a) && a.command == IDM_KEY_FIRST + stroke.code) return true;
     }
@@ -38,7 +34,7 @@ bool directlyReached(KeyStroke stroke) {
 
 TEST(KeyboardMap, EveryKeyHasOnePcKeyWithoutTheKeypad) {
     for (KeyCode code = 0; code < kKeyCount; ++code) {
-        EXPECT_TRUE(directlyReached(KeyStroke{shift::kNone, code})) << "key " << code;
+        EXPECT_TRUE(directlyReached(KeyStroke{ShiftState::kNone, code})) << "key " << code;
     }
 }
 
@@ -48,10 +44,10 @@ TEST(KeyboardMap, EveryLabelIsReachable) {
         if (label.aliasOf != nullptr) continue;
         const KeyStroke stroke = label.stroke;
         if (directlyReached(stroke)) continue;
-        const KeyCode shiftKey = stroke.shift == shift::kOrange ? key::kOrange : key::kPurple;
-        EXPECT_TRUE(stroke.shift != shift::kNone &&
-                    directlyReached(KeyStroke{shift::kNone, shiftKey}) &&
-                    directlyReached(KeyStroke{shift::kNone, stroke.code}))
+        const KeyCode shiftKey = stroke.shift == ShiftState::kOrange ? key::kOrange : key::kPurple;
+        EXPECT_TRUE(stroke.shift != ShiftState::kNone &&
+                    directlyReached(KeyStroke{ShiftState::kNone, shiftKey}) &&
+                    directlyReached(KeyStroke{ShiftState::kNone, stroke.code}))
             << label.name;
     }
 }
@@ -62,11 +58,12 @@ TEST(KeyboardMap, ShiftWithAKeysPcKeyGivesItsOrangeLabel) {
     std::vector<PcKey> plainKeys;
     for (const KeyboardEntry& e : keyboardMap()) {
         const bool letter = e.key.character >= 'a' && e.key.character <= 'z';
-        if (e.action != PcAction::Key || e.key.shift || e.stroke.shift != shift::kNone) continue;
+        if (e.action != PcAction::Key || e.key.shift || e.stroke.shift != ShiftState::kNone)
+            continue;
         if (letter || e.key.named != NamedKey::None) plainKeys.push_back(e.key);
     }
     for (const auto& [named, code] :
-         {std::pair{NamedKey::Escape, key::kClear}, std::pair{NamedKey::Backspace, key::kBackspace},
+         {std::pair{NamedKey::Escape, key::kC}, std::pair{NamedKey::Backspace, key::kBackspace},
           std::pair{NamedKey::F5, key::kChangeSign}, std::pair{NamedKey::Enter, key::kEquals}}) {
         PcKey k;
         k.named = named;
@@ -77,20 +74,20 @@ TEST(KeyboardMap, ShiftWithAKeysPcKeyGivesItsOrangeLabel) {
         const KeyboardEntry* plainEntry = findKeyboardEntry(k);
         const KeyCode code = plainEntry != nullptr ? plainEntry->stroke.code : -1;
         KeyCode named = code;
-        if (k.named == NamedKey::Escape) named = key::kClear;
+        if (k.named == NamedKey::Escape) named = key::kC;
         if (k.named == NamedKey::Backspace) named = key::kBackspace;
         if (k.named == NamedKey::F5) named = key::kChangeSign;
         if (k.named == NamedKey::Enter) named = key::kEquals;
         bool hasOrange = false;
         for (const KeyName& label : keyNames()) {
-            hasOrange |= label.aliasOf == nullptr && label.stroke.shift == shift::kOrange &&
+            hasOrange |= label.aliasOf == nullptr && label.stroke.shift == ShiftState::kOrange &&
                          label.stroke.code == named;
         }
-        if (!hasOrange || named == key::kOn) continue;
+        if (!hasOrange || named == key::kON) continue;
         k.shift = true;
         const KeyboardEntry* shifted = findKeyboardEntry(k);
         ASSERT_NE(shifted, nullptr) << "key " << named;
-        EXPECT_TRUE(sameStroke(shifted->stroke, KeyStroke{shift::kOrange, named})) << shifted->name;
+        EXPECT_TRUE(shifted->stroke == key::orange(named)) << shifted->name;
     }
 }
 
@@ -183,7 +180,7 @@ PcKey namedKey(NamedKey named, bool shift, bool control) {
     return k;
 }
 
-constexpr KeyStroke kNoEntry{shift::kNone, -1};
+constexpr KeyStroke kNoEntry{ShiftState::kNone, -1};
 
 class KeyboardLookup : public ::testing::TestWithParam<LookupCase> {};
 
@@ -197,37 +194,46 @@ TEST_P(KeyboardLookup, FindsTheEntry) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->action, c.action) << e->name;
     if (c.action == PcAction::Key) {
-        EXPECT_TRUE(sameStroke(e->stroke, c.stroke)) << e->name;
+        EXPECT_TRUE(e->stroke == c.stroke) << e->name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardLookup,
     ::testing::Values(
-        LookupCase{"DigitOfTheMainRow", typedKey('7'), PcAction::Key, {shift::kNone, key::k7}},
+        LookupCase{"DigitOfTheMainRow", typedKey('7'), PcAction::Key, {ShiftState::kNone, key::k7}},
+        LookupCase{"DigitTypedWithShift",
+                   typedKey('7', true),
+                   PcAction::Key,
+                   {ShiftState::kNone, key::k7}},
+        LookupCase{"PlusTypedWithShift",
+                   typedKey('+', true),
+                   PcAction::Key,
+                   {ShiftState::kNone, key::kAdd}},
         LookupCase{
-            "DigitTypedWithShift", typedKey('7', true), PcAction::Key, {shift::kNone, key::k7}},
-        LookupCase{
-            "PlusTypedWithShift", typedKey('+', true), PcAction::Key, {shift::kNone, key::kAdd}},
-        LookupCase{"CommaIsThePoint", typedKey(','), PcAction::Key, {shift::kNone, key::kPoint}},
-        LookupCase{
-            "CaretIsYToTheX", typedKey('^', true), PcAction::Key, {shift::kOrange, key::kMultiply}},
-        LookupCase{
-            "LetterInCapitalsIsNoShift", typedKey('V'), PcAction::Key, {shift::kNone, key::kPv}},
+            "CommaIsThePoint", typedKey(','), PcAction::Key, {ShiftState::kNone, key::kPoint}},
+        LookupCase{"CaretIsYToTheX",
+                   typedKey('^', true),
+                   PcAction::Key,
+                   {ShiftState::kOrange, key::kMultiply}},
+        LookupCase{"LetterInCapitalsIsNoShift",
+                   typedKey('V'),
+                   PcAction::Key,
+                   {ShiftState::kNone, key::kPV}},
         LookupCase{"ShiftedLetterIsTheOrangeLabel",
                    typedKey('V', true),
                    PcAction::Key,
-                   {shift::kOrange, key::kPv}},
+                   {ShiftState::kOrange, key::kPV}},
         LookupCase{"ControlWithADigitIsNoEntry", typedKey('1', false, true), PcAction::Key,
                    kNoEntry},
         LookupCase{
-            "ControlM", typedKey('m', false, true), PcAction::Key, {shift::kNone, key::kToM}},
+            "ControlM", typedKey('m', false, true), PcAction::Key, {ShiftState::kNone, key::kToM}},
         LookupCase{"LetterWithoutEntry", typedKey('q'), PcAction::Key, kNoEntry},
         LookupCase{"ShiftO", typedKey('O', true), PcAction::Key, kNoEntry},
         LookupCase{"ShiftEnter",
                    namedKey(NamedKey::Enter, true, false),
                    PcAction::Key,
-                   {shift::kOrange, key::kEquals}},
+                   {ShiftState::kOrange, key::kEquals}},
         LookupCase{"ControlEnter", namedKey(NamedKey::Enter, false, true), PcAction::Key, kNoEntry},
         LookupCase{"ControlC", typedKey('c', false, true), PcAction::Copy, {}},
         LookupCase{"ControlCWithCapsLock", typedKey('C', false, true), PcAction::Copy, {}},
@@ -310,9 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyboardMap, KeyTipsNameEveryLabelsPcKeys) {
-    EXPECT_EQ(pcKeysOfKey(key::kPv), "PV: V\nEFF%: Shift+V");
+    EXPECT_EQ(pcKeysOfKey(key::kPV), "PV: V\nEFF%: Shift+V");
     EXPECT_EQ(pcKeysOfKey(key::k7), "7: 7, Num 7\nx̄,ȳ: F2, then 7\nΣx²: F3, then 7");
-    EXPECT_EQ(pcKeysOfKey(key::kOn), "ON: O\nOFF: F2, then O");
+    EXPECT_EQ(pcKeysOfKey(key::kON), "ON: O\nOFF: F2, then O");
     EXPECT_EQ(pcKeysOfKey(key::kEquals), "=: =, Enter\nDISP: D, Shift+Enter");
     EXPECT_EQ(pcKeysOfKey(key::kOrange), "orange shift: F2");
     EXPECT_EQ(pcKeysOfKey(kKeyCount), "");
@@ -329,10 +335,10 @@ TEST(KeyboardMap, KeyTipsNameEveryLabelsPcKeys) {
 
 TEST(KeyboardMap, KeyAtPointFollowsTheKeyRectangles) {
     const KeyTable keys = makeKeyTable();
-    EXPECT_EQ(keyAtPoint(keys, 50, 500), key::kOn);
-    EXPECT_EQ(keyAtPoint(keys, 50, 488), key::kOn);
+    EXPECT_EQ(keyAtPoint(keys, 50, 500), key::kON);
+    EXPECT_EQ(keyAtPoint(keys, 50, 488), key::kON);
     EXPECT_EQ(keyAtPoint(keys, 50, 527), -1);
-    EXPECT_EQ(keyAtPoint(keys, 100, 160), key::kIYr);
+    EXPECT_EQ(keyAtPoint(keys, 100, 160), key::kIYR);
     EXPECT_EQ(keyAtPoint(keys, 22, 400), -1);
     EXPECT_EQ(keyAtPoint(keys, 150, 535), -1);
 }
