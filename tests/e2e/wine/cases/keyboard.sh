@@ -1,19 +1,15 @@
 # The keyboard map beside the accelerator table, and the clipboard, in the Win32 program:
 # main-keyboard sums through WM_CHAR, a financial key and a shifted label by their letters,
 # Ctrl+C onto the clipboard (which Wine hands to the X clipboard) and Ctrl+V from it.
-# Sourced by run.sh once no copy of the program runs; it starts one and ends it with Alt+X.
+# Sourced by run.sh once no copy of the program runs; the checks run as it is sourced, on a
+# copy they start and end with Alt+X.
 
 clipboard_text() { timeout 3 xclip -o -selection clipboard 2>/dev/null || true; }
 offer_clipboard() { printf '%s' "$1" | xclip -selection clipboard 2>/dev/null; }
 
+clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
 # Waits up to 5 s for the clipboard to hold $1.
-clipboard_becomes() {
-  local deadline=$((SECONDS + 5))
-  while [ "$(clipboard_text)" != "$1" ]; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
+clipboard_becomes() { POLL=0.1 poll 5 clipboard_is "$1"; }
 
 open_program
 focus "$window"
@@ -54,17 +50,12 @@ fi
 # A key tip: a popup of the program without a title, once the pointer has moved onto a key
 # and rests there; a click goes through to the key and takes the tip away.
 tip_shown() { [ -n "$(program_windows '^$')" ]; }
-wait_for_tip() {
-  local want=$1 deadline=$((SECONDS + 5))
-  while :; do
-    if tip_shown; then [ "$want" = shown ] && return 0; else [ "$want" = gone ] && return 0; fi
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
+tip_gone() { ! tip_shown; }
+wait_for_tip() { POLL=0.1 poll 5 "tip_$1"; }
 xdotool key Escape
 mapped+=(C)
-xdotool mousemove --window "$window" 156 173 mousemove_relative 1 1
+key_xy PV
+xdotool mousemove --window "$window" "$KEY_X" "$KEY_Y" mousemove_relative 1 1
 if wait_for_tip shown; then
   ok "a pointer resting on a key shows its key tip"
 else
