@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The keyboard map beside the accelerators, and the clipboard: main-keyboard sums, a financial
 # key and a shifted label by their letters, Ctrl+C onto the X clipboard and Ctrl+V from it.
 # Sourced by run.sh: the cases run as its own do, each in a session of its own.

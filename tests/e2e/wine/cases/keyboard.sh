@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # window: set by run.sh
 # The keyboard map beside the accelerator table, and the clipboard, in the Win32 program:
 # main-keyboard sums through WM_CHAR, a financial key and a shifted label by their letters,
 # Ctrl+C onto the clipboard (which Wine hands to the X clipboard) and Ctrl+V from it.
@@ -14,10 +15,10 @@ clipboard_becomes() { POLL=0.1 poll 5 clipboard_is "$1"; }
 open_program
 focus "$window"
 xdotool key --delay 30 1 2 plus 3 Return
-mapped=(1 2 + 3 =)
+mapped=(1 2 + 3 "=")
 expect_display "main-row 1 2 + 3 Enter gives the keys' sum" "${mapped[@]}"
 xdotool key --delay 30 7 asterisk 6 equal
-mapped+=(7 × 6 =)
+mapped+=(7 × 6 "=")
 expect_display "main-row 7 * 6 = gives the keys' product" "${mapped[@]}"
 
 # Letters for the financial keys, Shift+P for P/YR (the orange label over PMT).
@@ -27,7 +28,7 @@ expect_display "letters and Shift+letter press N, I/YR, PV, FV, PMT and P/YR" "$
 
 if command -v xclip >/dev/null; then
   xdotool key --delay 30 Escape 1 1 9 9 period 1 F5 Return ctrl+c
-  mapped+=(C 1199.1 +/- =)
+  mapped+=(C 1199.1 +/- "=")
   if clipboard_becomes -1199.10; then
     ok "Ctrl+C puts the shown number on the clipboard as -1199.10"
   else
