@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
 
 #include "frontends/common/about_text.inc"
 #include "frontends/web/pc_keys.h"
@@ -206,6 +207,15 @@ EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
     out[2] = rect.right;
     out[3] = rect.bottom;
     return 1;
+}
+
+// The key tip for the face point (x, y): the PC keys of the key there, a line a label, UTF-8;
+// empty where there is no key.
+EMSCRIPTEN_KEEPALIVE const char* zw_key_tip(int x, int y) {
+    static const zantor::KeyTable table = zantor::makeKeyTable();
+    static std::string tip;
+    tip = zantor::pcKeysOfKey(zantor::keyAtPoint(table, x, y));
+    return tip.c_str();
 }
 
 }  // extern "C"

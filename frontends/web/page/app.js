@@ -89,6 +89,18 @@
     releaseHeld();
   }
 
+  // --- Key tips: the browser's own tooltip names the PC keys of the key under a mouse.
+  let tipShown = '';
+  function onPointerMove(event) {
+    if (event.pointerType !== 'mouse') return;
+    const tip = cString(zw._zw_key_tip(...facePoint(event)));
+    if (tip !== tipShown) {
+      tipShown = tip;
+      if (tip === '') canvas.removeAttribute('title');
+      else canvas.title = tip;
+    }
+  }
+
   // --- The context menu: a right click, a long press on the body, the Menu key.
   function openMenu(x, y) {
     releaseHeld();
@@ -245,6 +257,7 @@
     paint();
     performance.mark('zantor-painted');
     canvas.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('pointermove', onPointerMove);
     canvas.addEventListener('pointerup', onPointerUp);
     canvas.addEventListener('pointercancel', onPointerUp);
     canvas.addEventListener('lostpointercapture', onPointerUp);

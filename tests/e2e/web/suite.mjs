@@ -270,7 +270,7 @@ const cases = {
     await expectFace(page, '', null, 'Escape in the menu is no C: ');
   },
 
-  async 'the keyboard map: main-row sums, letters, Shift with a letter'({ open }) {
+  async 'the keyboard map: main-row sums, letters, Shift with a letter, the key tip'({ open }) {
     const { page } = await open();
     const table = [
       // US places; the characters typed are what count.
@@ -287,6 +287,10 @@ const cases = {
       for (const [code, key, modifiers] of presses) await sendKey(page, code, key, modifiers);
       await expectFace(page, keys, null, `${presses.map((p) => p[1]).join(' ')}: `);
     }
+    // The key tip: the canvas's title names the PC keys of the key under the mouse.
+    await mouseOnKey(page, zk.codes('PV')[0]);
+    const tip = await page.evaluate(() => document.querySelector('canvas').title);
+    if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
   },
 
   async 'Ctrl+C copies the shown number, Ctrl+V keys one in, other text changes nothing'({ open }) {
