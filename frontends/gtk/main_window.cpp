@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/saturate.h"
+#include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/software_canvas.h"
 #include "frontends/common/window_placement.h"
 #include "frontends/common/window_region.h"
 #include "frontends/gtk/app_icon.h"
+#include "frontends/gtk/clipboard.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/pc_keys.h"
 #include "frontends/gtk/strings.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr int32_t kFaceWidth = kWindowWidth;
 constexpr int32_t kFaceHeight = kWindowHeight;
 constexpr guint kTimerPeriodMs = 500;
+// The MainWindow a window widget belongs to, while it does.
+constexpr const char* kMainWindowKey = "zantor-main-window";
 
 int32_t pixelOf(double coordinate) {
     return saturateToInt32(std::floor(coordinate));
@@ -70,11 +74,14 @@ void MainWindow::build(GtkApplication* app) {
     gtk_widget_add_events(
         area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK);
     gtk_container_add(GTK_CONTAINER(window_), area_);
+    keyTips_ = std::make_unique<KeyTips>(area_, calculator_->keys);
+    g_object_set_data(G_OBJECT(window_), kMainWindowKey, this);
 
     g_signal_connect(area_, "draw", G_CALLBACK(onDraw), this);
     g_signal_connect(area_, "button-press-event", G_CALLBACK(onButtonPress), this);
     g_signal_connect(area_, "button-release-event", G_CALLBACK(onButtonRelease), this);
     g_signal_connect(area_, "motion-notify-event", G_CALLBACK(onMotion), this);
+    g_signal_connect(area_, "enter-notify-event", G_CALLBACK(onEnter), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
@@ -182,6 +189,31 @@ void MainWindow::runCommand(int command) {
     }
 }
 
+void MainWindow::runEntry(const KeyboardEntry& entry) {
+    switch (entry.action) {
+        case PcAction::Key:
+            pressStroke(*calculator_, entry.stroke);
+            repaint();
+            break;
+        case PcAction::Copy:
+            if (calculator_->display != nullptr) {
+                copyToClipboard(window_, copyText(*calculator_->display).view());
+            }
+            break;
+        case PcAction::Paste:
+            requestClipboardText(window_, onPasteText);
+            break;
+    }
+}
+
+void MainWindow::onPasteText(GtkWidget* window, const char* text) {
+    auto* self = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(window), kMainWindowKey));
+    // A text refused changes nothing, so there is nothing to paint either.
+    if (self != nullptr && text != nullptr && pasteNumber(*self->calculator_, text)) {
+        self->repaint();
+    }
+}
+
 void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
     if (!fromKeyboard) {
         gtk_menu_popup_at_pointer(GTK_MENU(menu_), trigger);
@@ -213,6 +245,7 @@ gboolean MainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
 gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     // A double click still arrives as two presses; the extra event adds nothing.
+    self->keyTips_->pause();
     if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return TRUE;
     const int32_t x = pixelOf(event->x);
     const int32_t y = pixelOf(event->y);
@@ -232,6 +265,7 @@ gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer d
 
 gboolean MainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    self->keyTips_->pointerAt(event->x_root, event->y_root, false);
     if (!self->pendingDrag_.active || (event->state & GDK_BUTTON1_MASK) == 0) return TRUE;
     // GDK also reports a motion at the press point itself when a grab ends (the context
     // menu's, just gone); a drag begun on that one can lose its release.
@@ -281,15 +315,25 @@ gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer
 
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    self->keyTips_->pause();
     const auto state = static_cast<GdkModifierType>(event->state);
     const bool shifted = (state & GDK_SHIFT_MASK) != 0;
     if (event->keyval == GDK_KEY_Menu || (event->keyval == GDK_KEY_F10 && shifted)) {
         self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
         return TRUE;
     }
-    const uint16_t command = commandForKey(event->keyval, state);
-    if (command != 0) self->runCommand(command);
+    // The accelerators first, then the map beside them.
+    if (const uint16_t command = commandForKey(event->keyval, state); command != 0) {
+        self->runCommand(command);
+    } else if (const std::optional<PcKey> key = pcKeyOf(event->keyval, state)) {
+        if (const KeyboardEntry* entry = findKeyboardEntry(*key)) self->runEntry(*entry);
+    }
     return TRUE;
+}
+
+gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {
+    static_cast<MainWindow*>(data)->keyTips_->pointerAt(event->x_root, event->y_root, true);
+    return FALSE;
 }
 
 gboolean MainWindow::onTimer(gpointer data) {
@@ -298,8 +342,10 @@ gboolean MainWindow::onTimer(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
-void MainWindow::onDestroy(GtkWidget*, gpointer data) {
+void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    // A clipboard text on its way finds no window to key into.
+    g_object_set_data(G_OBJECT(window), kMainWindowKey, nullptr);
     if (self->timer_ != 0) g_source_remove(self->timer_);
     if (self->closeRequest_ != 0) g_source_remove(self->closeRequest_);
     if (self->menu_ != nullptr) {

@@ -8,7 +8,9 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/keyboard_map.h"
 #include "frontends/gtk/cairo_canvas.h"
+#include "frontends/gtk/key_tips.h"
 #include "pictures/resources.h"
 
 namespace zantor::gtk {
@@ -43,6 +45,8 @@ class MainWindow : public WindowHost {
     void placeOnMonitor();
     void repaint();
     void runCommand(int command);
+    // A key of the keyboard map beside the accelerators: a label, or the clipboard.
+    void runEntry(const KeyboardEntry& entry);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;
@@ -54,9 +58,11 @@ class MainWindow : public WindowHost {
     static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
+    static gboolean onEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
+    static void onPasteText(GtkWidget* window, const char* text);
     static gboolean onTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
-    static void onDestroy(GtkWidget*, gpointer self);
+    static void onDestroy(GtkWidget* window, gpointer self);
 
     std::unique_ptr<Calculator> calculator_;
     const ResourceSource& resources_;
@@ -65,6 +71,7 @@ class MainWindow : public WindowHost {
     GtkWidget* area_ = nullptr;
     GtkWidget* menu_ = nullptr;
     cairo_region_t* shape_ = nullptr;
+    std::unique_ptr<KeyTips> keyTips_;
     guint timer_ = 0;
     guint closeRequest_ = 0;
     // A press on the body waiting for the pointer to move before the window is dragged.

@@ -81,4 +81,35 @@ uint16_t commandForKey(guint keyval, GdkModifierType state) {
     return 0;
 }
 
+std::optional<PcKey> pcKeyOf(guint keyval, GdkModifierType state) {
+    if ((state & (GDK_SUPER_MASK | GDK_MOD4_MASK | GDK_HYPER_MASK)) != 0) return std::nullopt;
+    PcKey key;
+    key.shift = (state & GDK_SHIFT_MASK) != 0;
+    key.control = (state & GDK_CONTROL_MASK) != 0;
+    key.alt = (state & GDK_MOD1_MASK) != 0;
+    switch (keyval) {
+        case GDK_KEY_Return:
+        case GDK_KEY_ISO_Enter:
+            key.named = NamedKey::Enter;
+            return key;
+        case GDK_KEY_Escape:
+            key.named = NamedKey::Escape;
+            return key;
+        case GDK_KEY_BackSpace:
+            key.named = NamedKey::Backspace;
+            return key;
+        case GDK_KEY_Insert:
+            key.named = NamedKey::Insert;
+            return key;
+        case GDK_KEY_F5:
+            key.named = NamedKey::F5;
+            return key;
+        default:
+            break;
+    }
+    key.character = gdk_keyval_to_unicode(keyval);
+    if (key.character < 0x20 || key.character == 0x7F) return std::nullopt;
+    return key;
+}
+
 }  // namespace zantor::gtk

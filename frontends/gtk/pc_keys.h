@@ -3,6 +3,9 @@
 #include <gdk/gdk.h>
 
 #include <cstdint>
+#include <optional>
+
+#include "frontends/common/keyboard_map.h"
 
 namespace zantor::gtk {
 
@@ -10,5 +13,10 @@ namespace zantor::gtk {
 // or 0. Keypad keys count the same with NumLock on or off; Num_Lock, Caps Lock and every key
 // without an entry give 0. Alt entries need Alt; the others fire only without Alt and Ctrl.
 uint16_t commandForKey(guint keyval, GdkModifierType state);
+
+// The key as the keyboard map names it: the main Enter, Esc, Backspace, Insert and F5 by name,
+// any other key by the character it types (the keypad's too: the accelerators have had their
+// turn). None for a key that types nothing, and while the Super key is held: the desktop's.
+std::optional<PcKey> pcKeyOf(guint keyval, GdkModifierType state);
 
 }  // namespace zantor::gtk

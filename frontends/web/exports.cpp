@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
 
 #include "frontends/common/about_text.inc"
 #include "frontends/web/pc_keys.h"
@@ -24,10 +25,17 @@ enum Action : int {
     kRepaint = 1,
     kShowAbout = 2,
     kShowLicence = 3,
+    kCopy = 4,   // the page puts zw_copy_text on the clipboard
+    kPaste = 5,  // the page reads the clipboard into zw_paste_buffer and calls zw_paste
 };
 
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
 char keyText[2][64];
+
+// The clipboard's text on its way in (UTF-8, zero-terminated), and the number going out.
+char pasteText[1024];
+zantor::NumberText copied;
+char copiedText[sizeof copied.chars + 1];
 
 // The boxes the last repaint changed: their count, then left, top, width and height of each.
 int32_t repainted[1 + 4 * zantor::web::Boxes::kMax];
@@ -107,6 +115,50 @@ EMSCRIPTEN_KEEPALIVE int zw_command_for_key(int alt, int control, int shifted) {
     return zantor::web::commandForKey(keyText[0], keyText[1], alt != 0, control != 0, shifted != 0);
 }
 
+// For a key without a command: -1 when the keyboard map has no entry for it either (the
+// browser keeps the key); else what the page is to do: a repaint after a label, or the
+// clipboard's copy or paste.
+EMSCRIPTEN_KEEPALIVE int zw_map_key(int alt, int control, int shifted) {
+    keyText[0][sizeof keyText[0] - 1] = '\0';
+    keyText[1][sizeof keyText[1] - 1] = '\0';
+    const zantor::KeyboardEntry* entry = zantor::web::keyboardEntryForKey(
+        keyText[0], keyText[1], alt != 0, control != 0, shifted != 0);
+    if (entry == nullptr) return -1;
+    switch (entry->action) {
+        case zantor::PcAction::Copy:
+            return kCopy;
+        case zantor::PcAction::Paste:
+            return kPaste;
+        case zantor::PcAction::Key:
+            break;
+    }
+    return machine().pressStroke(entry->stroke) ? repaint() : kNothing;
+}
+
+// The displayed number as the clipboard takes it, zero-terminated; empty while off.
+EMSCRIPTEN_KEEPALIVE const char* zw_copy_text() {
+    copied = machine().copyText();
+    const std::string_view text = copied.view();
+    text.copy(copiedText, text.size());
+    copiedText[text.size()] = '\0';
+    return copiedText;
+}
+
+EMSCRIPTEN_KEEPALIVE char* zw_paste_buffer() {
+    return pasteText;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_paste_buffer_size() {
+    return sizeof pasteText;
+}
+
+// Keys in the text the page wrote to zw_paste_buffer; a text that is no number changes
+// nothing and asks for no repaint.
+EMSCRIPTEN_KEEPALIVE int zw_paste() {
+    pasteText[sizeof pasteText - 1] = '\0';
+    return machine().paste(pasteText) ? repaint() : kNothing;
+}
+
 // Runs a key or menu command.
 EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
     if (command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) {
@@ -155,6 +207,15 @@ EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
     out[2] = rect.right;
     out[3] = rect.bottom;
     return 1;
+}
+
+// The key tip for the face point (x, y): the PC keys of the key there, a line a label, UTF-8;
+// empty where there is no key.
+EMSCRIPTEN_KEEPALIVE const char* zw_key_tip(int x, int y) {
+    static const zantor::KeyTable table = zantor::makeKeyTable();
+    static std::string tip;
+    tip = zantor::pcKeysOfKey(zantor::keyAtPoint(table, x, y));
+    return tip.c_str();
 }
 
 }  // extern "C"

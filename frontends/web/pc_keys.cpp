@@ -77,7 +77,48 @@ char typedCharacter(const char* key) {
                                                                                          : '\0';
 }
 
+// The one character `key` holds (UTF-8), or 0 for a key name ("Shift", "Dead") or nothing.
+char32_t onlyCharacter(const char* key) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(key);
+    const size_t length = std::strlen(key);
+    if (length == 0 || length > 4) return 0;
+    const size_t expected = bytes[0] < 0x80 ? 1 : bytes[0] >= 0xF0 ? 4 : bytes[0] >= 0xE0 ? 3 : 2;
+    if (length != expected) return 0;
+    if (expected == 1) return bytes[0];
+    char32_t c = bytes[0] & (0x7F >> expected);
+    for (size_t i = 1; i < expected; ++i) c = (c << 6) | (bytes[i] & 0x3F);
+    return c;
+}
+
+struct NamedCode {
+    const char* code;
+    NamedKey named;
+};
+// The keypad's Enter ("NumpadEnter") is the accelerators' alone.
+constexpr NamedCode kNamedCodes[] = {{"Enter", NamedKey::Enter},
+                                     {"Escape", NamedKey::Escape},
+                                     {"Backspace", NamedKey::Backspace},
+                                     {"Insert", NamedKey::Insert},
+                                     {"F5", NamedKey::F5}};
+
 }  // namespace
+
+const KeyboardEntry* keyboardEntryForKey(const char* code, const char* key, bool alt, bool control,
+                                         bool shifted) {
+    if (code == nullptr || key == nullptr) return nullptr;
+    PcKey pcKey;
+    pcKey.shift = shifted;
+    pcKey.control = control;
+    pcKey.alt = alt;
+    for (const NamedCode& named : kNamedCodes) {
+        if (same(named.code, code)) pcKey.named = named.named;
+    }
+    if (pcKey.named == NamedKey::None) {
+        pcKey.character = onlyCharacter(key);
+        if (pcKey.character < 0x20 || pcKey.character == 0x7F) return nullptr;
+    }
+    return findKeyboardEntry(pcKey);
+}
 
 uint16_t commandForKey(const char* code, const char* key, bool alt, bool control, bool shifted) {
     if (code == nullptr || key == nullptr || control) return 0;

@@ -80,6 +80,22 @@ bool WebMachine::pressCommand(int command) {
     return true;  // repainted always, changed or not, as the desktop does
 }
 
+bool WebMachine::pressStroke(KeyStroke stroke) {
+    if (!calculator_) return false;
+    if (off_) return stroke == KeyStroke{ShiftState::kNone, key::kON} && start();
+    zantor::pressStroke(*calculator_, stroke);
+    return true;  // repainted always, as a command is
+}
+
+bool WebMachine::paste(std::string_view text) {
+    return calculator_ && !off_ && pasteNumber(*calculator_, text);
+}
+
+NumberText WebMachine::copyText() const {
+    if (!calculator_ || off_ || !calculator_->display) return NumberText{};
+    return zantor::copyText(*calculator_->display);
+}
+
 bool WebMachine::switchOff() {
     if (!calculator_ || off_) return false;
     calculator_->releaseKey();

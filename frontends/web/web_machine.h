@@ -4,11 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/clipboard_text.h"
+#include "frontends/common/keyboard_map.h"
 #include "frontends/common/software_canvas.h"
 #include "frontends/web/drawn_bounds.h"
 #include "pictures/resources.h"
@@ -35,6 +38,13 @@ class WebMachine : public WindowHost {
     bool release();
     bool tick();
     bool pressCommand(int command);
+    // A label of the keyboard map, pressed as a typed key is; ON starts a machine switched off
+    // again, as its click does.
+    bool pressStroke(KeyStroke stroke);
+    // A clipboard text keyed in as a number; false, with nothing changed, when it is none.
+    bool paste(std::string_view text);
+    // The displayed number as the clipboard takes it; empty while off.
+    NumberText copyText() const;
     // The same as the OFF key: the display goes dark and the machine waits for ON.
     bool switchOff();
 

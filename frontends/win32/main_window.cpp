@@ -1,8 +1,11 @@
 #include "frontends/win32/main_window.h"
 
+#include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
+#include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
 #include "frontends/win32/gdi_canvas.h"
+#include "frontends/win32/keyboard_input.h"
 #include "frontends/win32/palette_messages.h"
 #include "frontends/win32/window_region.h"
 #include "pictures/resource_ids.h"
@@ -35,6 +38,7 @@ LRESULT onCreate(HWND window) {
 
 void onDestroy() {
     Application& app = application();
+    app.keyTip.destroy();
     if (app.calculator != nullptr) {
         delete app.calculator;  // unloads the pictures
         app.calculator = nullptr;
@@ -85,11 +89,43 @@ bool onCommand(HWND window, WPARAM wParam) {
             break;
     }
     if (id >= IDM_KEY_FIRST && id <= IDM_KEY_LAST) {
+        app.keyTip.pause();
         if (app.calculator != nullptr) app.calculator->pressCommand(id);
         repaint(window);  // always, whether or not the key changed anything
         return true;
     }
     return false;
+}
+
+// A key of the keyboard map, which the accelerators left: a label, or the clipboard.
+void runEntry(HWND window, Calculator& calculator, const KeyboardEntry& entry) {
+    switch (entry.action) {
+        case PcAction::Key:
+            pressStroke(calculator, entry.stroke);
+            repaint(window);
+            break;
+        case PcAction::Copy:
+            if (calculator.display != nullptr) {
+                copyToClipboard(window, copyText(*calculator.display).view());
+            }
+            break;
+        case PcAction::Paste: {
+            // A text refused changes nothing, so there is nothing to paint either.
+            ClipboardText text;
+            if (readClipboard(window, text) && pasteNumber(calculator, text.view())) {
+                repaint(window);
+            }
+            break;
+        }
+    }
+}
+
+// The pointer's place in the client area, signed as the system packs it.
+int pointerX(LPARAM lParam) {
+    return static_cast<short>(LOWORD(lParam));
+}
+int pointerY(LPARAM lParam) {
+    return static_cast<short>(HIWORD(lParam));
 }
 
 // Keys first, then the close corner, then the drag: a press on a key never moves the window.
@@ -126,6 +162,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             if (LOWORD(wParam) != WA_INACTIVE && calculator != nullptr) {
                 onActivate(*calculator, window, wParam);
             }
+            if (LOWORD(wParam) == WA_INACTIVE) application().keyTip.pause();
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_PAINT:
             onPaint(window);
@@ -139,7 +176,43 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_TIMER:
             if (calculator != nullptr && calculator->tick()) repaint(window);
             return 0;
+        case WM_KEYDOWN:
+            application().keyTip.pause();
+            if (calculator != nullptr) {
+                if (const KeyboardEntry* entry = entryForKeyDown(wParam, lParam)) {
+                    runEntry(window, *calculator, *entry);
+                    return 0;
+                }
+            }
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_CHAR:
+            if (calculator != nullptr) {
+                if (const KeyboardEntry* entry = entryForChar(wParam)) {
+                    runEntry(window, *calculator, *entry);
+                    return 0;
+                }
+            }
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_MOUSEMOVE:
+            if (calculator != nullptr) {
+                application().keyTip.mouseMoved(window, calculator->keys, pointerX(lParam),
+                                                pointerY(lParam));
+            }
+            return 0;
+        case WM_MOUSEHOVER:
+            if (calculator != nullptr) {
+                application().keyTip.hovered(window, calculator->keys, pointerX(lParam),
+                                             pointerY(lParam));
+            }
+            return 0;
+        case WM_MOUSELEAVE:
+            application().keyTip.pause();
+            return 0;
+        case WM_RBUTTONDOWN:
+            application().keyTip.pause();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_LBUTTONDOWN:
+            application().keyTip.pause();
             if (calculator != nullptr) onLeftButtonDown(window, lParam);
             return 0;
         case WM_LBUTTONUP:

@@ -4,6 +4,7 @@
 
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/win32/key_tip.h"
 
 namespace zantor {
 
@@ -25,6 +26,7 @@ struct Application {
     Calculator* calculator = nullptr;  // owned; from start-up until WM_DESTROY
     HMENU contextMenu = nullptr;
     MainWindowHost host;
+    KeyTip keyTip;
     char title[kTextBufferSize] = {};
     char className[kTextBufferSize] = {};
 };

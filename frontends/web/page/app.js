@@ -12,7 +12,7 @@
   const kTickMs = 500;
   const kLongPressMs = 600;  // a finger held this long on the body opens the menu
   // What a call on the module asks of the page (see exports.cpp).
-  const kRepaint = 1, kShowAbout = 2, kShowLicence = 3;
+  const kRepaint = 1, kShowAbout = 2, kShowLicence = 3, kCopy = 4, kPaste = 5;
 
   let zw = null;
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
@@ -87,6 +87,18 @@
   function onPointerUp(event) {
     if (event.pointerId !== heldPointer) return;
     releaseHeld();
+  }
+
+  // --- Key tips: the browser's own tooltip names the PC keys of the key under a mouse.
+  let tipShown = '';
+  function onPointerMove(event) {
+    if (event.pointerType !== 'mouse') return;
+    const tip = cString(zw._zw_key_tip(...facePoint(event)));
+    if (tip !== tipShown) {
+      tipShown = tip;
+      if (tip === '') canvas.removeAttribute('title');
+      else canvas.title = tip;
+    }
   }
 
   // --- The context menu: a right click, a long press on the body, the Menu key.
@@ -180,11 +192,40 @@
     }
     writeText(zw._zw_key_code_buffer(), event.code || '');
     writeText(zw._zw_key_buffer(), event.key || '');
-    const command = zw._zw_command_for_key(event.altKey, event.ctrlKey || event.metaKey,
-                                           event.shiftKey);
-    if (command === 0) return;
+    const control = event.ctrlKey || event.metaKey;
+    const command = zw._zw_command_for_key(event.altKey, control, event.shiftKey);
+    if (command !== 0) {
+      event.preventDefault();
+      act(zw._zw_run_command(command));
+      return;
+    }
+    // The keyboard map beside the accelerators: a label, or the clipboard.
+    const mapped = zw._zw_map_key(event.altKey, control, event.shiftKey);
+    if (mapped < 0) return;
     event.preventDefault();
-    act(zw._zw_run_command(command));
+    if (mapped === kCopy) copyNumber();
+    else if (mapped === kPaste) pasteNumber();
+    else act(mapped);
+  }
+
+  // --- The clipboard, where the browser allows it: a secure page, a key just typed, and for
+  // reading, the user's leave. Refused or missing, it does nothing.
+  function copyNumber() {
+    const text = cString(zw._zw_copy_text());
+    if (text === '' || !navigator.clipboard || !navigator.clipboard.writeText) return;
+    navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  function pasteNumber() {
+    if (!navigator.clipboard || !navigator.clipboard.readText) return;
+    navigator.clipboard.readText().then((text) => {
+      const pointer = zw._zw_paste_buffer();
+      const target = zw.HEAPU8.subarray(pointer, pointer + zw._zw_paste_buffer_size() - 1);
+      const { read, written } = textEncoder.encodeInto(text, target);
+      if (read < text.length) return;  // far longer than any number: nothing changes
+      zw.HEAPU8[pointer + written] = 0;
+      act(zw._zw_paste());
+    }).catch(() => {});
   }
 
   // The 500 ms tick rests while the page is hidden; back in view, it catches up at once (a
@@ -216,6 +257,7 @@
     paint();
     performance.mark('zantor-painted');
     canvas.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('pointermove', onPointerMove);
     canvas.addEventListener('pointerup', onPointerUp);
     canvas.addEventListener('pointercancel', onPointerUp);
     canvas.addEventListener('lostpointercapture', onPointerUp);

@@ -110,8 +110,9 @@ case_keypad_typed() {
     expect_window_soon "NumLock off: 1 2 + 3 x 4 =" 1 2 + 3 x 4 = || return 1
     type_keys Escape KP_9 KP_Decimal KP_5 F5 KP_Subtract KP_2 Return
     expect_window_soon "C 9.5 +/- - 2 =" 1 2 + 3 x 4 = C 9 . 5 +/- - 2 = || return 1
-    # Main-row digits, letters and NumLock itself do nothing; Backspace takes back a digit.
-    type_keys Escape KP_7 1 a Num_Lock KP_8 KP_3 BackSpace KP_Divide KP_4 KP_Enter
+    # A letter the keyboard map leaves free and NumLock itself do nothing; Backspace takes back
+    # a digit. (Main-row digits key digits: cases/keyboard.sh.)
+    type_keys Escape KP_7 a Num_Lock KP_8 KP_3 BackSpace KP_Divide KP_4 KP_Enter
     expect_window_soon "C 7 8 3 <- / 4 =" 1 2 + 3 x 4 = C 9 . 5 +/- - 2 = C 7 8 3 '<-' / 4 =
 }
 

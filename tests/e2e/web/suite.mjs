@@ -239,7 +239,8 @@ const cases = {
       [[['Numpad4', 'ArrowLeft'], ['Numpad2', 'ArrowDown'], ['NumpadDecimal', 'Delete'], ['Numpad9', 'PageUp'],
         ['Numpad1', 'End', { shift: true }]], '4 2 . 9 1'],
       // Keys with no calculator meaning, and Shift or Ctrl with a key that has one.
-      [[['KeyA', 'a'], ['Digit5', '5'], ['F2', 'F2', { shift: true }], ['Numpad7', '7', { control: true }],
+      // (Main-row digits key digits: the keyboard map's case.)
+      [[['KeyA', 'a'], ['KeyQ', 'q'], ['F2', 'F2', { shift: true }], ['Numpad7', '7', { control: true }],
         ['Tab', 'Tab']], ''],
     ];
     for (const [presses, keys] of table) {
@@ -267,6 +268,63 @@ const cases = {
     await sendKey(page, 'Escape', 'Escape');
     if (await menuShown(page)) throw new Error('Escape left the menu open');
     await expectFace(page, '', null, 'Escape in the menu is no C: ');
+  },
+
+  async 'the keyboard map: main-row sums, letters, Shift with a letter, the key tip'({ open }) {
+    const { page } = await open();
+    const table = [
+      // US places; the characters typed are what count.
+      [[['Digit1', '1'], ['Digit2', '2'], ['Equal', '+', { shift: true }], ['Digit3', '3'], ['Enter', 'Enter']],
+        '12 + 3 ='],
+      [[['Digit7', '7'], ['Digit8', '*', { shift: true }], ['Digit6', '6'], ['Equal', '=']], '7 * 6 ='],
+      [[['Digit1', '1'], ['Digit2', '2'], ['KeyP', 'P', { shift: true }], ['Digit3', '3'], ['Digit6', '6'],
+        ['Digit0', '0'], ['KeyN', 'n'], ['Digit6', '6'], ['KeyI', 'i'], ['Digit1', '1'], ['Digit0', '0'],
+        ['Digit0', '0'], ['Digit0', '0'], ['KeyV', 'v'], ['Digit0', '0'], ['KeyF', 'f'], ['KeyP', 'p']],
+        '12 P/YR 360 N 6 I/YR 1000 PV 0 FV PMT'],
+    ];
+    for (const [presses, keys] of table) {
+      await fresh(page);
+      for (const [code, key, modifiers] of presses) await sendKey(page, code, key, modifiers);
+      await expectFace(page, keys, null, `${presses.map((p) => p[1]).join(' ')}: `);
+    }
+    // The key tip: the canvas's title names the PC keys of the key under the mouse.
+    await mouseOnKey(page, zk.codes('PV')[0]);
+    const tip = await page.evaluate(() => document.querySelector('canvas').title);
+    if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
+  },
+
+  async 'Ctrl+C copies the shown number, Ctrl+V keys one in, other text changes nothing'({ open }) {
+    const { page, context } = await open();
+    await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write',
+                                                                   'clipboard-sanitized-write']);
+    await page.bringToFront();
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    const offer = (text) => page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    for (const [code, key] of [['Digit1', '1'], ['Digit1', '1'], ['Digit9', '9'], ['Digit9', '9'], ['Period', '.'],
+                               ['Digit1', '1'], ['F5', 'F5'], ['Enter', 'Enter']]) {
+      await sendKey(page, code, key);
+    }
+    await offer('');
+    await sendKey(page, 'KeyC', 'c', { control: true });
+    const deadline = Date.now() + 3000;
+    while ((await clipboard()) !== '-1199.10' && Date.now() < deadline) await sleep(50);
+    if ((await clipboard()) !== '-1199.10') throw new Error(`Ctrl+C left "${await clipboard()}" on the clipboard`);
+    await expectFace(page, '1199.1 +/- =', null, 'after Ctrl+C ');
+
+    await offer(' 1,234.5 ');
+    await sendKey(page, 'KeyV', 'v', { control: true });
+    const pasted = '1199.1 +/- = 1234.5';
+    const until = Date.now() + 3000;
+    while (differences(await canvasPixels(page), zk.screenshot(pasted)).count !== 0 && Date.now() < until) {
+      await sleep(50);
+    }
+    await expectFace(page, pasted, null, 'after Ctrl+V of " 1,234.5 " ');
+    for (const bad of ['abc', '1.2.3', '1234567890123']) {
+      await offer(bad);
+      await sendKey(page, 'Insert', 'Insert', { shift: true });
+      await sleep(300);  // nothing to wait for: the face must stay as it is
+      await expectFace(page, pasted, null, `after Shift+Insert of "${bad}" `);
+    }
   },
 
   async 'a cash-flow label gives way to its value after two seconds'({ open }) {

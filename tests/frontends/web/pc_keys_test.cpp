@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "display/test_names.h"
+
 namespace zantor::web {
 namespace {
 
@@ -48,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Insert", "Insert", false, false, false, 230},
         // Ctrl takes every key out; keys with no meaning give none.
         KeyCase{"Numpad1", "1", false, true, false, 0},
-        KeyCase{"Digit1", "1", false, false, false, 0},
+        KeyCase{"Digit1", "1", false, false, false, 0},  // the keyboard map's (MapKeysTest)
         KeyCase{"KeyL", "l", false, false, false, 0}, KeyCase{"", "", false, false, false, 0},
         // Alt shortcuts: characters as typed, letters as the layout types them.
         KeyCase{"Slash", "/", true, false, false, 104},
@@ -61,6 +65,75 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeyA", "q", true, false, false, 105},  // AZERTY: Q where QWERTY has A
         KeyCase{"KeyQ", "a", true, false, false, 0}, KeyCase{"KeyX", "x", true, false, false, 105},
         KeyCase{"Numpad1", "1", true, false, false, 0}));
+
+// The keys the accelerators leave, through the keyboard map beside them.
+struct MapCase {
+    const char* code;
+    const char* key;
+    bool alt, control, shifted;
+    PcAction action;
+    KeyStroke stroke;  // for PcAction::Key; code -1: no entry
+};
+
+constexpr KeyStroke kNoEntry{ShiftState::kNone, -1};
+constexpr KeyStroke plain(KeyCode code) {
+    return KeyStroke{ShiftState::kNone, code};
+}
+
+std::string describe(const MapCase& c) {
+    return std::string(c.code) + " " + c.key + (c.alt ? " Alt" : "") + (c.control ? " Ctrl" : "") +
+           (c.shifted ? " Shift" : "");
+}
+
+class MapKeysTest : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MapKeysTest, PressTheMapsEntry) {
+    const MapCase& c = GetParam();
+    const std::string what = describe(c);
+    ASSERT_EQ(commandForKey(c.code, c.key, c.alt, c.control, c.shifted), 0) << what;
+    const KeyboardEntry* entry = keyboardEntryForKey(c.code, c.key, c.alt, c.control, c.shifted);
+    if (c.action == PcAction::Key && c.stroke.code < 0) {
+        EXPECT_EQ(entry, nullptr) << what;
+        return;
+    }
+    ASSERT_NE(entry, nullptr) << what;
+    EXPECT_EQ(entry->action, c.action) << what;
+    if (c.action == PcAction::Key) {
+        EXPECT_TRUE(entry->stroke == c.stroke) << what << ": " << entry->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapKeysTest,
+    ::testing::Values(
+        // The character typed counts, wherever the layout has it.
+        MapCase{"Digit1", "1", false, false, false, PcAction::Key, plain(key::k1)},
+        MapCase{"Digit1", "1", false, false, true, PcAction::Key, plain(key::k1)},  // AZERTY
+        MapCase{"Equal", "+", false, false, true, PcAction::Key, plain(key::kAdd)},
+        MapCase{"Digit8", "*", false, false, true, PcAction::Key, plain(key::kMultiply)},
+        MapCase{"Comma", ",", false, false, false, PcAction::Key, plain(key::kPoint)},
+        MapCase{"Digit6", "^", false, false, true, PcAction::Key, key::kPower},
+        MapCase{"Backquote", "\xC2\xB2", false, false, false, PcAction::Key, key::kSquare},
+        MapCase{"KeyV", "v", false, false, false, PcAction::Key, plain(key::kPV)},
+        MapCase{"KeyV", "V", false, false, false, PcAction::Key, plain(key::kPV)},  // Caps Lock
+        MapCase{"KeyV", "V", false, false, true, PcAction::Key, key::kEFF},
+        MapCase{"Enter", "Enter", false, false, true, PcAction::Key, key::kDISP},
+        MapCase{"Escape", "Escape", false, false, true, PcAction::Key, key::kCALL},
+        MapCase{"KeyM", "m", false, true, false, PcAction::Key, plain(key::kToM)},
+        MapCase{"KeyC", "c", false, true, false, PcAction::Copy, {}},
+        MapCase{"Insert", "Insert", false, true, false, PcAction::Copy, {}},
+        MapCase{"KeyV", "v", false, true, false, PcAction::Paste, {}},
+        MapCase{"Insert", "Insert", false, false, true, PcAction::Paste, {}},
+        // Key names, dead keys, Alt, and Ctrl with a keypad key are no entries.
+        MapCase{"ShiftLeft", "Shift", false, false, true, PcAction::Key, kNoEntry},
+        MapCase{"BracketLeft", "Dead", false, false, false, PcAction::Key, kNoEntry},
+        MapCase{"KeyV", "v", true, false, false, PcAction::Key, kNoEntry},
+        MapCase{"Numpad1", "1", false, true, false, PcAction::Key, kNoEntry},
+        MapCase{"KeyA", "a", false, false, false, PcAction::Key, kNoEntry},
+        MapCase{"", "", false, false, false, PcAction::Key, kNoEntry}),
+    [](const ::testing::TestParamInfo<MapCase>& info) {
+        return ::zantor::testing::nameOfText(describe(info.param));
+    });
 
 TEST(PcKeys, NoTextIsNoKey) {
     EXPECT_EQ(commandForKey(nullptr, "1", false, false, false), 0);

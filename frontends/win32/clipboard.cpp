@@ -1,0 +1,110 @@
+#include "frontends/win32/clipboard.h"
+
+#include <cstring>
+
+namespace zantor {
+namespace {
+
+// The longest text taken from the clipboard, in UTF-16 units; a number is far shorter.
+constexpr int kMaxUnits = 256;
+
+// A movable global block holding `size` bytes of `data`, for SetClipboardData.
+HGLOBAL globalCopy(const void* data, size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (block == nullptr) return nullptr;
+    void* bytes = GlobalLock(block);
+    if (bytes == nullptr) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(bytes, data, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+void offer(UINT format, const void* data, size_t size) {
+    HGLOBAL block = globalCopy(data, size);
+    // The clipboard owns the block once it has taken it, and only then.
+    if (block != nullptr && SetClipboardData(format, block) == nullptr) GlobalFree(block);
+}
+
+// The units of a zero-terminated UTF-16 text inside a block of `bytes` bytes, or -1 when it
+// is longer than kMaxUnits.
+int unitsIn(const WCHAR* text, SIZE_T bytes) {
+    const SIZE_T limit = bytes / sizeof(WCHAR);
+    for (SIZE_T i = 0; i < limit; ++i) {
+        if (text[i] == 0) return i <= kMaxUnits ? static_cast<int>(i) : -1;
+    }
+    return limit <= kMaxUnits ? static_cast<int>(limit) : -1;
+}
+
+bool toUtf8(const WCHAR* text, int units, ClipboardText& out) {
+    if (units == 0) {
+        out.size = 0;
+        return true;
+    }
+    const int written = WideCharToMultiByte(CP_UTF8, 0, text, units, out.chars.data(),
+                                            static_cast<int>(out.chars.size()), nullptr, nullptr);
+    if (written <= 0) return false;
+    out.size = static_cast<size_t>(written);
+    return true;
+}
+
+bool readUnicode(HANDLE data, ClipboardText& out) {
+    const auto* text = static_cast<const WCHAR*>(GlobalLock(data));
+    if (text == nullptr) return false;
+    const int units = unitsIn(text, GlobalSize(data));
+    const bool ok = units >= 0 && toUtf8(text, units, out);
+    GlobalUnlock(data);
+    return ok;
+}
+
+bool readAnsi(HANDLE data, ClipboardText& out) {
+    const auto* text = static_cast<const char*>(GlobalLock(data));
+    if (text == nullptr) return false;
+    const SIZE_T bytes = GlobalSize(data);
+    SIZE_T length = 0;
+    while (length < bytes && text[length] != '\0') ++length;
+    bool ok = false;
+    if (length <= kMaxUnits) {
+        WCHAR wide[kMaxUnits];
+        const int units =
+            length == 0
+                ? 0
+                : MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), wide, kMaxUnits);
+        ok = (length == 0 || units > 0) && toUtf8(wide, units, out);
+    }
+    GlobalUnlock(data);
+    return ok;
+}
+
+}  // namespace
+
+void copyToClipboard(HWND owner, std::string_view text) {
+    if (text.empty() || text.size() > kMaxUnits || !OpenClipboard(owner)) return;
+    EmptyClipboard();
+    WCHAR wide[kMaxUnits + 1];
+    for (size_t i = 0; i < text.size(); ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    wide[text.size()] = 0;
+    offer(CF_UNICODETEXT, wide, (text.size() + 1) * sizeof(WCHAR));
+    char narrow[kMaxUnits + 1];
+    std::memcpy(narrow, text.data(), text.size());
+    narrow[text.size()] = '\0';
+    offer(CF_TEXT, narrow, text.size() + 1);
+    CloseClipboard();
+}
+
+bool readClipboard(HWND owner, ClipboardText& out) {
+    out.size = 0;
+    if (!OpenClipboard(owner)) return false;
+    bool ok = false;
+    if (HANDLE unicode = GetClipboardData(CF_UNICODETEXT)) {
+        ok = readUnicode(unicode, out);
+    } else if (HANDLE ansi = GetClipboardData(CF_TEXT)) {
+        ok = readAnsi(ansi, out);
+    }
+    CloseClipboard();
+    return ok;
+}
+
+}  // namespace zantor

@@ -1,0 +1,151 @@
+#include "frontends/win32/key_tip.h"
+
+#include <new>
+#include <string>
+
+#include "frontends/common/keyboard_map.h"
+
+namespace zantor {
+namespace {
+
+constexpr const char* kTipClass = "PCZantorKeyTip";
+constexpr int kMargin = 4;
+constexpr int kBelowPointer = 20;
+constexpr int kMaxTipUnits = 512;
+
+// The tip's text in UTF-16, kept with its window.
+struct TipText {
+    WCHAR units[kMaxTipUnits] = {};
+    int size = 0;
+};
+
+HFONT tipFont() {
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+LRESULT CALLBACK tipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* text = reinterpret_cast<TipText*>(GetWindowLongPtrA(tip, GWLP_USERDATA));
+    switch (message) {
+        case WM_NCHITTEST:
+            return HTTRANSPARENT;  // clicks go to the face beneath
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(tip, &paint);
+            RECT area;
+            GetClientRect(tip, &area);
+            FillRect(dc, &area, GetSysColorBrush(COLOR_INFOBK));
+            if (text != nullptr && dc != nullptr) {
+                HGDIOBJ old = SelectObject(dc, tipFont());
+                SetBkMode(dc, TRANSPARENT);
+                SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+                InflateRect(&area, -kMargin, -kMargin);
+                DrawTextW(dc, text->units, text->size, &area, DT_LEFT | DT_NOPREFIX);
+                SelectObject(dc, old);
+            }
+            EndPaint(tip, &paint);
+            return 0;
+        }
+        case WM_NCDESTROY:
+            delete text;
+            SetWindowLongPtrA(tip, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcA(tip, message, wParam, lParam);
+}
+
+HWND makeTip(HWND owner) {
+    static bool registered = false;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!registered) {
+        WNDCLASSEXA tipClass{};
+        tipClass.cbSize = sizeof(tipClass);
+        tipClass.style = CS_SAVEBITS;
+        tipClass.lpfnWndProc = tipProc;
+        tipClass.hInstance = instance;
+        tipClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        tipClass.lpszClassName = kTipClass;
+        registered = RegisterClassExA(&tipClass) != 0;
+        if (!registered) return nullptr;
+    }
+    HWND tip = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTipClass, "",
+                               WS_POPUP | WS_BORDER, 0, 0, 1, 1, owner, nullptr, instance, nullptr);
+    if (tip == nullptr) return nullptr;
+    auto* text = new (std::nothrow) TipText;
+    if (text == nullptr) {
+        DestroyWindow(tip);
+        return nullptr;
+    }
+    SetWindowLongPtrA(tip, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(text));
+    return tip;
+}
+
+}  // namespace
+
+void KeyTip::mouseMoved(HWND window, const KeyTable& keys, int x, int y) {
+    // Windows also sends a move where the pointer already was (the window appearing under
+    // it, a repaint); only a change of place is a user moving it.
+    if (placed_ && (x != x_ || y != y_)) moved_ = true;
+    placed_ = true;
+    x_ = x;
+    y_ = y;
+    if (!moved_) return;
+    if (shown_ >= 0 && keyAtPoint(keys, x, y) != shown_) {
+        ShowWindow(tip_, SW_HIDE);
+        shown_ = -1;
+    }
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, window, HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+}
+
+void KeyTip::hovered(HWND window, const KeyTable& keys, int x, int y) {
+    if (!moved_) return;
+    const KeyCode code = keyAtPoint(keys, x, y);
+    if (code >= 0 && code != shown_) show(window, code);
+}
+
+void KeyTip::pause() {
+    moved_ = false;
+    if (shown_ >= 0) ShowWindow(tip_, SW_HIDE);
+    shown_ = -1;
+}
+
+void KeyTip::destroy() {
+    if (tip_ != nullptr) DestroyWindow(tip_);
+    tip_ = nullptr;
+    shown_ = -1;
+}
+
+void KeyTip::show(HWND window, KeyCode code) {
+    if (tip_ == nullptr) tip_ = makeTip(window);
+    auto* text = tip_ != nullptr
+                     ? reinterpret_cast<TipText*>(GetWindowLongPtrA(tip_, GWLP_USERDATA))
+                     : nullptr;
+    if (text == nullptr) return;
+    const std::string lines = pcKeysOfKey(code);
+    text->size = MultiByteToWideChar(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
+                                     text->units, kMaxTipUnits);
+    if (text->size <= 0) return;
+
+    RECT size{0, 0, 0, 0};
+    HDC dc = GetDC(tip_);
+    if (dc == nullptr) return;
+    HGDIOBJ old = SelectObject(dc, tipFont());
+    DrawTextW(dc, text->units, text->size, &size, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(tip_, dc);
+    RECT frame{0, 0, size.right + 2 * kMargin, size.bottom + 2 * kMargin};
+    AdjustWindowRectEx(&frame, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW);
+
+    POINT at{};
+    GetCursorPos(&at);
+    SetWindowPos(tip_, HWND_TOPMOST, at.x, at.y + kBelowPointer, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(tip_, nullptr, TRUE);
+    shown_ = code;
+}
+
+}  // namespace zantor
