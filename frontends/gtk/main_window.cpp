@@ -31,6 +31,21 @@ int32_t pixelOf(double coordinate) {
     return saturateToInt32(std::floor(coordinate));
 }
 
+guint latinLetterOnKey(const GdkEventKey* event) {
+    GdkKeymapKey* entries = nullptr;
+    guint* keyvals = nullptr;
+    gint count = 0;
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(event->window));
+    if (!gdk_keymap_get_entries_for_keycode(keymap, event->hardware_keycode, &entries, &keyvals,
+                                            &count)) {
+        return 0;
+    }
+    const guint latin = latinLetterOf(event->keyval, entries, keyvals, count);
+    g_free(entries);
+    g_free(keyvals);
+    return latin;
+}
+
 }  // namespace
 
 uint32_t MonotonicClock::nowMs() const {
@@ -322,13 +337,26 @@ gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
         self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
         return TRUE;
     }
-    // The accelerators first, then the map beside them.
-    if (const uint16_t command = commandForKey(event->keyval, state); command != 0) {
-        self->runCommand(command);
-    } else if (const std::optional<PcKey> key = pcKeyOf(event->keyval, state)) {
-        if (const KeyboardEntry* entry = findKeyboardEntry(*key)) self->runEntry(*entry);
+    // The accelerators first, then the map beside them; on a layout without Latin letters,
+    // once more with the Latin letter of the same key.
+    if (!self->runKey(event->keyval, state)) {
+        if (const guint latin = latinLetterOnKey(event); latin != 0) self->runKey(latin, state);
     }
     return TRUE;
+}
+
+bool MainWindow::runKey(guint keyval, GdkModifierType state) {
+    if (const uint16_t command = commandForKey(keyval, state); command != 0) {
+        runCommand(command);
+        return true;
+    }
+    if (const std::optional<PcKey> key = pcKeyOf(keyval, state)) {
+        if (const KeyboardEntry* entry = findKeyboardEntry(*key)) {
+            runEntry(*entry);
+            return true;
+        }
+    }
+    return false;
 }
 
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {

@@ -47,6 +47,9 @@ class MainWindow : public WindowHost {
     void runCommand(int command);
     // A key of the keyboard map beside the accelerators: a label, or the clipboard.
     void runEntry(const KeyboardEntry& entry);
+    // Runs what the key means to the accelerators or the keyboard map; false when it means
+    // nothing to either.
+    bool runKey(guint keyval, GdkModifierType state);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;

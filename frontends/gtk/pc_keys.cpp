@@ -112,4 +112,22 @@ std::optional<PcKey> pcKeyOf(guint keyval, GdkModifierType state) {
     return key;
 }
 
+guint latinLetterOf(guint keyval, const GdkKeymapKey* entries, const guint* keyvals, int count) {
+    if (gdk_keyval_to_unicode(keyval) < 0x80) return 0;
+    int level = -1;
+    for (int i = 0; i < count; ++i) {
+        if (keyvals[i] == keyval) {
+            level = entries[i].level;
+            break;
+        }
+    }
+    if (level < 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        const gunichar typed = gdk_keyval_to_unicode(keyvals[i]);
+        const bool letter = (typed >= 'a' && typed <= 'z') || (typed >= 'A' && typed <= 'Z');
+        if (entries[i].level == level && letter) return keyvals[i];
+    }
+    return 0;
+}
+
 }  // namespace zantor::gtk

@@ -19,4 +19,11 @@ uint16_t commandForKey(guint keyval, GdkModifierType state);
 // turn). None for a key that types nothing, and while the Super key is held: the desktop's.
 std::optional<PcKey> pcKeyOf(guint keyval, GdkModifierType state);
 
+// On a layout that types no Latin letters (Cyrillic, Greek …) the letters of the accelerators
+// and the map are read where the PC reads them too: from the Latin layout's letter on the same
+// key. Of the layouts' entries for the pressed key (`entries` and `keyvals`, `count` of them,
+// as gdk_keymap_get_entries_for_keycode gives them), the ASCII letter at the level `keyval`
+// was typed at, or 0 when `keyval` is ASCII itself or no layout has a letter there.
+guint latinLetterOf(guint keyval, const GdkKeymapKey* entries, const guint* keyvals, int count);
+
 }  // namespace zantor::gtk

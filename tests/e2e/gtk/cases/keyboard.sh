@@ -101,3 +101,17 @@ case_key_tip() {
     expect_window_soon "PV clicked under its tip" PV
 }
 tooltip_absent() { ! tooltip_shown; }
+
+# With a layout that types no Latin letters, the letters of the map and of Ctrl+C are read
+# from the Latin layout's letter on the same key, as the PC reads them.
+case_cyrillic_layout_letters() {
+    command -v xclip >/dev/null || fail "missing xclip: run scripts/install-deps.sh e2e" || return 1
+    start_session nowm || return 1
+    setxkbmap -layout us,ru || fail "setxkbmap could not load the layouts" || return 1
+    start_app && focus_window || return 1
+    # The N key types te and the V key em in the Russian group.
+    type_keys 5 Cyrillic_te 2 Cyrillic_em
+    expect_window_soon "5 N 2 PV typed in Russian" 5 N 2 PV || return 1
+    type_keys ctrl+Cyrillic_es
+    wait_for "the copied number" 5 clipboard_is 2.00 || fail "clipboard: '$(clipboard_text)'"
+}
