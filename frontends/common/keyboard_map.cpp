@@ -18,7 +18,7 @@ constexpr KeyboardEntry typed(char32_t c, KeyStroke stroke, const char* name) {
 }
 // A letter: on its own for the key it names, with Shift for that key's orange label.
 constexpr KeyboardEntry letter(char32_t c, KeyStroke stroke, const char* name) {
-    return KeyboardEntry{PcKey{c}, PcAction::Key, stroke, name};
+    return typed(c, stroke, name);
 }
 constexpr KeyboardEntry shiftLetter(char32_t c, KeyStroke stroke, const char* name) {
     return KeyboardEntry{PcKey{c, NamedKey::None, true}, PcAction::Key, stroke, name};
