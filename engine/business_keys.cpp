@@ -7,51 +7,34 @@
 namespace zantor::business {
 namespace {
 
-using namespace register_key;
-
-// A business-percentage computation's answer, or ERROR FUNC and 0.
-double percentageOf(Calculator& calc, SolveResult r) {
-    if (!r.ok) calc.display->error = ErrorCode::kFunc;
-    return r.ok ? r.value : 0.0;
+// The register the key keeps, the computation that gives it from the others (a failure raises
+// ERROR FUNC and gives 0), and the register that holds the same percentage, where there is
+// one: MU and MAR keep each other.
+template <double FinanceRegisters::*Register, auto Compute,
+          double FinanceRegisters::*Shared = nullptr>
+void pressPercentage(Calculator& calc) {
+    register_key::pressRegisterKey(
+        calc, Register,
+        [&] { return register_key::answerOf(calc, Compute(calc.finance), ErrorCode::kFunc); },
+        false, Shared);
 }
 
 }  // namespace
 
 void pressMU(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const double v = obtain(
-        calc, f.muRate, [&] { return percentageOf(calc, markupOnCost(f)); }, false);
-    f.muRate = v;
-    f.marRate = v;
-    finish(calc, v);
+    pressPercentage<&FinanceRegisters::muRate, markupOnCost, &FinanceRegisters::marRate>(calc);
 }
 
 void pressCST(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const double v = obtain(
-        calc, f.cost, [&] { return percentageOf(calc, costFromMarkup(f)); }, false);
-    f.cost = v;
-    finish(calc, v);
+    pressPercentage<&FinanceRegisters::cost, costFromMarkup>(calc);
 }
 
 void pressPRC(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const double v = obtain(
-        calc, f.price, [&] { return percentageOf(calc, priceFromMarkup(f)); }, false);
-    f.price = v;
-    finish(calc, v);
+    pressPercentage<&FinanceRegisters::price, priceFromMarkup>(calc);
 }
 
 void pressMAR(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    // MAR shares its key with BEG/END and ends its shift at once, not at the release.
-    calc.shift = ShiftState::kNone;
-    calc.display->statsAnnunciator = false;
-    const double v = obtain(
-        calc, f.marRate, [&] { return percentageOf(calc, marginOnPrice(f)); }, false);
-    f.marRate = v;
-    f.muRate = v;
-    finish(calc, v);
+    pressPercentage<&FinanceRegisters::marRate, marginOnPrice, &FinanceRegisters::muRate>(calc);
 }
 
 }  // namespace zantor::business

@@ -61,6 +61,11 @@ void Calculator::closingStep() {
     if (!display) return;
     display->cashFlowTag = 0;
     display->amortStep = 0;
+    shiftAnnunciatorsOut();
+}
+
+void Calculator::shiftAnnunciatorsOut() {
+    if (!display) return;
     display->shiftAnnunciator = false;
     display->statsAnnunciator = false;
 }

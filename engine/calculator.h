@@ -88,6 +88,8 @@ struct Calculator {
     double evaluate(bool all);
     // C-FLOW and AMORT tags out, SHIFT and STATS annunciators out.
     void closingStep();
+    // Its second half: SHIFT and STATS annunciators out, the tags as they are.
+    void shiftAnnunciatorsOut();
 
   private:
     const Clock& clock_;

@@ -24,9 +24,6 @@ void showCashFlow(Calculator& calc, bool showCount) {
         display.showText(label);
     }
     calc.prefixMode = PrefixMode::kNone;
-    calc.shift = ShiftState::kNone;
-    display.shiftAnnunciator = false;
-    display.statsAnnunciator = false;
     calc.flowIndexTens = false;
 }
 

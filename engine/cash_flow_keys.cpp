@@ -1,5 +1,5 @@
 // CFj and Nj under every prefix, the register-number entry of STO CFj and RCL CFj, and the
-// NPV and IRR/YR keys. CFj, Nj and the register-number keys leave the C-FLOW tag showing.
+// NPV and IRR/YR keys.
 #include "engine/cash_flow_keys.h"
 
 #include "engine/cash_flow_display.h"
@@ -9,56 +9,10 @@
 namespace zantor::cash_flow {
 namespace {
 
-// A key that ends without the closing step and shows no register still ends the shift it
-// was pressed under, so its annunciator must not stay lit.
-void shiftAnnunciatorsOff(Calculator& calc) {
-    calc.display->shiftAnnunciator = false;
-    calc.display->statsAnnunciator = false;
-}
-
 // A new register number starts without the point of an entry that C broke off.
 void beginRegisterNumber(Calculator& calc, PrefixMode cashFlowPrefix) {
     calc.prefixMode = cashFlowPrefix;
     calc.flowIndexTens = false;
-    shiftAnnunciatorsOff(calc);
-}
-
-// A current register after CF0, the only kind whose count or (through STO CFj CFj) flow can
-// be set in place.
-bool laterRegisterIsCurrent(const Calculator& calc) {
-    return calc.flowIndex > 1 && calc.flowIndex <= kCashFlowCount;
-}
-
-void enterNextFlow(Calculator& calc) {
-    Display& display = *calc.display;
-    const double v = calc.evaluate(true);
-    if (calc.flowIndex < 0) calc.flowIndex = 0;
-    if (calc.flowIndex >= kCashFlowCount) {
-        // CF14 is entered already: the value shows, nothing is stored.
-        display.showValue(v);
-        display.error = ErrorCode::kFull;
-        display.cashFlowTag = 0;
-        display.amortStep = 0;
-        display.statsAnnunciator = false;
-        return;
-    }
-    calc.cashFlows[calc.flowIndex] = v;
-    calc.flowCounts[calc.flowIndex] = 1;
-    ++calc.flowIndex;
-    showCashFlow(calc, false);
-    display.amortStep = 0;
-}
-
-// Nj: the count of the current register. False (ERROR FUNC, nothing stored) when no
-// register after CF0 is current.
-bool setFlowCount(Calculator& calc) {
-    if (!laterRegisterIsCurrent(calc)) {
-        calc.display->error = ErrorCode::kFunc;
-        return false;
-    }
-    calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
-    showCashFlow(calc, true);
-    return true;
 }
 
 // Register j becomes current; under STO CFj it takes the evaluated value first. Counts are
@@ -79,55 +33,59 @@ void stepRegister(Calculator& calc, int direction) {
 
 }  // namespace
 
-void pressCFj(Calculator& calc) {
-    switch (calc.prefixMode) {
-        case PrefixMode::kSto:
-            beginRegisterNumber(calc, PrefixMode::kStoCashFlow);
-            return;
-        case PrefixMode::kRcl:
-            beginRegisterNumber(calc, PrefixMode::kRclCashFlow);
-            return;
-        case PrefixMode::kStoCashFlow:
-            // A failure keeps the prefix, so a register number may still follow.
-            if (!laterRegisterIsCurrent(calc)) {
-                calc.display->error = ErrorCode::kFunc;
-                shiftAnnunciatorsOff(calc);
-                return;
-            }
-            calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
-            showCashFlow(calc, false);
-            return;
-        case PrefixMode::kRclCashFlow:
-            showCashFlow(calc, false);
-            return;
-        case PrefixMode::kNone:
-        case PrefixMode::kDisp:
-            enterNextFlow(calc);
-            return;
-    }
+bool laterRegisterIsCurrent(const Calculator& calc) {
+    return calc.flowIndex > 1 && calc.flowIndex <= kCashFlowCount;
 }
 
-void pressNj(Calculator& calc) {
-    switch (calc.prefixMode) {
-        case PrefixMode::kSto:
-            beginRegisterNumber(calc, PrefixMode::kStoCashFlow);
-            return;
-        case PrefixMode::kRcl:
-            showCashFlow(calc, true);
-            return;
-        case PrefixMode::kStoCashFlow:
-            // A failure keeps the prefix, so a register number may still follow.
-            if (!setFlowCount(calc)) shiftAnnunciatorsOff(calc);
-            return;
-        case PrefixMode::kRclCashFlow:
-            showCashFlow(calc, false);
-            return;
-        case PrefixMode::kNone:
-        case PrefixMode::kDisp:
-            // A count that cannot be set ends the key as most keys end.
-            if (!setFlowCount(calc)) calc.closingStep();
-            return;
-    }
+bool flowsFull(const Calculator& calc) {
+    return calc.flowIndex >= kCashFlowCount;
+}
+
+void beginStoRegister(Calculator& calc) {
+    beginRegisterNumber(calc, PrefixMode::kStoCashFlow);
+}
+
+void beginRclRegister(Calculator& calc) {
+    beginRegisterNumber(calc, PrefixMode::kRclCashFlow);
+}
+
+void enterNextFlow(Calculator& calc) {
+    const double v = calc.evaluate(true);
+    if (calc.flowIndex < 0) calc.flowIndex = 0;
+    calc.cashFlows[calc.flowIndex] = v;
+    calc.flowCounts[calc.flowIndex] = 1;
+    ++calc.flowIndex;
+    showCashFlow(calc, false);
+    // The C-FLOW tag replaces the AMORT one.
+    calc.display->amortStep = 0;
+}
+
+void refuseFullFlows(Calculator& calc) {
+    // The value shows, nothing is stored.
+    calc.display->showValue(calc.evaluate(true));
+    calc.display->error = ErrorCode::kFull;
+}
+
+void storeCurrentFlow(Calculator& calc) {
+    calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
+    showCashFlow(calc, false);
+}
+
+void setFlowCount(Calculator& calc) {
+    calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
+    showCashFlow(calc, true);
+}
+
+void refuseRegister(Calculator& calc) {
+    calc.display->error = ErrorCode::kFunc;
+}
+
+void showCurrentFlow(Calculator& calc) {
+    showCashFlow(calc, false);
+}
+
+void showCurrentCount(Calculator& calc) {
+    showCashFlow(calc, true);
 }
 
 void pressRegisterDigit(Calculator& calc, int digit) {
@@ -139,7 +97,6 @@ void pressRegisterDigit(Calculator& calc, int digit) {
 
 void pressRegisterPoint(Calculator& calc) {
     calc.flowIndexTens = true;
-    shiftAnnunciatorsOff(calc);
 }
 
 void pressNextRegister(Calculator& calc) {

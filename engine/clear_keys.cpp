@@ -41,8 +41,6 @@ void pressC(Calculator& calc) {
 
 void pressCALL(Calculator& calc) {
     Display& display = *calc.display;
-    display.shiftAnnunciator = false;
-    display.statsAnnunciator = false;
     display.inputAnnunciator = false;
 
     calc.storage.fill(0);

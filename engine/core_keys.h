@@ -15,8 +15,12 @@ void pressOpenParen(Calculator& calc);
 void pressCloseParen(Calculator& calc);
 void pressK(Calculator& calc);
 
-// Digits under the prefixes, storage arithmetic and the M register (memory_keys.cpp).
+// Digits with no prefix and under STO, RCL and DISP, storage arithmetic and the M register
+// (memory_keys.cpp).
 void pressDigit(Calculator& calc, int digit);
+void pressStoDigit(Calculator& calc, int digit);   // STO 0 to 9, with a storage operator or not
+void pressRclDigit(Calculator& calc, int digit);   // RCL 0 to 9
+void pressDispDigit(Calculator& calc, int digit);  // DISP 0 to 9
 void pressStorageOperator(Calculator& calc, PendingOp opCode);  // + - × ÷ under STO
 void pressToM(Calculator& calc);                                // →M
 void pressRM(Calculator& calc);

@@ -5,6 +5,29 @@
 #include "pictures/resource_ids.h"
 
 namespace zantor {
+namespace {
+
+// What the key map says goes out at a key's end.
+void endKey(Calculator& calc, KeyEnd end) {
+    switch (end) {
+        case KeyEnd::kClosingStep:
+        case KeyEnd::kClosingStepShiftOut:
+            calc.closingStep();
+            break;
+        case KeyEnd::kTagsStay:
+        case KeyEnd::kTagsStayShiftOut:
+            calc.shiftAnnunciatorsOut();
+            break;
+        case KeyEnd::kNoClosingStep:
+        case KeyEnd::kHandlerDecides:
+            return;
+    }
+    if (end == KeyEnd::kClosingStepShiftOut || end == KeyEnd::kTagsStayShiftOut) {
+        calc.shift = ShiftState::kNone;
+    }
+}
+
+}  // namespace
 
 void Calculator::pressKey(KeyCode code) {
     // Before load there is no display to show anything on, so no key acts.
@@ -19,7 +42,7 @@ void Calculator::pressKey(KeyCode code) {
     }
     const KeyBinding& binding = findKeyBinding(*this, code);
     binding.handler(*this);
-    if (binding.end == KeyEnd::kClosingStep) closingStep();
+    endKey(*this, binding.end);
 }
 
 bool Calculator::pressCommand(int commandId) {

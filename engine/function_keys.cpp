@@ -66,7 +66,9 @@ void pressFactorial(Calculator& calc) {
     }
     if (i > kLargestFactorialArgument) {
         // Too large to compute: the overflow value stands behind the message. The key ends
-        // without the closing step: the tags stay as they were.
+        // without the closing step, so the tags stay as they were; only n!'s shift goes out.
+        // The key map cannot tell the two ends apart: the keyed number decides, and reading it
+        // ends its entry.
         display.showValue(kFactorialOverflow);
         display.showText(" OFLO");
         display.shiftAnnunciator = false;

@@ -18,33 +18,27 @@ namespace {
 constexpr KeyEnd kClose = KeyEnd::kClosingStep;
 constexpr KeyEnd kKeep = KeyEnd::kNoClosingStep;
 constexpr KeyEnd kItself = KeyEnd::kHandlerDecides;
+// The key shows a tag (C-FLOW or AMORT) that stays; the shift's annunciators go out.
+constexpr KeyEnd kTags = KeyEnd::kTagsStay;
+// "Now": the shift ends at once, not at the key's release.
+constexpr KeyEnd kTagsNow = KeyEnd::kTagsStayShiftOut;
+constexpr KeyEnd kCloseNow = KeyEnd::kClosingStepShiftOut;
 
 constexpr PrefixSet kSto = prefixSet(PrefixMode::kSto);
+constexpr PrefixSet kRcl = prefixSet(PrefixMode::kRcl);
 constexpr PrefixSet kDisp = prefixSet(PrefixMode::kDisp);
-constexpr PrefixSet kNoneOrRcl = prefixSet(PrefixMode::kNone) | prefixSet(PrefixMode::kRcl);
+constexpr PrefixSet kStoCashFlow = prefixSet(PrefixMode::kStoCashFlow);
+constexpr PrefixSet kRclCashFlow = prefixSet(PrefixMode::kRclCashFlow);
+constexpr PrefixSet kNoneOrRcl = prefixSet(PrefixMode::kNone) | kRcl;
 
 // --- Handlers made from a shared one ---
 
 void nothing(Calculator&) {}
 
-template <int Digit>
-void digit(Calculator& calc) {
-    core::pressDigit(calc, Digit);
-}
-
-template <int Digit>
-void registerDigit(Calculator& calc) {
-    cash_flow::pressRegisterDigit(calc, Digit);
-}
-
-template <PendingOp Op>
-void chain(Calculator& calc) {
-    core::pressOperator(calc, Op);
-}
-
-template <PendingOp Op>
-void storageOperator(Calculator& calc) {
-    core::pressStorageOperator(calc, Op);
+// A handler that takes the key's digit or operation.
+template <auto Handler, auto Argument>
+void with(Calculator& calc) {
+    Handler(calc, Argument);
 }
 
 bool amortStepShows(const Calculator& calc) {
@@ -59,40 +53,45 @@ constexpr std::array<KeyBinding, 1> only{{{kAnyPrefix, Handler, End}}};
 
 constexpr auto kNothing = only<nothing>;
 
-// The digit keys: under STO CFj and RCL CFj a digit of the register number, otherwise digit
-// entry, or the register or the decimals that STO, RCL or DISP wait for.
+// The digit keys: under STO CFj and RCL CFj a digit of the register number; under STO, RCL
+// and DISP the register or the decimals they wait for; otherwise digit entry.
 template <int Digit>
-constexpr std::array<KeyBinding, 2> digitKey{{
-    {kCashFlowPrefixes, registerDigit<Digit>, kKeep},
-    {kAnyPrefix, digit<Digit>, kClose},
+constexpr std::array<KeyBinding, 5> digitKey{{
+    {kCashFlowPrefixes, with<cash_flow::pressRegisterDigit, Digit>, kTagsNow},
+    {kSto, with<core::pressStoDigit, Digit>, kClose},
+    {kRcl, with<core::pressRclDigit, Digit>, kClose},
+    {kDisp, with<core::pressDispDigit, Digit>, kClose},
+    {kAnyPrefix, with<core::pressDigit, Digit>, kClose},
 }};
 
 // Under STO CFj and RCL CFj the point starts CF10 to CF14, and + and - step to the next and
 // previous register, whatever the shift; otherwise the key does its usual job.
-template <KeyHandler CashFlowJob, KeyHandler Handler>
+template <KeyHandler CashFlowJob, KeyEnd CashFlowEnd, KeyHandler Handler>
 constexpr std::array<KeyBinding, 2> cashFlowOr{{
-    {kCashFlowPrefixes, CashFlowJob, kKeep},
+    {kCashFlowPrefixes, CashFlowJob, CashFlowEnd},
     {kAnyPrefix, Handler, kClose},
 }};
 template <KeyHandler Handler>
-constexpr auto registerPointOr = cashFlowOr<cash_flow::pressRegisterPoint, Handler>;
+constexpr auto registerPointOr = cashFlowOr<cash_flow::pressRegisterPoint, kTags, Handler>;
 template <KeyHandler Handler>
-constexpr auto nextRegisterOr = cashFlowOr<cash_flow::pressNextRegister, Handler>;
+constexpr auto nextRegisterOr = cashFlowOr<cash_flow::pressNextRegister, kTagsNow, Handler>;
 template <KeyHandler Handler>
-constexpr auto previousRegisterOr = cashFlowOr<cash_flow::pressPreviousRegister, Handler>;
+constexpr auto previousRegisterOr = cashFlowOr<cash_flow::pressPreviousRegister, kTagsNow, Handler>;
 
 // × and ÷: under STO the storage operator, otherwise the chain.
 template <PendingOp Op>
 constexpr std::array<KeyBinding, 2> operatorKey{{
-    {kSto, storageOperator<Op>, kClose},
-    {kAnyPrefix, chain<Op>, kClose},
+    {kSto, with<core::pressStorageOperator, Op>, kClose},
+    {kAnyPrefix, with<core::pressOperator, Op>, kClose},
 }};
+// y^x: the chain's power under every prefix.
+constexpr auto kPowerJob = only<with<core::pressOperator, PendingOp::kPower>>;
 // + and -: the same, but under STO CFj and RCL CFj they step the register.
 template <PendingOp Op, KeyHandler Step>
 constexpr std::array<KeyBinding, 3> operatorOrStep{{
-    {kCashFlowPrefixes, Step, kKeep},
-    {kSto, storageOperator<Op>, kClose},
-    {kAnyPrefix, chain<Op>, kClose},
+    {kCashFlowPrefixes, Step, kTagsNow},
+    {kSto, with<core::pressStorageOperator, Op>, kClose},
+    {kAnyPrefix, with<core::pressOperator, Op>, kClose},
 }};
 constexpr auto kAddKey = operatorOrStep<PendingOp::kAdd, cash_flow::pressNextRegister>;
 constexpr auto kSubtractKey =
@@ -113,57 +112,82 @@ constexpr std::array<KeyBinding, 2> underDispEquals{{
 
 // The sums are recalled with no prefix or under RCL; under another prefix the key does
 // nothing.
-template <KeyHandler Handler>
+template <double StatRegisters::*Sum>
 constexpr std::array<KeyBinding, 2> sum{{
-    {kNoneOrRcl, Handler, kClose},
+    {kNoneOrRcl, stat::recallSum<Sum>, kClose},
     {kAnyPrefix, nothing, kClose},
+}};
+
+// CFj: under STO and RCL the register number comes next; under STO CFj the current register
+// takes the value, under RCL CFj it shows; otherwise the next flow is entered. A refusal
+// under STO CFj keeps the prefix, so a register number may still follow.
+constexpr std::array<KeyBinding, 7> kCFjJob{{
+    {kSto, cash_flow::beginStoRegister, kTags},
+    {kRcl, cash_flow::beginRclRegister, kTags},
+    {kStoCashFlow, cash_flow::storeCurrentFlow, kTagsNow, cash_flow::laterRegisterIsCurrent},
+    {kStoCashFlow, cash_flow::refuseRegister, kTags},
+    {kRclCashFlow, cash_flow::showCurrentFlow, kTagsNow},
+    {kAnyPrefix, cash_flow::refuseFullFlows, kClose, cash_flow::flowsFull},
+    {kAnyPrefix, cash_flow::enterNextFlow, kTagsNow},
+}};
+
+// Nj: STO Nj starts a register number as STO CFj does; RCL Nj shows the current count, RCL
+// CFj Nj the current flow; otherwise it sets the current count. A count that cannot be set
+// keeps STO CFj, as CFj's refusal does, and otherwise ends the key as most keys end.
+constexpr std::array<KeyBinding, 6> kNjJob{{
+    {kSto, cash_flow::beginStoRegister, kTags},
+    {kRcl, cash_flow::showCurrentCount, kTagsNow},
+    {kRclCashFlow, cash_flow::showCurrentFlow, kTagsNow},
+    {kAnyPrefix, cash_flow::setFlowCount, kTagsNow, cash_flow::laterRegisterIsCurrent},
+    {kStoCashFlow, cash_flow::refuseRegister, kTags},
+    {kAnyPrefix, cash_flow::refuseRegister, kClose},
 }};
 
 using namespace key;
 
 // clang-format off
 constexpr KeyMapRow kRows[kKeyCount] = {
-    // Key          no shift                               orange                                  purple
-    {kON,           kNothing,                              only<core::pressOFF>,                   kNothing},
-    {k0,            digitKey<0>,                           digitKey<0>,                            digitKey<0>},
-    {kPoint,        registerPointOr<core::pressPoint>,     registerPointOr<core::pressMarks>,      registerPointOr<core::pressPoint>},
-    {kEquals,       kEqualsJob,                            underDispEquals<core::pressDISP>,       underDispEquals<nothing>},
-    {kAdd,          kAddKey,                               nextRegisterOr<core::pressSquare>,      nextRegisterOr<nothing>},
-    {kC,            only<core::pressC, kItself>,           only<core::pressCALL>,                  only<core::pressC, kItself>},
-    {k1,            digitKey<1>,                           only<core::pressExp>,                   digitKey<1>},
-    {k2,            digitKey<2>,                           only<core::pressLN>,                    digitKey<2>},
-    {k3,            digitKey<3>,                           only<core::pressFactorial, kItself>,    digitKey<3>},
-    {kSubtract,     kSubtractKey,                          previousRegisterOr<core::pressSquareRoot>, previousRegisterOr<nothing>},
-    {kOrange,       only<core::pressOrangeShift, kKeep>,   only<core::pressOrangeShift, kKeep>,    only<core::pressOrangeShift, kKeep>},
-    {k4,            digitKey<4>,                           only<stat::pressXHatR>,                 sum<stat::pressStatN>},
-    {k5,            digitKey<5>,                           only<stat::pressYHatM>,                 sum<stat::pressSumX>},
-    {k6,            digitKey<6>,                           only<stat::pressXBarW>,                 sum<stat::pressSumY>},
-    {kMultiply,     operatorKey<PendingOp::kMultiply>,     only<chain<PendingOp::kPower>>,         kNothing},
-    {kPurple,       only<core::pressPurpleShift, kKeep>,   only<core::pressPurpleShift, kKeep>,    only<core::pressPurpleShift, kKeep>},
-    {k7,            digitKey<7>,                           only<stat::pressXBarYBar>,              sum<stat::pressSumX2>},
-    {k8,            digitKey<8>,                           only<stat::pressSxSy>,                  sum<stat::pressSumY2>},
-    {k9,            digitKey<9>,                           only<stat::pressSigmaXSigmaY>,          sum<stat::pressSumXY>},
-    {kDivide,       operatorKey<PendingOp::kDivide>,       only<core::pressReciprocal>,            kNothing},
-    {kChangeSign,   only<core::pressChangeSign>,           only<core::pressE>,                     only<core::pressChangeSign>},
-    {kRCL,          only<core::pressRCL>,                  only<core::pressSTO>,                   only<core::pressRCL>},
-    {kToM,          only<core::pressToM>,                  only<stat::pressCLSigma>,               only<core::pressToM>},
-    {kRM,           only<core::pressRM>,                   only<core::pressOpenParen>,             only<core::pressRM>},
-    {kMPlus,        only<core::pressMPlus>,                only<core::pressCloseParen>,            only<core::pressMPlus>},
-    {kK,            only<core::pressK>,                    only<core::pressSWAP>,                  kNothing},
-    {kPercent,      only<core::pressPercent>,              only<core::pressPercentChange>,         kNothing},
-    {kCFj,          only<cash_flow::pressCFj, kKeep>,      only<cash_flow::pressNj, kItself>,      only<cash_flow::pressCFj, kKeep>},
-    {kSigmaPlus,    only<stat::pressSigmaPlus>,            only<stat::pressSigmaMinus>,            only<stat::pressSigmaPlus>},
-    {kBackspace,    only<core::pressBackspace>,            only<core::pressRND>,                   only<core::pressBackspace>},
-    {kINPUT,        only<core::pressINPUT>,                only<core::pressINPUT>,                 only<core::pressINPUT>},
-    {kMU,           only<business::pressMU>,               only<business::pressMU>,                only<business::pressMU>},
-    {kCST,          only<business::pressCST>,              only<cash_flow::pressIRRYR>,            only<business::pressCST>},
-    {kPRC,          only<business::pressPRC>,              only<cash_flow::pressNPV>,              only<business::pressPRC>},
-    {kMAR,          only<business::pressMAR>,              only<tvm::pressBEGEND>,                 only<business::pressMAR>},
-    {kN,            only<tvm::pressN>,                     only<tvm::pressXPYR>,                   only<tvm::pressN>},
-    {kIYR,          only<tvm::pressIYR>,                   only<rates::pressNOM>,                  only<tvm::pressIYR>},
-    {kPV,           only<tvm::pressPV>,                    only<rates::pressEFF>,                  only<tvm::pressPV>},
-    {kPMT,          only<tvm::pressPMT>,                   only<tvm::pressPYR>,                    only<tvm::pressPMT>},
-    {kFV,           only<tvm::pressFV>,                    only<tvm::pressAMORT, kKeep>,           kNothing},
+    // Key         no shift                              orange                                      purple
+    {kON,          kNothing,                             only<core::pressOFF>,                       kNothing},
+    {k0,           digitKey<0>,                          digitKey<0>,                                digitKey<0>},
+    {kPoint,       registerPointOr<core::pressPoint>,    registerPointOr<core::pressMarks>,          registerPointOr<core::pressPoint>},
+    {kEquals,      kEqualsJob,                           underDispEquals<core::pressDISP>,           underDispEquals<nothing>},
+    {kAdd,         kAddKey,                              nextRegisterOr<core::pressSquare>,          nextRegisterOr<nothing>},
+    {kC,           only<core::pressC, kItself>,          only<core::pressCALL>,                      only<core::pressC, kItself>},
+    {k1,           digitKey<1>,                          only<core::pressExp>,                       digitKey<1>},
+    {k2,           digitKey<2>,                          only<core::pressLN>,                        digitKey<2>},
+    {k3,           digitKey<3>,                          only<core::pressFactorial, kItself>,        digitKey<3>},
+    {kSubtract,    kSubtractKey,                         previousRegisterOr<core::pressSquareRoot>,  previousRegisterOr<nothing>},
+    {kOrange,      only<core::pressOrangeShift, kKeep>,  only<core::pressOrangeShift, kKeep>,        only<core::pressOrangeShift, kKeep>},
+    {k4,           digitKey<4>,                          only<stat::pressXHatR>,                     sum<&StatRegisters::statN>},
+    {k5,           digitKey<5>,                          only<stat::pressYHatM>,                     sum<&StatRegisters::sumX>},
+    {k6,           digitKey<6>,                          only<stat::pressXBarW>,                     sum<&StatRegisters::sumY>},
+    {kMultiply,    operatorKey<PendingOp::kMultiply>,    kPowerJob,                                  kNothing},
+    {kPurple,      only<core::pressPurpleShift, kKeep>,  only<core::pressPurpleShift, kKeep>,        only<core::pressPurpleShift, kKeep>},
+    {k7,           digitKey<7>,                          only<stat::pressXBarYBar>,                  sum<&StatRegisters::sumX2>},
+    {k8,           digitKey<8>,                          only<stat::pressSxSy>,                      sum<&StatRegisters::sumY2>},
+    {k9,           digitKey<9>,                          only<stat::pressSigmaXSigmaY>,              sum<&StatRegisters::sumXY>},
+    {kDivide,      operatorKey<PendingOp::kDivide>,      only<core::pressReciprocal>,                kNothing},
+    {kChangeSign,  only<core::pressChangeSign>,          only<core::pressE>,                         only<core::pressChangeSign>},
+    {kRCL,         only<core::pressRCL>,                 only<core::pressSTO>,                       only<core::pressRCL>},
+    {kToM,         only<core::pressToM>,                 only<stat::pressCLSigma>,                   only<core::pressToM>},
+    {kRM,          only<core::pressRM>,                  only<core::pressOpenParen>,                 only<core::pressRM>},
+    {kMPlus,       only<core::pressMPlus>,               only<core::pressCloseParen>,                only<core::pressMPlus>},
+    {kK,           only<core::pressK>,                   only<core::pressSWAP>,                      kNothing},
+    {kPercent,     only<core::pressPercent>,             only<core::pressPercentChange>,             kNothing},
+    {kCFj,         kCFjJob,                              kNjJob,                                     kCFjJob},
+    {kSigmaPlus,   only<stat::pressSigmaPlus>,           only<stat::pressSigmaMinus>,                only<stat::pressSigmaPlus>},
+    {kBackspace,   only<core::pressBackspace>,           only<core::pressRND>,                       only<core::pressBackspace>},
+    {kINPUT,       only<core::pressINPUT>,               only<core::pressINPUT>,                     only<core::pressINPUT>},
+    {kMU,          only<business::pressMU>,              only<business::pressMU>,                    only<business::pressMU>},
+    {kCST,         only<business::pressCST>,             only<cash_flow::pressIRRYR>,                only<business::pressCST>},
+    {kPRC,         only<business::pressPRC>,             only<cash_flow::pressNPV>,                  only<business::pressPRC>},
+    {kMAR,         only<business::pressMAR, kCloseNow>,  only<tvm::pressBEGEND>,                     only<business::pressMAR, kCloseNow>},
+    {kN,           only<tvm::pressN>,                    only<tvm::pressXPYR>,                       only<tvm::pressN>},
+    {kIYR,         only<tvm::pressIYR>,                  only<rates::pressNOM>,                      only<tvm::pressIYR>},
+    {kPV,          only<tvm::pressPV>,                   only<rates::pressEFF>,                      only<tvm::pressPV>},
+    {kPMT,         only<tvm::pressPMT>,                  only<tvm::pressPYR>,                        only<tvm::pressPMT>},
+    {kFV,          only<tvm::pressFV>,                   only<tvm::pressAMORT, kTagsNow>,            kNothing},
 };
 // clang-format on
 

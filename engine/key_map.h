@@ -14,11 +14,17 @@ struct Calculator;
 using KeyHandler = void (*)(Calculator&);
 using KeyCondition = bool (*)(const Calculator&);
 
-// How a key ends once its handler has run.
+// How a key ends once its handler has run: what goes out. The shift itself otherwise ends at
+// the key's release.
 enum class KeyEnd : uint8_t {
-    kClosingStep,    // the closing step follows
-    kNoClosingStep,  // it does not: a tag or annunciator the key lit stays
-    kHandlerDecides  // the handler runs the closing step itself where the key ends with it
+    kClosingStep,          // the closing step: the C-FLOW and AMORT tags and the SHIFT and
+                           // STATS annunciators
+    kClosingStepShiftOut,  // the closing step, and the shift ends at once
+    kTagsStay,             // the SHIFT and STATS annunciators only: a tag the key lit stays
+    kTagsStayShiftOut,     // those annunciators, and the shift ends at once
+    kNoClosingStep,        // nothing: a tag or annunciator the key lit stays
+    kHandlerDecides        // nothing: the handler runs the closing step itself where the key
+                           // ends with it
 };
 
 // A set of prefixes, one bit per PrefixMode.

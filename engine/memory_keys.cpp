@@ -1,43 +1,34 @@
-// Moving numbers between the display and the registers: the digits under STO, RCL and DISP,
-// storage arithmetic, the M register, SWAP, INPUT and RND.
+// Moving numbers between the display and the registers: the digit keys and what they do under
+// STO, RCL and DISP, storage arithmetic, the M register, SWAP, INPUT and RND.
 #include <cmath>
 
 #include "engine/core_keys.h"
+#include "engine/register_key_protocol.h"
 
 namespace zantor::core {
 
 void pressDigit(Calculator& calc, int digit) {
+    calc.display->enterDigit(digit);
+}
+
+void pressStoDigit(Calculator& calc, int digit) {
     Display& display = *calc.display;
     double& reg = calc.storage[static_cast<size_t>(digit)];
-    switch (calc.prefixMode) {
-        case PrefixMode::kNone:
-            display.enterDigit(digit);
-            return;
-        case PrefixMode::kSto: {
-            // The keyed number is stored; operations waiting at the levels keep waiting.
-            const double v = display.readValue(false);
-            display.showValue(v);
-            reg = calc.applyOp(reg, calc.storeOp, v);
-            calc.storeOp = PendingOp::kNone;
-            calc.prefixMode = PrefixMode::kNone;
-            return;
-        }
-        case PrefixMode::kRcl:
-            display.showValue(reg);
-            if (calc.pendingOp[calc.level] == PendingOp::kNone) {
-                calc.pendingOp[calc.level] = PendingOp::kRecall;
-            }
-            calc.prefixMode = PrefixMode::kNone;
-            return;
-        case PrefixMode::kDisp:
-            display.setDigits(digit);
-            calc.prefixMode = PrefixMode::kNone;
-            return;
-        case PrefixMode::kStoCashFlow:
-        case PrefixMode::kRclCashFlow:
-            // The cash-flow prefixes give the digit keys to the register number (key map).
-            return;
-    }
+    // The keyed number is stored; operations waiting at the levels keep waiting.
+    const double v = display.readValue(false);
+    display.showValue(v);
+    reg = calc.applyOp(reg, calc.storeOp, v);
+    calc.storeOp = PendingOp::kNone;
+    calc.prefixMode = PrefixMode::kNone;
+}
+
+void pressRclDigit(Calculator& calc, int digit) {
+    register_key::recall(calc, calc.storage[static_cast<size_t>(digit)]);
+}
+
+void pressDispDigit(Calculator& calc, int digit) {
+    calc.display->setDigits(digit);
+    calc.prefixMode = PrefixMode::kNone;
 }
 
 void pressStorageOperator(Calculator& calc, PendingOp opCode) {

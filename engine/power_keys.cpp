@@ -5,6 +5,7 @@
 namespace zantor::core {
 
 void pressON(Calculator& calc) {
+    // ON is pressed outside the key map (only while off), so it ends the shift itself.
     calc.shift = ShiftState::kNone;
     calc.isOn = true;
     calc.display->batteryAnnunciator = false;

@@ -6,36 +6,34 @@
 #include "finance/rates.h"
 
 namespace zantor::rates {
+namespace {
 
-using namespace register_key;
+// The register the key keeps, the rate it converts from, the conversion (a failure raises
+// ERROR TVM), and the register that shares the value: the nominal rate is I/YR's. A computed
+// rate is marked, so that a following TVM key stores it instead of solving.
+template <double FinanceRegisters::*Register, double FinanceRegisters::*From, auto Convert,
+          double FinanceRegisters::*Shared = nullptr>
+void pressRateConversion(Calculator& calc) {
+    FinanceRegisters& f = calc.finance;
+    register_key::pressRegisterKey(
+        calc, Register,
+        [&] {
+            return register_key::answerOf(calc, Convert(f.*From, f.periodsPerYear),
+                                          ErrorCode::kTvm);
+        },
+        true, Shared);
+}
+
+}  // namespace
 
 void pressNOM(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const double v = obtain(
-        calc, f.nomRate,
-        [&] {
-            const SolveResult r = nominalFromEffective(f.effRate, f.periodsPerYear);
-            if (!r.ok) calc.display->error = ErrorCode::kTvm;
-            return r.value;
-        },
-        true);
-    f.nomRate = v;
-    f.tvmRate = v;
-    finish(calc, v);
+    pressRateConversion<&FinanceRegisters::nomRate, &FinanceRegisters::effRate,
+                        nominalFromEffective, &FinanceRegisters::tvmRate>(calc);
 }
 
 void pressEFF(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const double v = obtain(
-        calc, f.effRate,
-        [&] {
-            const SolveResult r = effectiveFromNominal(f.nomRate, f.periodsPerYear);
-            if (!r.ok) calc.display->error = ErrorCode::kTvm;
-            return r.value;
-        },
-        true);
-    f.effRate = v;
-    finish(calc, v);
+    pressRateConversion<&FinanceRegisters::effRate, &FinanceRegisters::nomRate,
+                        effectiveFromNominal>(calc);
 }
 
 }  // namespace zantor::rates

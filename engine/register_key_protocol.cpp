@@ -20,6 +20,16 @@ void markShownValue(Calculator& calc) {
     calc.pendingOp[calc.level] = PendingOp::kRecall;
 }
 
+double answerOf(Calculator& calc, const SolveResult& r, ErrorCode failure) {
+    if (!r.ok) calc.display->error = failure;
+    return r.value;
+}
+
+void recall(Calculator& calc, double value) {
+    finish(calc, value);
+    if (calc.pendingOp[calc.level] == PendingOp::kNone) markShownValue(calc);
+}
+
 void finish(Calculator& calc, double shown) {
     calc.display->showValue(shown);
     calc.prefixMode = PrefixMode::kNone;

@@ -1,5 +1,4 @@
-// Σ+ and Σ-, CLΣ, the six statistics functions (orange 4 to 9) and the recall of the sums
-// (purple 4 to 9).
+// Σ+ and Σ-, CLΣ and the six statistics functions (orange 4 to 9).
 #include "engine/stat_keys.h"
 
 #include "finance/statistics.h"
@@ -23,15 +22,6 @@ void takeStatPoint(Calculator& calc, bool remove) {
     const bool taken = remove ? removeStatPoint(calc.stats, x, y) : addStatPoint(calc.stats, x, y);
     display.showValue(calc.stats.statN);
     if (!taken && (hadPoints || !remove)) display.error = ErrorCode::kStat;
-}
-
-// n, Σx, Σy, Σx², Σy², Σxy are recalled like a register; the key map gives them to no prefix
-// and RCL only.
-void recallSum(Calculator& calc, double sum) {
-    calc.display->showValue(sum);
-    calc.prefixMode = PrefixMode::kNone;
-    if (calc.pendingOp[calc.level] == PendingOp::kNone)
-        calc.pendingOp[calc.level] = PendingOp::kRecall;
 }
 
 // Shows the first result; a second one is kept for SWAP. A second result of 0 leaves the STAT
@@ -89,30 +79,6 @@ void pressSxSy(Calculator& calc) {
 
 void pressSigmaXSigmaY(Calculator& calc) {
     showStatResult(calc, statPopulationDeviations(calc.stats));
-}
-
-void pressStatN(Calculator& calc) {
-    recallSum(calc, calc.stats.statN);
-}
-
-void pressSumX(Calculator& calc) {
-    recallSum(calc, calc.stats.sumX);
-}
-
-void pressSumY(Calculator& calc) {
-    recallSum(calc, calc.stats.sumY);
-}
-
-void pressSumX2(Calculator& calc) {
-    recallSum(calc, calc.stats.sumX2);
-}
-
-void pressSumY2(Calculator& calc) {
-    recallSum(calc, calc.stats.sumY2);
-}
-
-void pressSumXY(Calculator& calc) {
-    recallSum(calc, calc.stats.sumXY);
 }
 
 }  // namespace zantor::stat

@@ -2,6 +2,7 @@
 // The statistics keys: Σ+, Σ-, CLΣ, the six functions on the orange labels of 4 to 9, and the
 // six sums on their purple labels.
 #include "engine/calculator.h"
+#include "engine/register_key_protocol.h"
 
 namespace zantor::stat {
 
@@ -16,11 +17,11 @@ void pressXBarYBar(Calculator& calc);      // x̄,ȳ
 void pressSxSy(Calculator& calc);          // Sx,Sy
 void pressSigmaXSigmaY(Calculator& calc);  // σx,σy
 
-void pressStatN(Calculator& calc);  // n
-void pressSumX(Calculator& calc);   // Σx
-void pressSumY(Calculator& calc);   // Σy
-void pressSumX2(Calculator& calc);  // Σx²
-void pressSumY2(Calculator& calc);  // Σy²
-void pressSumXY(Calculator& calc);  // Σxy
+// n, Σx, Σy, Σx², Σy², Σxy (purple 4 to 9) each recall their sum like a register; the key map
+// gives them to no prefix and RCL only.
+template <double StatRegisters::*Sum>
+void recallSum(Calculator& calc) {
+    register_key::recall(calc, calc.stats.*Sum);
+}
 
 }  // namespace zantor::stat

@@ -60,9 +60,6 @@ void pressAMORT(Calculator& calc) {
     showRange(calc);
 
     calc.prefixMode = PrefixMode::kNone;
-    display.shiftAnnunciator = false;
-    display.statsAnnunciator = false;
-    calc.shift = ShiftState::kNone;
 }
 
 void pressAmortNext(Calculator& calc) {

@@ -11,9 +11,18 @@ namespace {
 using namespace register_key;
 
 // A TVM solver's answer, or ERROR TVM and the register's current value.
-double answerOf(Calculator& calc, SolveResult r) {
-    if (!r.ok) calc.display->error = ErrorCode::kTvm;
-    return r.value;
+double answerOfTvm(Calculator& calc, const SolveResult& r) {
+    return answerOf(calc, r, ErrorCode::kTvm);
+}
+
+// N, PV, PMT and FV: the register each keeps, its solver, and whether a computed value is
+// marked (PV's is, so that a following TVM key stores it instead of solving).
+template <double FinanceRegisters::*Register, auto Solve, bool MarksComputed>
+void pressTvmRegister(Calculator& calc) {
+    const bool begin = calc.display->beginMode;
+    pressRegisterKey(
+        calc, Register, [&] { return answerOfTvm(calc, Solve(calc.finance, begin)); },
+        MarksComputed);
 }
 
 bool validPeriodsPerYear(double v) {
@@ -23,24 +32,27 @@ bool validPeriodsPerYear(double v) {
 }  // namespace
 
 void pressN(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const bool begin = calc.display->beginMode;
-    const double v = obtain(
-        calc, f.tvmN, [&] { return answerOf(calc, solveN(f, begin)); }, false);
-    f.tvmN = v;
-    finish(calc, v);
+    pressTvmRegister<&FinanceRegisters::tvmN, solveN, false>(calc);
+}
+
+void pressPV(Calculator& calc) {
+    pressTvmRegister<&FinanceRegisters::tvmPV, solvePV, true>(calc);
+}
+
+void pressPMT(Calculator& calc) {
+    pressTvmRegister<&FinanceRegisters::tvmPMT, solvePMT, false>(calc);
+}
+
+void pressFV(Calculator& calc) {
+    pressTvmRegister<&FinanceRegisters::tvmFV, solveFV, false>(calc);
 }
 
 void pressXPYR(Calculator& calc) {
     FinanceRegisters& f = calc.finance;
-    Display& display = *calc.display;
     if (branchOf(calc) == Branch::kCompute) {
         // Nothing keyed: solve N, which also gives the years; N is what shows, as when the
         // years are keyed.
-        const SolveResult n = solveN(f, display.beginMode);
-        if (!n.ok) display.error = ErrorCode::kTvm;
-        f.tvmN = n.value;
-        finish(calc, n.value);
+        pressN(calc);
         return;
     }
     const bool plain = noPrefix(calc);
@@ -61,7 +73,7 @@ void pressIYR(Calculator& calc) {
     const bool plain = noPrefix(calc);
     double v = obtain(
         calc, f.tvmRate,
-        [&] { return answerOf(calc, solveRate(f, display.beginMode, display.digits)); }, true);
+        [&] { return answerOfTvm(calc, solveRate(f, display.beginMode, display.digits)); }, true);
     const bool noSolution = plain && v < 0;
     if (noSolution) v = 0;
     f.tvmRate = v;
@@ -70,33 +82,6 @@ void pressIYR(Calculator& calc) {
     // The message is seen first, and the 0 once it times out.
     if (noSolution) display.showText(" no Solutjon");
     calc.prefixMode = PrefixMode::kNone;
-}
-
-void pressPV(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const bool begin = calc.display->beginMode;
-    const double v = obtain(
-        calc, f.tvmPV, [&] { return answerOf(calc, solvePV(f, begin)); }, true);
-    f.tvmPV = v;
-    finish(calc, v);
-}
-
-void pressPMT(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const bool begin = calc.display->beginMode;
-    const double v = obtain(
-        calc, f.tvmPMT, [&] { return answerOf(calc, solvePMT(f, begin)); }, false);
-    f.tvmPMT = v;
-    finish(calc, v);
-}
-
-void pressFV(Calculator& calc) {
-    FinanceRegisters& f = calc.finance;
-    const bool begin = calc.display->beginMode;
-    const double v = obtain(
-        calc, f.tvmFV, [&] { return answerOf(calc, solveFV(f, begin)); }, false);
-    f.tvmFV = v;
-    finish(calc, v);
 }
 
 void pressPYR(Calculator& calc) {

@@ -5,6 +5,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/key_script.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {
@@ -59,6 +60,42 @@ TEST(KeyMap, PrefixesEndOnlyWhereAKeyCompletesThem) {
         calc.loadWithoutPictures();
         ASSERT_TRUE(runKeys(calc, clock, c.keys)) << c.keys;
         EXPECT_EQ(static_cast<int>(calc.prefixMode), static_cast<int>(c.after)) << c.keys;
+    }
+}
+
+// While a key is still held, the key map's end says whether its shift has ended already or
+// ends at the release: MAR, AMORT and the keys that show a cash-flow register end it at once.
+struct HeldShiftCase {
+    const char* before;  // keys pressed and released first
+    KeyCode shiftKey;
+    KeyCode held;
+    ShiftState whileHeld;
+};
+
+TEST(KeyMap, SomeKeysEndTheirShiftBeforeTheRelease) {
+    const HeldShiftCase cases[] = {
+        {"", key::kPurple, key::kMAR, ShiftState::kNone},
+        {"", key::kOrange, key::kFV, ShiftState::kNone},                 // AMORT
+        {"1000 CFj", key::kPurple, key::kCFj, ShiftState::kNone},        // the next flow
+        {"1000 CFj 2 CFj", key::kOrange, key::kCFj, ShiftState::kNone},  // Nj
+        {"RCL CFj", key::kPurple, key::k3, ShiftState::kNone},           // a register number
+        // STO CFj keeps the shift to the release, as do the keys that end with the closing step.
+        {"STO", key::kPurple, key::kCFj, ShiftState::kPurple},
+        {"STO CFj", key::kOrange, key::kPoint, ShiftState::kOrange},
+        {"", key::kOrange, key::kAdd, ShiftState::kOrange},  // x²
+        {"", key::kOrange, key::kMAR, ShiftState::kOrange},  // BEG/END
+    };
+    for (const HeldShiftCase& c : cases) {
+        ManualClock clock;
+        Calculator calc{clock};
+        calc.loadWithoutPictures();
+        ASSERT_TRUE(runKeys(calc, clock, c.before)) << c.before;
+        ASSERT_TRUE(calc.pressCommand(IDM_KEY_FIRST + c.shiftKey));
+        calc.pressKey(c.held);
+        EXPECT_EQ(static_cast<int>(calc.shift), static_cast<int>(c.whileHeld))
+            << c.before << " then key " << c.held;
+        EXPECT_FALSE(calc.display->shiftAnnunciator || calc.display->statsAnnunciator)
+            << c.before << " then key " << c.held;
     }
 }
 
