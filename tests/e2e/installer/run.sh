@@ -11,7 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 ZANTOR_ROOT=${ZANTOR_ROOT:-$(cd "$here/../../.." && pwd)}
 ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
 win32=${ZANTOR_WIN32_BUILD:-$ZANTOR_ROOT/build/win32}
-keys=$ZANTOR_BUILD/frontends/headless/zantor-keys
 licence=$ZANTOR_ROOT/assets/licence.txt
 
 if ! ls "$win32"/pc-zantor-*-setup.exe >/dev/null 2>&1 || ! [ -f "$win32/zantor-installer-checks.exe" ]; then
@@ -23,21 +22,24 @@ version=${installer##*/pc-zantor-}
 version=${version%-setup.exe}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-installer.XXXXXX")
-XVFB_PID="" app_pid=""
+E2E_DIR=$work
+# From the start, so that no case can reach the user's own prefix.
+export WINEPREFIX=$work/prefix
+app_pid=""
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -d "$work/prefix" ] && wineserver -k 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  stop_processes "$app_pid"
+  stop_wine
+  stop_processes "$XVFB_PID"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# shellcheck source=tests/e2e/lib/e2e.sh
+source "$here/../lib/e2e.sh"
 # shellcheck source=tests/e2e/package/suite.sh
 source "$here/../package/suite.sh"
 
-# Wine prints its lines with CR LF; the installer menu builder stays out of the user's desktop.
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine prints its lines with CR LF.
 win() { wine "$@" 2>>"$work/wine.log" | tr -d '\r'; }
 program_dir='C:\Program Files\PC Zantor'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PCZantor'
@@ -49,9 +51,10 @@ case_installer_is_built() {
   [ -n "$version" ] || fail "no version in the installer's name"
 }
 
+# The installer's menu builder stays out of the user's desktop.
 case_wine_starts() {
-  start_screen || return 1
-  wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || fail "wineboot failed"
+  start_xvfb 1024x768 || fail "no X server" || return 1
+  start_wine_prefix "$work/prefix" "winemenubuilder.exe=d" || fail "wineboot failed"
 }
 
 # version FILE NAME: one string of FILE's version resource.
@@ -136,9 +139,9 @@ window_found() { window=$(window_id); }
 case_installed_program_shows_its_window() {
   wine "$program_dir\\zantor.exe" 2>>"$work/wine.log" &
   app_pid=$!
-  wait_for 30 window_found || fail "no window of the installed zantor.exe" || return 1
-  wait_for 10 window_painted "$window" || fail "the window is never painted" || return 1
-  shows_fresh_face "$window" "$keys" || return 1
+  wait_for "the window" 30 window_found || fail "no window of the installed zantor.exe" || return 1
+  wait_for "the first paint" 10 window_painted "$window" || fail "the window is never painted" || return 1
+  shows_fresh_face "$window" "$KEYS_TOOL" || return 1
   ends_on_alt_q "$window" "$app_pid"
   local status=$?
   app_pid=""

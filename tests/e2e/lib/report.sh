@@ -33,3 +33,18 @@ report_summary() {
     echo "$E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_FAILED" -eq 0 ]
 }
+
+# run_cases NAME...: runs each check written as a function case_NAME, in turn, and reports it
+# with its time; then the closing lines. False when any failed.
+run_cases() {
+    local name start
+    for name in "$@"; do
+        start=$(now_us)
+        if "case_$name"; then
+            ok "$name" "$((($(now_us) - start) / 1000)) ms"
+        else
+            not_ok "$name"
+        fi
+    done
+    report_summary
+}

@@ -34,10 +34,10 @@ start_wm() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# start_wine_prefix FOLDER: a fresh 64-bit Wine prefix there, booted; Wine quiet and without
-# its .NET and HTML engines.
+# start_wine_prefix FOLDER [OVERRIDES]: a fresh 64-bit Wine prefix there, booted; Wine quiet
+# and without its .NET and HTML engines. OVERRIDES are more, as WINEDLLOVERRIDES writes them.
 start_wine_prefix() {
-    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=${2:+;$2}"
     wineboot -i >"$E2E_DIR/wineboot.log" 2>&1
     wineserver -w
 }

@@ -12,24 +12,24 @@ ZANTOR_BUILD=${ZANTOR_BUILD:-$ZANTOR_ROOT/build/release}
 PACKAGE=pc-zantor
 export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive NO_AT_BRIDGE=1 GDK_BACKEND=x11
 
+# shellcheck source=tests/e2e/lib/e2e.sh
+source "$here/../lib/e2e.sh"
 # shellcheck source=tests/e2e/package/suite.sh
 source "$here/suite.sh"
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: the package test installs into the system and runs only as root"
-  echo "0 passed, 0 failed"
+  report_summary
   exit 0
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zantor-package.XXXXXX")
 chmod 755 "$work" # apt's own user reads the package from here
-XVFB_PID="" BUS_PID="" APP_PID=""
+E2E_DIR=$work
+APP_PID=""
 is_installed() { dpkg-query -W -f='${db:Status-Status}' "$PACKAGE" 2>/dev/null | grep -qx installed; }
 remove_package() { apt-get remove -y -qq "$PACKAGE" >"$work/remove.log" 2>&1; }
 cleanup() {
-  local pid
-  for pid in "$APP_PID" "$BUS_PID" "$XVFB_PID"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
+  stop_processes "$APP_PID" "$BUS_PID" "$XVFB_PID"
   is_installed && remove_package
   rm -rf "$work"
 }
@@ -123,19 +123,15 @@ case_desktop_entry_starts_the_calculator() {
   local command
   command=$(exec_line)
   [ -n "$command" ] || fail "the desktop entry has no Exec line" || return 1
-  start_screen || return 1
-  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-    3>"$work/bus.address" 4>"$work/bus.pid" || fail "no session bus" || return 1
-  BUS_PID=$(cat "$work/bus.pid")
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_xvfb 1024x768 || fail "no X server" || return 1
+  start_bus || fail "no session bus" || return 1
   # As a launcher does: the command from the entry, found on PATH, from the home folder.
   (cd ~ && exec env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" NO_AT_BRIDGE=1 $command) \
     >"$work/app.log" 2>&1 &
   APP_PID=$!
-  wait_for 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
-  wait_for 10 window_painted "$WID" || fail "the window is never painted" || return 1
+  wait_for "the window" 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
+  wait_for "the first paint" 10 window_painted "$WID" || fail "the window is never painted" || return 1
   shows_fresh_face "$WID" /usr/bin/zantor-keys || return 1
   ends_on_alt_q "$WID" "$APP_PID"
   local status=$?
