@@ -7,20 +7,18 @@ zantor-keys prints disagree, naming the keys that differ.
     python3 tests/assets/key_cells_test.py ZANTOR_KEYS
 """
 
-import json
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "assets", "generator"))
 
+from engine_keys import key_table, verdict  # noqa: E402
 from key_cells import key_cells  # noqa: E402
 
 
 def main():
-    table = json.loads(subprocess.run([sys.argv[1], "--key-table"], check=True,
-                                      capture_output=True, text=True).stdout)
+    table = key_table(sys.argv[1])
     engine = {k["code"]: (k["rect"]["left"], k["rect"]["top"], k["rect"]["right"],
                           k["rect"]["bottom"]) for k in table}
     generator = {code: rect for code, rect, _ in key_cells()}
@@ -31,12 +29,7 @@ def main():
     differ = [f"key {code}: engine {engine.get(code)}, generator {generator.get(code)}"
               for code in sorted(set(engine) | set(generator))
               if engine.get(code) != generator.get(code)]
-    for line in differ:
-        print(line)
-    if differ:
-        return 1
-    print("the generator's 40 key cells are the engine's")
-    return 0
+    return verdict(differ, "the generator's 40 key cells are the engine's")
 
 
 if __name__ == "__main__":

@@ -9,11 +9,11 @@ that differ. The table is read from the source, so the test needs no imaging lib
 """
 
 import ast
-import json
 import os
-import subprocess
 import sys
 import unicodedata
+
+from engine_keys import key_table, verdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LABELS_PY = os.path.join(HERE, "..", "..", "assets", "generator", "labels.py")
@@ -43,9 +43,8 @@ def as_typed(label):
 
 
 def main():
-    keys = json.loads(subprocess.run([sys.argv[1], "--key-table"], check=True,
-                                     capture_output=True, text=True).stdout)
-    engine = {k["code"]: (k["label"], k.get("orange"), k.get("purple")) for k in keys}
+    engine = {k["code"]: (k["label"], k.get("orange"), k.get("purple"))
+              for k in key_table(sys.argv[1])}
     face = {code: tuple(as_typed(label) for label in labels)
             for code, labels in face_labels().items()}
     if len(engine) != 40 or len(face) != 40:
@@ -60,12 +59,7 @@ def main():
                 continue
             if name != label:
                 differ.append(f"key {code}, {colour} label: engine {name!r}, face {label!r}")
-    for line in differ:
-        print(line)
-    if differ:
-        return 1
-    print("the face's labels of the 40 keys are the engine's key names")
-    return 0
+    return verdict(differ, "the face's labels of the 40 keys are the engine's key names")
 
 
 if __name__ == "__main__":
