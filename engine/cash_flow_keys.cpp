@@ -49,7 +49,11 @@ void beginRclRegister(Calculator& calc) {
     beginRegisterNumber(calc, PrefixMode::kRclCashFlow);
 }
 
+// The key map gives these three keys their refusals by its conditions; each checks again
+// itself, so that no caller can take it past the registers.
+
 void enterNextFlow(Calculator& calc) {
+    if (flowsFull(calc)) return refuseFullFlows(calc);
     const double v = calc.evaluate(true);
     if (calc.flowIndex < 0) calc.flowIndex = 0;
     calc.cashFlows[calc.flowIndex] = v;
@@ -67,11 +71,13 @@ void refuseFullFlows(Calculator& calc) {
 }
 
 void storeCurrentFlow(Calculator& calc) {
+    if (!laterRegisterIsCurrent(calc)) return refuseRegister(calc);
     calc.cashFlows[calc.flowIndex - 1] = calc.evaluate(true);
     showCashFlow(calc, false);
 }
 
 void setFlowCount(Calculator& calc) {
+    if (!laterRegisterIsCurrent(calc)) return refuseRegister(calc);
     calc.flowCounts[calc.flowIndex - 1] = saturateToInt32(calc.evaluate(true));
     showCashFlow(calc, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The handlers of the ordinary keys, named for their labels. The key map chooses which one a
-// key runs under its shift and prefix, and says whether the closing step follows.
+// key runs under its shift and prefix, and says how the key ends.
 #include "engine/calculator.h"
 
 namespace zantor::core {

@@ -1,5 +1,5 @@
 // The frame of every key press: the power state, the key map's binding for the key under the
-// current shift and prefix, and the closing step that ends most keys.
+// current shift and prefix, and the end the binding names (most keys: the closing step).
 #include "engine/core_keys.h"
 #include "engine/key_map.h"
 #include "pictures/resource_ids.h"

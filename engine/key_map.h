@@ -1,6 +1,6 @@
 #pragma once
 // The key map: for each of the forty keys and each shift, the handler that runs under the
-// pending prefix, and whether the closing step follows it.
+// pending prefix, and what goes out once it has run (the closing step, the shift).
 #include <array>
 #include <cstdint>
 #include <span>
