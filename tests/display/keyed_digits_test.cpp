@@ -163,6 +163,31 @@ TEST_F(KeyedDigitsTest, ResultsExactInDecimalShowTheirDigits) {
     expectNoneWrong();
 }
 
+// A keyed number whose last decimal is a 5 is an exact half one place to its left: it shows
+// rounded away from zero there, as its keyed text rounds, whichever side of the half the
+// double lies on (4.145 is held as 4.14499999999999957...). RND, which reads the shown digits
+// back, keeps that rounded number.
+TEST_F(KeyedDigitsTest, KeyedHalvesRoundAwayFromZero) {
+    int wrongRounding = 0;
+    for (int n = 0; n < 6000; ++n) {
+        Decimal d = randomKeyed();
+        if (d.decimals.empty()) continue;
+        d.decimals.back() = '5';
+        const int digits = static_cast<int>(d.decimals.size()) - 1;
+        const int64_t mantissa = std::stoll(d.integer + d.decimals);
+        const Decimal away = decimalOf(d.negative, (mantissa + 5) / 10, digits);
+        keys(d.keys());
+        display.setDigits(digits);
+        check("keyed half", away, digits);
+
+        // RND: the shown digits read back become the value.
+        display.showValue(display.readValue(true));
+        if (display.value != std::stod(away.text())) ++wrongRounding;
+    }
+    EXPECT_EQ(wrongRounding, 0);
+    expectNoneWrong();
+}
+
 struct KeyedCase {
     const char* keys;
     int digits;
