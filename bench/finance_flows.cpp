@@ -100,4 +100,20 @@ void BM_IrrNoRate(benchmark::State& state) {
 }
 BENCHMARK(BM_IrrNoRate)->Unit(benchmark::kMicrosecond);
 
+// 0, −1000, 2500, −2000: no rate, but at a huge rate every flow is discounted to within the
+// tolerance, which the solver must not take for one.
+Series discountedAwaySeries() {
+    Series s;
+    s.flows[1] = -1000;
+    s.flows[2] = 2500;
+    s.flows[3] = -2000;
+    for (int j = 1; j <= 3; ++j) s.counts[j] = 1;
+    return s;
+}
+
+void BM_IrrDiscountedAway(benchmark::State& state) {
+    solveIrr(state, discountedAwaySeries(), state.range(0));
+}
+BENCHMARK(BM_IrrDiscountedAway)->Arg(1)->Arg(12)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "display/display.h"
+#include "display/held_halves.h"
 #include "display/number_text.h"
 
 namespace zantor {
@@ -49,7 +50,9 @@ int integerDigits(double x) {
 // double holds and padded with zeros up to `decimals`.
 void writeFixed(double x, int decimals, char* out, size_t capacity) {
     const int held = std::min(decimals, kHeldDigits - integerDigits(x));
-    size_t length = formatFixed(roundDecimals(x, held), held, out, capacity);
+    double rounded = roundDecimals(x, held);
+    roundHeldHalf(x, held, false, rounded);
+    size_t length = formatFixed(rounded, held, out, capacity);
     if (length == 0 || held == decimals) return;
     if (length + 2 + static_cast<size_t>(decimals - held) > capacity) {
         out[0] = '\0';
@@ -89,7 +92,9 @@ void Display::showValue(double x) {
 
     const Layout layout = chooseLayout(x, std::clamp(digits, 0, kMaxDigits));
     if (layout.scientific) {
-        formatExponent(x, layout.decimals, text, sizeof text);
+        double rounded = x;
+        roundHeldHalf(x, layout.decimals, true, rounded);
+        formatExponent(rounded, layout.decimals, text, sizeof text);
     } else {
         writeFixed(x, layout.decimals, text, sizeof text);
     }

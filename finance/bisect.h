@@ -15,7 +15,7 @@ struct BisectResult {
 // f(lo) = flo and f(hi) = fhi have opposite signs (lo may lie either side of hi). Halves the
 // bracket, at most maxSteps times, until closeEnough accepts a trial or the two ends are
 // neighbouring doubles; the end whose value is smaller then stands for the root. The ends
-// themselves are not tested.
+// themselves are not tested. closeEnough is asked with the trial and its value.
 template <class F, class CloseEnough>
 BisectResult bisect(const F& f, const CloseEnough& closeEnough, double lo, double flo, double hi,
                     double fhi, int maxSteps) {
@@ -24,7 +24,7 @@ BisectResult bisect(const F& f, const CloseEnough& closeEnough, double lo, doubl
         if (mid == lo || mid == hi) break;
         const double fmid = f(mid);
         if (std::isnan(fmid)) return {};
-        if (closeEnough(fmid)) return {true, true, mid, fmid};
+        if (closeEnough(mid, fmid)) return {true, true, mid, fmid};
         if ((fmid < 0) == (flo < 0)) {
             lo = mid;
             flo = fmid;

@@ -74,11 +74,20 @@ constexpr double kLossTrialShares[] = {0.99, 0.98, 0.96, 0.92, 0.84, 0.68, 0.36,
 // A last trial counts as a root when the NPV changes sign within this relative step of it:
 // the twelfth significant digit, the last one the display can show.
 constexpr double kRootStep = 1e-12;
+// A trial whose NPV is within the tolerance is a rate only where the flows cancel: at a rate
+// that discounts every flow away the NPV passes the absolute tolerance without any root near.
+// Flows that cancel to this share of their own discounted size are a root as they stand.
+constexpr double kCancelledShare = 1e-6;
+// Otherwise a root must lie near: the NPV changes sign within twice the Newton step from the
+// trial, the slope taken over this relative step.
+constexpr double kSlopeStep = 1e-7;
 
 class IrrSolver {
   public:
     IrrSolver(const CashFlows& flows, const FlowCounts& counts, double periodsPerYear)
-        : flows_(flows), counts_(counts), periodsPerYear_(periodsPerYear) {}
+        : flows_(flows), counts_(counts), periodsPerYear_(periodsPerYear) {
+        for (int j = 0; j < kCashFlowCount; ++j) sizes_[j] = std::fabs(flows[j]);
+    }
 
     // NPV at an annual rate given as a fraction, computed as I/YR = 100 × x would be.
     double npv(double annual) const {
@@ -96,6 +105,12 @@ class IrrSolver {
         const double low = std::fmin(fc, std::fmin(below, above));
         const double high = std::fmax(fc, std::fmax(below, above));
         return low <= 0 && high >= 0;
+    }
+
+    // The trial c, with its NPV fc, is a rate within the tolerance: above −100 % a period,
+    // |NPV| ≤ tol, and the flows cancel there.
+    bool isCloseRate(double c, double fc, double tol) const {
+        return c / periodsPerYear_ > -1 && std::fabs(fc) <= tol && cancels(c, fc);
     }
 
     // Sets b to the first loss trial below the start rate a whose NPV is positive and finite,
@@ -129,7 +144,9 @@ class IrrSolver {
     // doubles; c and fc are then the rate and its NPV. False only if an NPV is not a number.
     bool bisect(double a, double fa, double b, double fb, double tol, double& c, double& fc) const {
         const auto f = [this](double x) { return npv(x); };
-        const auto close = [tol](double value) { return std::fabs(value) <= tol; };
+        const auto close = [this, tol](double x, double value) {
+            return isCloseRate(x, value, tol);
+        };
         const BisectResult root = zantor::bisect(f, close, a, fa, b, fb, 4 * kMaxSteps);
         if (!root.ok) return false;
         c = root.x;
@@ -141,8 +158,30 @@ class IrrSolver {
     }
 
   private:
+    // The flows' present values added without their signs: what the NPV is measured against.
+    double flowSize(double annual) const {
+        return netPresentValue(sizes_, counts_, periodicRate(100 * annual, periodsPerYear_));
+    }
+
+    // The discounted flows cancel at c: to a small share of their size, or with a root close
+    // enough that a Newton step from c reaches past it. Flows discounted to nothing at all
+    // (their size 0) cancel nowhere.
+    bool cancels(double c, double fc) const {
+        const double size = flowSize(c);
+        if (!(size > 0)) return false;
+        if (std::fabs(fc) <= kCancelledShare * size) return true;
+        const double h = kSlopeStep * std::fmax(std::fabs(c), 1e-6);
+        const double slope = (npv(c + h) - npv(c - h)) / (2 * h);
+        if (!std::isfinite(slope) || slope == 0) return false;
+        const double beyond = c - 2 * fc / slope;
+        if (!(beyond / periodsPerYear_ > -1)) return false;
+        const double f = npv(beyond);
+        return std::isfinite(f) && (f < 0) != (fc < 0);
+    }
+
     const CashFlows& flows_;
     const FlowCounts& counts_;
+    CashFlows sizes_{};
     double periodsPerYear_;
 };
 
@@ -197,6 +236,9 @@ IrrTrial iterateFrom(const IrrSolver& solver, const CashFlows& flows, const Flow
             lastReplaced = 2;
         }
     }
+    // A trial within tol that is no rate (every flow discounted away, or a base 1 + i below 0,
+    // where the signs alternate) ends the iteration as if it had found nothing.
+    if (trial.solved) trial.solved = solver.isCloseRate(c, fc, tol);
     if (!trial.solved) trial.solved = solver.isRootToWorkingPrecision(c, fc);
     if (!trial.solved && solver.brackets(a, fa, b, fb)) {
         // False position can keep one end point for all its steps and creep toward the rate
@@ -305,7 +347,9 @@ bool dipsToZero(const IrrSolver& solver, double a, double b, double sign, double
 // The rate, as an annual fraction, nearest to 0 on one side of 0 that the trials find.
 IrrTrial firstRateOnSide(const IrrSolver& solver, double periodsPerYear, double tol, double side) {
     const auto npv = [&solver](double rate) { return solver.npv(rate); };
-    const auto close = [tol](double value) { return std::fabs(value) <= tol; };
+    const auto close = [&solver, tol](double x, double value) {
+        return solver.isCloseRate(x, value, tol);
+    };
     const auto rateBetween = [&](double a, double fa, double b, double fb) {
         // Without a trial within tol the ends are neighbouring doubles, and the sign change
         // between them is as close to a rate as doubles get.
@@ -325,7 +369,7 @@ IrrTrial firstRateOnSide(const IrrSolver& solver, double periodsPerYear, double 
             held = 0;
             continue;
         }
-        if (close(f)) return {true, x, f, 0};
+        if (close(x, f)) return {true, x, f, 0};
         if (held >= 1 && (f < 0) != (f1 < 0)) {
             const IrrTrial root = rateBetween(x1, f1, x, f);
             if (root.solved) return root;
@@ -334,9 +378,11 @@ IrrTrial firstRateOnSide(const IrrSolver& solver, double periodsPerYear, double 
             double at = 0;
             double fAt = 0;
             if (dipsToZero(solver, x2, x, f1 < 0 ? -1 : 1, tol, at, fAt)) {
-                if (close(fAt)) return {true, at, fAt, 0};
-                const IrrTrial root = rateBetween(x2, f2, at, fAt);
-                if (root.solved) return root;
+                if (close(at, fAt)) return {true, at, fAt, 0};
+                if ((fAt < 0) != (f2 < 0)) {
+                    const IrrTrial root = rateBetween(x2, f2, at, fAt);
+                    if (root.solved) return root;
+                }
             }
         }
         x2 = x1;
@@ -362,7 +408,7 @@ bool changesSign(const CashFlows& flows, const FlowCounts& counts) {
 
 IrrTrial searchEveryRate(const IrrSolver& solver, double periodsPerYear, double tol) {
     const double atZero = solver.npv(0);
-    if (std::fabs(atZero) <= tol) return {true, 0, atZero, 0};
+    if (solver.isCloseRate(0, atZero, tol)) return {true, 0, atZero, 0};
     const IrrTrial gain = firstRateOnSide(solver, periodsPerYear, tol, 1);
     const IrrTrial loss = firstRateOnSide(solver, periodsPerYear, tol, -1);
     if (gain.solved && (!loss.solved || gain.rate <= -loss.rate)) return gain;

@@ -165,7 +165,7 @@ class RateSearch {
         if (closeEnough(flo)) return lo;
         if (closeEnough(fhi)) return hi;
         const auto f = [this](double x) { return residual(x); };
-        const auto close = [this](double value) { return closeEnough(value); };
+        const auto close = [this](double, double value) { return closeEnough(value); };
         const BisectResult root = zantor::bisect(f, close, lo, flo, hi, fhi, 2 * kMaxTrials);
         // Neighbouring doubles: the sign change is as close to a rate as doubles get.
         return root.ok ? root.x : -1;

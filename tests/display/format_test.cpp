@@ -55,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{-1e300, 9, "-1.0000000E300"}, ShowCase{1e-300, 9, " 1.000000E-300"},
         ShowCase{5e-324, 2, " 4.94E-324"},
         // Halves round away from zero, where printf would round to even.
-        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"}),
+        ShowCase{12.5, 0, " 13"}, ShowCase{-2.5, 0, "-3"}, ShowCase{0.125, 2, " 0.13"},
+        // A half in the fifteen digits the double holds, though the double lies below it.
+        ShowCase{4.145, 2, " 4.15"}, ShowCase{72.835, 2, " 72.84"}, ShowCase{-0.5115, 3, "-0.512"},
+        ShowCase{9.995, 2, " 10.00"}, ShowCase{1.0005, 3, " 1.001"},
+        ShowCase{1.2345e15, 3, " 1.235E15"}, ShowCase{-9.9999995e-13, 6, "-1.000000E-12"},
+        // Past the fifteenth digit a 5 is noise, not a half.
+        ShowCase{4.1449999999999, 2, " 4.14"}, ShowCase{1.23449999999999e15, 3, " 1.234E15"}),
     [](const auto& info) {
         return nameOfNumber(info.param.x) + "_Disp" + std::to_string(info.param.digits);
     });

@@ -163,6 +163,39 @@ TEST_F(KeyedDigitsTest, ResultsExactInDecimalShowTheirDigits) {
     expectNoneWrong();
 }
 
+// d rounded to `digits` decimals as its text rounds: half away from zero.
+Decimal roundedText(const Decimal& d, int digits) {
+    const int scale = static_cast<int>(d.decimals.size());
+    if (digits >= scale) return d;
+    int64_t step = 1;
+    for (int i = digits; i < scale; ++i) step *= 10;
+    const int64_t mantissa = std::stoll(d.integer + d.decimals);
+    const int64_t kept = mantissa / step + (2 * (mantissa % step) >= step ? 1 : 0);
+    return decimalOf(d.negative, kept, digits);
+}
+
+// A keyed number shows at every DISP as its keyed text rounds there, half away from zero,
+// whichever side of a half the double lies on (4.145 is held as 4.14499999999999957...);
+// half of them end in a 5, an exact half one place to its left. RND, which reads the shown
+// digits back, keeps that rounded number.
+TEST_F(KeyedDigitsTest, KeyedNumbersRoundAsTheirTextAtEveryDisp) {
+    int wrongRounding = 0;
+    for (int n = 0; n < 3000; ++n) {
+        Decimal d = randomKeyed();
+        if (!d.decimals.empty() && uniform(0, 1) == 1) d.decimals.back() = '5';
+        for (int digits = 0; digits <= 9; ++digits) {
+            const Decimal rounded = roundedText(d, digits);
+            keys(d.keys());
+            display.setDigits(digits);
+            check("keyed", rounded, digits);
+            display.showValue(display.readValue(true));
+            if (display.value != std::stod(rounded.text())) ++wrongRounding;
+        }
+    }
+    EXPECT_EQ(wrongRounding, 0);
+    expectNoneWrong();
+}
+
 struct KeyedCase {
     const char* keys;
     int digits;

@@ -10,8 +10,8 @@
 namespace zantor {
 namespace {
 
-const auto kWithinMillionth = [](double f) { return std::fabs(f) <= 1e-6; };
-const auto kNever = [](double) { return false; };
+const auto kWithinMillionth = [](double, double f) { return std::fabs(f) <= 1e-6; };
+const auto kNever = [](double, double) { return false; };
 
 TEST(Bisect, HalvesToATrialThatIsCloseEnough) {
     // x³ − 2x − 5 has its one real root at 2.0945514815423265.
