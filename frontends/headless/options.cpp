@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frontends/headless/message_text.h"
+
 namespace zantor::keys_tool {
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -47,7 +49,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 options.holdKey = argv[++i];
             }
         } else {
-            error = "unknown option " + std::string(arg.substr(0, 64));
+            error = "unknown option " + escapedForMessage(arg, 64);
             return false;
         }
     }
