@@ -2,6 +2,7 @@
 // field present once and no other, each value of its kind and range, the fields consistent with
 // each other, and the end line last, so a text cut off anywhere is refused.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,11 @@ void checkConsistent(const Calculator& calc, Reader& reader) {
                                             ", above the current level " +
                                             std::to_string(calc.level));
         }
+    }
+    // Every solver divides by it, and the P/YR key takes nothing else.
+    const double periods = calc.finance.periodsPerYear;
+    if (!(periods >= 1) || std::isinf(periods) || periods != std::floor(periods)) {
+        return reader.fail(nullptr, "periodsPerYear is not a whole number of at least 1");
     }
     const Display& d = *calc.display;
     if (std::count(d.marks.begin(), d.marks.end(), d.decimalMark) > 1) {

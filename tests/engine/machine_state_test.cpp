@@ -220,6 +220,8 @@ std::vector<BadCase> badCases() {
         {"unknown shift", field("shift", "blue"), "not one of none, orange, purple"},
         {"unknown prefix", field("prefix", "7"), "not one of"},
         {"flag", field("percentPending", "1"), "neither yes nor no"},
+        {"no periods", field("periodsPerYear", "0"), "periodsPerYear is not a whole number"},
+        {"part of a period", field("periodsPerYear", "2.5"), "periodsPerYear is not a whole"},
         {"DISP", field("display.digits", "10"), "outside 0 to 9"},
         {"mark", field("display.decimalMark", "none"), "not one of point, comma"},
         {"error code", field("display.error", "5"), "not one of"},
