@@ -21,6 +21,7 @@
 #include "frontends/headless/one_key.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/screenshot.h"
+#include "frontends/headless/state_file.h"
 #include "frontends/headless/token_reader.h"
 #include "pictures/resources.h"
 
@@ -172,6 +173,11 @@ int run(int argc, char** argv) {
     } else {
         calc.loadWithoutPictures();
     }
+    const bool keepState = !options.statePath.empty();
+    if (keepState && !loadStateFile(calc, options.statePath, error)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
+        return kExitUsage;
+    }
 
     std::FILE* traceOut = options.json ? stderr : stdout;
     KeyPresser presser(calc, clock, options.trace ? traceOut : nullptr);
@@ -198,6 +204,11 @@ int run(int argc, char** argv) {
                          escapedFileName(options.screenshotPath).c_str(), reason.c_str());
             return result == ScreenshotResult::kRefused ? kExitUsage : kExitFailed;
         }
+    }
+    // Saved only after a run that went through: a failed one leaves the file as it was.
+    if (keepState && !saveStateFile(calc, options.statePath, error)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
+        return kExitUsage;
     }
     if (options.json) {
         std::printf("%s\n", calculatorJson(calc).c_str());

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{{"--key-centre"}, "", "--key-centre needs an argument"},
         UnknownCase{{"--key-table", "5"}, "", "--key-table stands alone"},
         UnknownCase{{"--json", "--key-centre", "5"}, "", "--key-centre stands alone"},
+        UnknownCase{{"--state", "a", "--state", "b", "1"}, "", "--state may be given once"},
+        UnknownCase{{"--state", "", "1"}, "", "--state needs a file name"},
+        UnknownCase{{"--key-table", "--state", "a"}, "", "--key-table stands alone"},
         // Options that take one key take exactly one, as the key list names it.
         UnknownCase{{"--screenshot", "/nonexistent-dir/x.png", "--hold", "123"},
                     "",
