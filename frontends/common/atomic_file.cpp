@@ -112,6 +112,9 @@ WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes,
                                   : std::string("not a regular file");
         return WriteStatus::kRefused;
     }
+    // A file its owner made read-only is not replaced behind their back, though the folder
+    // would allow the rename.
+    if (exists && access(target.c_str(), W_OK) != 0) return fail(message, errno);
 
     std::string temporary;
     int fd = -1;

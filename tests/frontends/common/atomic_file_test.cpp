@@ -149,6 +149,17 @@ TEST_F(AtomicFileTest, ADeviceAndALinkToItAreRefusedAndStayDevices) {
     expectOnly({"full", "to-full"});
 }
 
+TEST_F(AtomicFileTest, AReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    put(in("kept"), "old");
+    ASSERT_EQ(chmod(in("kept").c_str(), 0444), 0);
+    std::string message;
+    EXPECT_EQ(writeFileAtomically(in("kept"), "new", message), WriteStatus::kFailed);
+    EXPECT_EQ(message, std::strerror(EACCES));
+    EXPECT_EQ(contents(in("kept")), "old");
+    expectOnly({"kept"});
+}
+
 TEST_F(AtomicFileTest, AMissingFolderFailsWithTheSystemsReason) {
     std::string message;
     EXPECT_EQ(writeFileAtomically(in("no/such/folder.png"), "x", message), WriteStatus::kFailed);
