@@ -8,7 +8,7 @@ seconds=${1:-60}
 shift || true
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZANTOR_FUZZ=ON -DZANTOR_GTK=OFF >/dev/null
-cmake --build build/fuzz --target machine_fuzzer
+cmake --build build/fuzz --target machine_fuzzer state_fuzzer
 root=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,6 +1,7 @@
 #include "frontends/common/clipboard_text.h"
 
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/utf8.h"
 
 namespace zantor {
 namespace {
@@ -50,41 +51,8 @@ NumberText cellsText(const Display& d) {
 constexpr size_t kMaxPasteChars = 256;
 constexpr int kDigitCells = kCellCount - 1;
 constexpr int kMaxExponentDigits = 3;
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kInvalid = kInvalidUtf8;
 constexpr char32_t kMinusSign = 0x2212;
-
-// One code point of UTF-8 from `i` on, or kInvalid.
-char32_t decodeUtf8(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size_t extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        return kInvalid;
-    }
-    if (i + extra >= s.size()) return kInvalid;
-    for (size_t k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return kInvalid;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are no characters.
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kInvalid;
-    i += extra + 1;
-    return c;
-}
 
 bool isWhiteSpace(char32_t c) {
     return c == ' ' || (c >= '\t' && c <= '\r') || c == 0xA0 || c == 0x2007 || c == 0x2009 ||

@@ -8,14 +8,12 @@
 
 #include "engine/calculator.h"
 #include "engine/key_names.h"
+#include "frontends/common/pc_key_event.h"
 
 namespace zantor {
 
-// The keys that type no character and that the map uses, named alike on every platform.
-enum class NamedKey : uint8_t { None, Enter, Escape, Backspace, Insert, F5 };
-
-// One PC key as a front end reports it: the character it typed, or a named key, and the
-// modifiers held. Enter here is the main keyboard's; the keypad's belongs to the accelerators.
+// One key of the map: the character it types, or a named key (of those the map uses: Enter,
+// Escape, Backspace, Insert, F5), and the modifiers held.
 struct PcKey {
     char32_t character = 0;
     NamedKey named = NamedKey::None;

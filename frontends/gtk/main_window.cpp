@@ -6,6 +6,8 @@
 #include "engine/saturate.h"
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
+#include "frontends/common/commands.h"
+#include "frontends/common/context_menu.h"
 #include "frontends/common/software_canvas.h"
 #include "frontends/common/window_placement.h"
 #include "frontends/common/window_region.h"
@@ -31,7 +33,9 @@ int32_t pixelOf(double coordinate) {
     return saturateToInt32(std::floor(coordinate));
 }
 
+// Asked only for a key that typed a character beyond ASCII: the others need no Latin letter.
 guint latinLetterOnKey(const GdkEventKey* event) {
+    if (gdk_keyval_to_unicode(event->keyval) < 0x80) return 0;
     GdkKeymapKey* entries = nullptr;
     guint* keyvals = nullptr;
     gint count = 0;
@@ -112,24 +116,14 @@ void MainWindow::build(GtkApplication* app) {
 void MainWindow::buildMenu() {
     // Held by us as well, so that its destruction with the window cannot race our own.
     menu_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
-    struct Item {
-        const char* text;  // null: a separator
-        int command;
-        bool mnemonic;
-    };
-    static constexpr Item kItems[] = {
-        {"_About ...", IDM_ABOUT, true},
-        {"Licence agreement ...", IDM_LICENCE, false},
-        {nullptr, 0, false},
-        {"E_xit", IDM_EXIT, true},
-    };
-    for (const Item& item : kItems) {
+    for (const MenuItem& item : contextMenu()) {
         GtkWidget* entry = nullptr;
         if (item.text == nullptr) {
             entry = gtk_separator_menu_item_new();
         } else {
-            entry = item.mnemonic ? gtk_menu_item_new_with_mnemonic(item.text)
-                                  : gtk_menu_item_new_with_label(item.text);
+            entry = item.mnemonic != 0
+                        ? gtk_menu_item_new_with_mnemonic(markedText(item, '_').c_str())
+                        : gtk_menu_item_new_with_label(item.text);
             g_object_set_data(G_OBJECT(entry), "command", GINT_TO_POINTER(item.command));
             g_signal_connect(entry, "activate", G_CALLBACK(+[](GtkMenuItem* chosen, gpointer self) {
                                  static_cast<MainWindow*>(self)->runCommand(GPOINTER_TO_INT(
@@ -192,31 +186,33 @@ gboolean MainWindow::onCloseRequested(gpointer data) {
 }
 
 void MainWindow::runCommand(int command) {
-    if (command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) {
-        calculator_->pressCommand(command);
-        repaint();  // always, changed or not
-    } else if (command == IDM_ABOUT) {
-        runAboutDialog(GTK_WINDOW(window_), resources_);
-    } else if (command == IDM_LICENCE) {
-        runLicenceViewer(GTK_WINDOW(window_), resources_);
-    } else if (command == IDM_EXIT) {
-        gtk_widget_destroy(window_);
-    }
+    act(zantor::runCommand(*calculator_, command));
 }
 
-void MainWindow::runEntry(const KeyboardEntry& entry) {
-    switch (entry.action) {
-        case PcAction::Key:
-            pressStroke(*calculator_, entry.stroke);
+void MainWindow::act(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Repaint:
             repaint();
             break;
-        case PcAction::Copy:
+        case Outcome::About:
+            runAboutDialog(GTK_WINDOW(window_), resources_);
+            break;
+        case Outcome::Licence:
+            runLicenceViewer(GTK_WINDOW(window_), resources_);
+            break;
+        case Outcome::Exit:
+            gtk_widget_destroy(window_);
+            break;
+        case Outcome::Copy:
             if (calculator_->display != nullptr) {
                 copyToClipboard(window_, copyText(*calculator_->display).view());
             }
             break;
-        case PcAction::Paste:
+        case Outcome::Paste:
             requestClipboardText(window_, onPasteText);
+            break;
+        case Outcome::NotOurs:
+        case Outcome::Nothing:
             break;
     }
 }
@@ -337,26 +333,10 @@ gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
         self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
         return TRUE;
     }
-    // The accelerators first, then the map beside them; on a layout without Latin letters,
-    // once more with the Latin letter of the same key.
-    if (!self->runKey(event->keyval, state)) {
-        if (const guint latin = latinLetterOnKey(event); latin != 0) self->runKey(latin, state);
+    if (const auto key = pcKeyEventOf(event->keyval, state, latinLetterOnKey(event))) {
+        self->act(runPcKey(*self->calculator_, *key));
     }
     return TRUE;
-}
-
-bool MainWindow::runKey(guint keyval, GdkModifierType state) {
-    if (const uint16_t command = commandForKey(keyval, state); command != 0) {
-        runCommand(command);
-        return true;
-    }
-    if (const std::optional<PcKey> key = pcKeyOf(keyval, state)) {
-        if (const KeyboardEntry* entry = findKeyboardEntry(*key)) {
-            runEntry(*entry);
-            return true;
-        }
-    }
-    return false;
 }
 
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {

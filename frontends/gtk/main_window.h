@@ -8,7 +8,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
-#include "frontends/common/keyboard_map.h"
+#include "frontends/common/outcome.h"
 #include "frontends/gtk/cairo_canvas.h"
 #include "frontends/gtk/key_tips.h"
 #include "pictures/resources.h"
@@ -45,11 +45,8 @@ class MainWindow : public WindowHost {
     void placeOnMonitor();
     void repaint();
     void runCommand(int command);
-    // A key of the keyboard map beside the accelerators: a label, or the clipboard.
-    void runEntry(const KeyboardEntry& entry);
-    // Runs what the key means to the accelerators or the keyboard map; false when it means
-    // nothing to either.
-    bool runKey(guint keyval, GdkModifierType state);
+    // Does what the core asks after a key, a command or a menu item.
+    void act(Outcome outcome);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;

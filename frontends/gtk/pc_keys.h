@@ -1,23 +1,18 @@
 #pragma once
-// The PC keyboard: a GDK key event becomes the command of the shared accelerator table.
+// The PC keyboard as X reports it, turned into the core's PC-key event.
 #include <gdk/gdk.h>
 
-#include <cstdint>
 #include <optional>
 
-#include "frontends/common/keyboard_map.h"
+#include "frontends/common/pc_key_event.h"
 
 namespace zantor::gtk {
 
-// The command of the accelerator entry that the key `keyval` with modifier `state` matches,
-// or 0. Keypad keys count the same with NumLock on or off; Num_Lock, Caps Lock and every key
-// without an entry give 0. Alt entries need Alt; the others fire only without Alt and Ctrl.
-uint16_t commandForKey(guint keyval, GdkModifierType state);
-
-// The key as the keyboard map names it: the main Enter, Esc, Backspace, Insert and F5 by name,
-// any other key by the character it types (the keypad's too: the accelerators have had their
-// turn). None for a key that types nothing, and while the Super key is held: the desktop's.
-std::optional<PcKey> pcKeyOf(guint keyval, GdkModifierType state);
+// The key `keyval` with modifier `state` as the core reads it: the keypad's keys (with NumLock
+// on or off) and the keys the accelerators and the map name, by name; every key by the
+// character it types. `latin` is the Latin letter on the same key (latinLetterOf), or 0. None
+// while the Super key is held: those keys are the desktop's.
+std::optional<PcKeyEvent> pcKeyEventOf(guint keyval, GdkModifierType state, guint latin = 0);
 
 // On a layout that types no Latin letters (Cyrillic, Greek …) the letters of the accelerators
 // and the map are read where the PC reads them too: from the Latin layout's letter on the same

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "engine/key_names.h"
+#include "frontends/headless/one_key.h"
 
 namespace zantor::keys_tool {
 namespace {
@@ -40,9 +42,9 @@ Point keyCentre(const Rect& rect) {
 }
 
 std::optional<Point> keyCentreOf(std::string_view name) {
-    const std::optional<KeyStroke> stroke = findKeyName(name);
-    if (!stroke) return std::nullopt;
-    return keyCentre(keyRect(makeKeyTable(), stroke->code));
+    std::vector<ScriptStep> steps;
+    if (!parseOneKey(name, steps)) return std::nullopt;
+    return keyCentre(keyRect(makeKeyTable(), steps.back().code));
 }
 
 std::string keyTableJson() {

@@ -13,8 +13,8 @@ namespace zantor::keys_tool {
 // The point a click on the key should go to: the middle of its rectangle, rounded down.
 Point keyCentre(const Rect& rect);
 
-// The centre of the key a name presses: a label, an ASCII alias, or a shifted label (the key
-// it is written on). Nothing for an unknown name.
+// The centre of the key a name presses: a label, an ASCII alias, a digit, #17, or a shifted
+// label (the key it is written on). Nothing for an unknown name or a number of several keys.
 std::optional<Point> keyCentreOf(std::string_view name);
 
 // Every key as a JSON array, one key a line: its label, code, its orange and purple labels

@@ -1,5 +1,9 @@
 // zantor-keys: presses keys on a machine without a window and prints what it shows.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +17,12 @@
 #include "frontends/headless/help.h"
 #include "frontends/headless/json_state.h"
 #include "frontends/headless/key_places.h"
+#include "frontends/headless/message_text.h"
+#include "frontends/headless/one_key.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/screenshot.h"
+#include "frontends/headless/state_file.h"
+#include "frontends/headless/token_reader.h"
 #include "pictures/resources.h"
 
 namespace zantor::keys_tool {
@@ -24,57 +32,85 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-// One token of the key list and the steps it ends with.
-struct Token {
-    std::string_view text;
-    size_t stepsEnd = 0;
-};
-
-std::string readAll(std::FILE* in) {
-    std::string text;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
-    return text;
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::vector<std::string_view> splitWords(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && isSpace(text[i])) ++i;
-        const size_t start = i;
-        while (i < text.size() && !isSpace(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
-// A name as it may be shown in a message: at most 80 bytes, control characters escaped.
-std::string printable(std::string_view name) {
-    constexpr size_t kShown = 80;
-    std::string out;
-    for (size_t i = 0; i < name.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (name.size() > kShown) out += "...";
-    return out;
-}
-
 void reportUnknown(std::string_view name, size_t position) {
     std::fprintf(stderr, "zantor-keys: unknown key \"%s\" at position %zu\n",
-                 printable(name).c_str(), position);
+                 escapedForMessage(name).c_str(), position);
+}
+
+// Only the start of such a token is shown: enough to find it in the input.
+void reportTooLong(std::string_view start, size_t position) {
+    constexpr size_t kShownStart = 16;
+    std::fprintf(stderr,
+                 "zantor-keys: the key \"%s\" at position %zu is longer than any key name or "
+                 "number (%zu bytes at most)\n",
+                 escapedForMessage(start, kShownStart).c_str(), position, kLongestToken);
+}
+
+// The steps of one token, or a message and false. `steps` is reused from token to token, so
+// pressing takes no memory of its own however many keys come.
+bool parseToken(std::string_view token, size_t position, std::vector<ScriptStep>& steps) {
+    steps.clear();
+    if (token.size() > kLongestToken) {
+        reportTooLong(token, position);
+        return false;
+    }
+    if (!parseKeyToken(token, steps)) {
+        reportUnknown(token, position);
+        return false;
+    }
+    return true;
+}
+
+// Presses the keys and prints the trace line after each token.
+class KeyPresser {
+  public:
+    KeyPresser(Calculator& calc, ManualClock& clock, std::FILE* trace)
+        : calc_(calc), clock_(clock), trace_(trace) {
+        steps_.reserve(kLongestToken + 2);
+    }
+
+    bool press(std::string_view token) {
+        ++position_;
+        if (!parseToken(token, position_, steps_)) return false;
+        for (const ScriptStep& step : steps_) runStep(calc_, clock_, step);
+        if (trace_ != nullptr) {
+            std::fprintf(trace_, "%.*s\t%s\n", static_cast<int>(token.size()), token.data(),
+                         screenLine(*calc_.display).c_str());
+        }
+        return true;
+    }
+
+    size_t position() const { return position_; }
+
+  private:
+    Calculator& calc_;
+    ManualClock& clock_;
+    std::FILE* trace_;
+    std::vector<ScriptStep> steps_;
+    size_t position_ = 0;
+};
+
+// Keys from standard input are pressed as they are read: an unknown one stops the run where
+// it stands.
+int pressStandardInput(KeyPresser& presser) {
+    TokenReader reader(stdin);
+    std::string_view token;
+    for (;;) {
+        switch (reader.next(token)) {
+            case TokenReader::Result::kToken:
+                if (!presser.press(token)) return kExitUsage;
+                break;
+            case TokenReader::Result::kTooLong:
+                reportTooLong(token, presser.position() + 1);
+                return kExitUsage;
+            case TokenReader::Result::kReadError:
+                std::fprintf(stderr, "zantor-keys: cannot read standard input: %s\n",
+                             std::strerror(errno));
+                return kExitFailed;
+            case TokenReader::Result::kEnd:
+                return kExitDone;
+        }
+    }
 }
 
 void pressHeld(Calculator& calc, ManualClock& clock, const std::vector<ScriptStep>& steps) {
@@ -101,40 +137,23 @@ int run(int argc, char** argv) {
     if (options.keyCentre) {
         const std::optional<Point> centre = keyCentreOf(options.keyCentreOf);
         if (!centre) {
-            std::fprintf(stderr, "zantor-keys: --key-centre: unknown key \"%s\"\n",
-                         printable(options.keyCentreOf).c_str());
+            std::fprintf(stderr, "zantor-keys: %s\n",
+                         oneKeyRefusal("--key-centre", options.keyCentreOf).c_str());
             return kExitUsage;
         }
         std::printf("%d %d\n", centre->x, centre->y);
         return std::fflush(stdout) == 0 ? kExitDone : kExitFailed;
     }
 
-    // Every name is checked before anything is pressed.
-    std::string input;
-    std::vector<std::string_view> words;
-    if (options.keys.empty()) {
-        input = readAll(stdin);
-        words = splitWords(input);
-    } else {
-        words.assign(options.keys.begin(), options.keys.end());
-    }
+    // Keys on the command line are all checked before anything is pressed.
     std::vector<ScriptStep> steps;
-    std::vector<Token> tokens;
-    tokens.reserve(words.size());
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (!parseKeyToken(words[i], steps)) {
-            reportUnknown(words[i], i + 1);
-            return kExitUsage;
-        }
-        tokens.push_back(Token{words[i], steps.size()});
+    for (size_t i = 0; i < options.keys.size(); ++i) {
+        if (!parseToken(options.keys[i], i + 1, steps)) return kExitUsage;
     }
     std::vector<ScriptStep> held;
-    if (options.hold) {
-        if (!parseKeyToken(options.holdKey, held) || held.back().kind != ScriptStep::Kind::Press) {
-            std::fprintf(stderr, "zantor-keys: --hold needs a key, not \"%s\"\n",
-                         printable(options.holdKey).c_str());
-            return kExitUsage;
-        }
+    if (options.hold && !parseOneKey(options.holdKey, held)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", oneKeyRefusal("--hold", options.holdKey).c_str());
+        return kExitUsage;
     }
     const bool screenshot = !options.screenshotPath.empty();
     if (screenshot && !screenshotsAvailable()) {
@@ -154,27 +173,42 @@ int run(int argc, char** argv) {
     } else {
         calc.loadWithoutPictures();
     }
+    const bool keepState = !options.statePath.empty();
+    if (keepState && !loadStateFile(calc, options.statePath, error)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
+        return kExitUsage;
+    }
 
     std::FILE* traceOut = options.json ? stderr : stdout;
-    size_t step = 0;
-    for (const Token& token : tokens) {
-        for (; step < token.stepsEnd; ++step) runStep(calc, clock, steps[step]);
-        if (options.trace) {
-            std::fprintf(traceOut, "%.*s\t%s\n", static_cast<int>(token.text.size()),
-                         token.text.data(), screenLine(*calc.display).c_str());
-        }
+    KeyPresser presser(calc, clock, options.trace ? traceOut : nullptr);
+    if (options.keys.empty()) {
+        const int status = pressStandardInput(presser);
+        if (status != kExitDone) return status;
+    } else {
+        for (const std::string& key : options.keys) presser.press(key);
     }
     if (options.hold) {
         pressHeld(calc, clock, held);
         if (options.trace) {
-            std::fprintf(traceOut, "%s (held)\t%s\n", printable(options.holdKey).c_str(),
+            std::fprintf(traceOut, "%s (held)\t%s\n", options.holdKey.c_str(),
                          screenLine(*calc.display).c_str());
         }
     }
 
-    if (screenshot && !writeScreenshot(calc, options.screenshotPath.c_str(), error)) {
-        std::fprintf(stderr, "zantor-keys: --screenshot: %s\n", error.c_str());
-        return kExitFailed;
+    if (screenshot) {
+        std::string reason;
+        const ScreenshotResult result = writeScreenshot(calc, options.screenshotPath, reason);
+        if (result != ScreenshotResult::kWritten) {
+            std::fprintf(stderr, "zantor-keys: --screenshot: %s %s: %s\n",
+                         result == ScreenshotResult::kRefused ? "refusing" : "cannot write",
+                         escapedFileName(options.screenshotPath).c_str(), reason.c_str());
+            return result == ScreenshotResult::kRefused ? kExitUsage : kExitFailed;
+        }
+    }
+    // Saved only after a run that went through: a failed one leaves the file as it was.
+    if (keepState && !saveStateFile(calc, options.statePath, error)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
+        return kExitUsage;
     }
     if (options.json) {
         std::printf("%s\n", calculatorJson(calc).c_str());
@@ -187,6 +221,23 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace zantor::keys_tool
 
+namespace {
+
+// Out of memory anywhere, in the machine, a picture or a line of output: one clear line and
+// status 2 rather than an abort. Nothing here allocates; what was printed so far goes out.
+[[noreturn]] void outOfMemory() {
+    std::fflush(stdout);
+    std::fputs("zantor-keys: out of memory\n", stderr);
+    std::_Exit(2);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    return zantor::keys_tool::run(argc, argv);
+    std::set_new_handler(outOfMemory);
+    try {
+        return zantor::keys_tool::run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frontends/headless/message_text.h"
+
 namespace zantor::keys_tool {
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -20,7 +22,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.help = true;
         } else if (arg == "--key-table") {
             options.keyTable = true;
-        } else if (arg == "--screenshot" || arg == "--hold" || arg == "--key-centre") {
+        } else if (arg == "--screenshot" || arg == "--hold" || arg == "--key-centre" ||
+                   arg == "--state") {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs an argument";
                 return false;
@@ -29,6 +32,16 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 options.screenshotPath = argv[++i];
                 if (options.screenshotPath.empty()) {
                     error = "--screenshot needs a file name";
+                    return false;
+                }
+            } else if (arg == "--state") {
+                if (!options.statePath.empty()) {
+                    error = "--state may be given once";
+                    return false;
+                }
+                options.statePath = argv[++i];
+                if (options.statePath.empty()) {
+                    error = "--state needs a file name";
                     return false;
                 }
             } else if (arg == "--key-centre") {
@@ -47,7 +60,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 options.holdKey = argv[++i];
             }
         } else {
-            error = "unknown option " + std::string(arg.substr(0, 64));
+            error = "unknown option " + escapedForMessage(arg, 64);
             return false;
         }
     }
@@ -58,7 +71,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     }
     if (options.keyTable || options.keyCentre) {
         const bool pressing = options.json || options.trace || options.hold ||
-                              !options.screenshotPath.empty() || !options.keys.empty();
+                              !options.screenshotPath.empty() || !options.statePath.empty() ||
+                              !options.keys.empty();
         if (pressing || (options.keyTable && options.keyCentre)) {
             error = std::string(options.keyTable ? "--key-table" : "--key-centre") +
                     " stands alone: no keys and no other option";

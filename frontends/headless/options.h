@@ -10,6 +10,7 @@ struct Options {
     bool trace = false;
     bool help = false;
     std::string screenshotPath;  // empty: no screenshot
+    std::string statePath;       // empty: a fresh machine, kept nowhere
     bool hold = false;
     std::string holdKey;            // pressed last and not released
     std::vector<std::string> keys;  // empty: the keys come from standard input

@@ -15,14 +15,19 @@ bool screenshotsAvailable() {
     return true;
 }
 
-bool writeScreenshot(const Calculator& calc, const char* path, std::string& error) {
+ScreenshotResult writeScreenshot(const Calculator& calc, const std::string& path,
+                                 std::string& reason) {
     SoftwareCanvas canvas(kWindowWidth, kWindowHeight);
     calc.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
-    if (!writePng(canvas, path)) {
-        error = std::string("cannot write ") + path;
-        return false;
+    switch (writePng(canvas, path, reason)) {
+        case WriteStatus::kOk:
+            return ScreenshotResult::kWritten;
+        case WriteStatus::kRefused:
+            return ScreenshotResult::kRefused;
+        case WriteStatus::kFailed:
+            break;
     }
-    return true;
+    return ScreenshotResult::kFailed;
 }
 
 #else
@@ -31,9 +36,9 @@ bool screenshotsAvailable() {
     return false;
 }
 
-bool writeScreenshot(const Calculator&, const char*, std::string& error) {
-    error = "this build has no PNG writer";
-    return false;
+ScreenshotResult writeScreenshot(const Calculator&, const std::string&, std::string& reason) {
+    reason = "this build has no PNG writer";
+    return ScreenshotResult::kFailed;
 }
 
 #endif

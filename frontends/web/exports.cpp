@@ -6,12 +6,16 @@
 #include <string>
 
 #include "frontends/common/about_text.inc"
+#include "frontends/common/context_menu.h"
+#include "frontends/common/keyboard_map.h"
+#include "frontends/web/page_contract.h"
 #include "frontends/web/pc_keys.h"
 #include "frontends/web/web_machine.h"
 #include "pictures/resource_ids.h"
 
 namespace {
 
+using zantor::Outcome;
 using zantor::web::WebMachine;
 
 WebMachine& machine() {
@@ -19,38 +23,35 @@ WebMachine& machine() {
     return instance;
 }
 
-// What a command asks of the page besides a repaint.
-enum Action : int {
-    kNothing = 0,
-    kRepaint = 1,
-    kShowAbout = 2,
-    kShowLicence = 3,
-    kCopy = 4,   // the page puts zw_copy_text on the clipboard
-    kPaste = 5,  // the page reads the clipboard into zw_paste_buffer and calls zw_paste
-};
-
-// The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
-char keyText[2][64];
+// The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_pc_key.
+char keyText[2][zantor::web::kKeyTextBytes];
 
 // The clipboard's text on its way in (UTF-8, zero-terminated), and the number going out.
-char pasteText[1024];
+char pasteText[zantor::web::kPasteTextBytes];
 zantor::NumberText copied;
 char copiedText[sizeof copied.chars + 1];
 
 // The boxes the last repaint changed: their count, then left, top, width and height of each.
 int32_t repainted[1 + 4 * zantor::web::Boxes::kMax];
 
-int repaint() {
-    const zantor::web::Boxes& boxes = machine().paint();
-    repainted[0] = boxes.count();
-    for (int i = 0; i < boxes.count(); ++i) {
-        int32_t* out = &repainted[1 + 4 * i];
-        out[0] = boxes[i].left;
-        out[1] = boxes[i].top;
-        out[2] = boxes[i].right - boxes[i].left;
-        out[3] = boxes[i].bottom - boxes[i].top;
+// What the page acts on: the core's outcomes (outcome.inc), a repaint with its boxes.
+int answer(Outcome outcome) {
+    if (outcome == Outcome::Repaint) {
+        const zantor::web::Boxes& boxes = machine().paint();
+        repainted[0] = boxes.count();
+        for (int i = 0; i < boxes.count(); ++i) {
+            int32_t* out = &repainted[1 + 4 * i];
+            out[0] = boxes[i].left;
+            out[1] = boxes[i].top;
+            out[2] = boxes[i].right - boxes[i].left;
+            out[3] = boxes[i].bottom - boxes[i].top;
+        }
     }
-    return kRepaint;
+    return static_cast<int>(outcome);
+}
+
+int repaintIf(bool changed) {
+    return answer(changed ? Outcome::Repaint : Outcome::Nothing);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zw_start() {
     if (!machine().start()) return 0;
-    repaint();
+    answer(Outcome::Repaint);
     return 1;
 }
 
@@ -86,18 +87,15 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* zw_pixels() {
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_press_at(int x, int y) {
-    if (!machine().pressAt(x, y)) return kNothing;
-    return repaint();
+    return repaintIf(machine().pressAt(x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_release() {
-    if (!machine().release()) return kNothing;
-    return repaint();
+    return repaintIf(machine().release());
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_tick() {
-    if (!machine().tick()) return kNothing;
-    return repaint();
+    return repaintIf(machine().tick());
 }
 
 EMSCRIPTEN_KEEPALIVE char* zw_key_code_buffer() {
@@ -108,31 +106,13 @@ EMSCRIPTEN_KEEPALIVE char* zw_key_buffer() {
     return keyText[1];
 }
 
-// The command of the PC key described in the two buffers, or 0.
-EMSCRIPTEN_KEEPALIVE int zw_command_for_key(int alt, int control, int shifted) {
+// The PC key described in the two buffers, run: NotOurs when it means nothing here (the
+// browser keeps the key), else what the page is to do.
+EMSCRIPTEN_KEEPALIVE int zw_pc_key(int alt, int control, int shifted) {
     keyText[0][sizeof keyText[0] - 1] = '\0';
     keyText[1][sizeof keyText[1] - 1] = '\0';
-    return zantor::web::commandForKey(keyText[0], keyText[1], alt != 0, control != 0, shifted != 0);
-}
-
-// For a key without a command: -1 when the keyboard map has no entry for it either (the
-// browser keeps the key); else what the page is to do: a repaint after a label, or the
-// clipboard's copy or paste.
-EMSCRIPTEN_KEEPALIVE int zw_map_key(int alt, int control, int shifted) {
-    keyText[0][sizeof keyText[0] - 1] = '\0';
-    keyText[1][sizeof keyText[1] - 1] = '\0';
-    const zantor::KeyboardEntry* entry = zantor::web::keyboardEntryForKey(
-        keyText[0], keyText[1], alt != 0, control != 0, shifted != 0);
-    if (entry == nullptr) return -1;
-    switch (entry->action) {
-        case zantor::PcAction::Copy:
-            return kCopy;
-        case zantor::PcAction::Paste:
-            return kPaste;
-        case zantor::PcAction::Key:
-            break;
-    }
-    return machine().pressStroke(entry->stroke) ? repaint() : kNothing;
+    return answer(machine().runPcKey(
+        zantor::web::pcKeyEventOf(keyText[0], keyText[1], alt != 0, control != 0, shifted != 0)));
 }
 
 // The displayed number as the clipboard takes it, zero-terminated; empty while off.
@@ -148,31 +128,28 @@ EMSCRIPTEN_KEEPALIVE char* zw_paste_buffer() {
     return pasteText;
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_paste_buffer_size() {
-    return sizeof pasteText;
-}
-
 // Keys in the text the page wrote to zw_paste_buffer; a text that is no number changes
 // nothing and asks for no repaint.
 EMSCRIPTEN_KEEPALIVE int zw_paste() {
     pasteText[sizeof pasteText - 1] = '\0';
-    return machine().paste(pasteText) ? repaint() : kNothing;
+    return repaintIf(machine().paste(pasteText));
 }
 
 // Runs a key or menu command.
 EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
-    if (command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) {
-        if (!machine().pressCommand(command)) return kNothing;
-    } else if (command == IDM_ABOUT) {
-        return kShowAbout;
-    } else if (command == IDM_LICENCE) {
-        return kShowLicence;
-    } else if (command == IDM_EXIT) {
-        if (!machine().switchOff()) return kNothing;
-    } else {
-        return kNothing;
+    return answer(machine().runCommand(command));
+}
+
+// The context menu, an item a line: its command id, a tab and its text; an empty line for a
+// separator.
+EMSCRIPTEN_KEEPALIVE const char* zw_menu() {
+    static std::string lines;
+    lines.clear();
+    for (const zantor::MenuItem& item : zantor::contextMenu()) {
+        if (item.text != nullptr) lines += std::to_string(item.command) + '\t' + item.text;
+        lines += '\n';
     }
-    return repaint();
+    return lines.c_str();
 }
 
 // The dialogs' texts, UTF-8, one a line: the About box's caption, product, version and build
@@ -199,7 +176,7 @@ EMSCRIPTEN_KEEPALIVE int zw_licence_size() {
 // The key with `code`'s rectangle (left, top, right, bottom) in face pixels, for whoever needs
 // to know where a key is; false for a code that is no key.
 EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
-    if (code < 0 || code > 39) return 0;
+    if (code < 0 || code >= zantor::kKeyCount) return 0;
     static const zantor::KeyTable table = zantor::makeKeyTable();
     const zantor::Rect rect = keyRect(table, code);
     out[0] = rect.left;

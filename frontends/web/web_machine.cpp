@@ -6,6 +6,8 @@
 #include <new>
 
 #include "frontends/common/close_mark.h"
+#include "frontends/common/commands.h"
+#include "frontends/common/pc_key_lookup.h"
 #include "frontends/common/window_region.h"
 #include "frontends/web/drawn_bounds.h"
 #include "pictures/resource_ids.h"
@@ -74,17 +76,29 @@ bool WebMachine::tick() {
     return calculator_ && !off_ && calculator_->tick();
 }
 
-bool WebMachine::pressCommand(int command) {
-    if (!calculator_ || off_) return false;
-    calculator_->pressCommand(command);
-    return true;  // repainted always, changed or not, as the desktop does
+Outcome WebMachine::settle(Outcome outcome) {
+    if (outcome != Outcome::Exit) return outcome;
+    return switchOff() ? Outcome::Repaint : Outcome::Nothing;
 }
 
-bool WebMachine::pressStroke(KeyStroke stroke) {
-    if (!calculator_) return false;
-    if (off_) return stroke == KeyStroke{ShiftState::kNone, key::kON} && start();
-    zantor::pressStroke(*calculator_, stroke);
-    return true;  // repainted always, as a command is
+Outcome WebMachine::runCommand(int command) {
+    if (!calculator_) return Outcome::Nothing;
+    // Off, the keys are dead (and Exit finds nothing to switch off).
+    if (off_ && command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) return Outcome::Nothing;
+    return settle(zantor::runCommand(*calculator_, command));
+}
+
+Outcome WebMachine::runPcKey(const PcKeyEvent& event) {
+    const PcKeyMeaning meaning = lookUpPcKey(event);
+    if (meaning.command != 0) return runCommand(meaning.command);
+    if (meaning.entry == nullptr) return Outcome::NotOurs;
+    if (!calculator_) return Outcome::Nothing;
+    if (off_) {
+        const bool on = meaning.entry->action == PcAction::Key &&
+                        meaning.entry->stroke == KeyStroke{ShiftState::kNone, key::kON};
+        return on && start() ? Outcome::Repaint : Outcome::Nothing;
+    }
+    return settle(runKeyboardEntry(*calculator_, *meaning.entry));
 }
 
 bool WebMachine::paste(std::string_view text) {

@@ -11,7 +11,8 @@
 #include "engine/calculator.h"
 #include "engine/window_host.h"
 #include "frontends/common/clipboard_text.h"
-#include "frontends/common/keyboard_map.h"
+#include "frontends/common/outcome.h"
+#include "frontends/common/pc_key_event.h"
 #include "frontends/common/software_canvas.h"
 #include "frontends/web/drawn_bounds.h"
 #include "pictures/resources.h"
@@ -37,10 +38,10 @@ class WebMachine : public WindowHost {
     bool pressAt(int32_t x, int32_t y);
     bool release();
     bool tick();
-    bool pressCommand(int command);
-    // A label of the keyboard map, pressed as a typed key is; ON starts a machine switched off
-    // again, as its click does.
-    bool pressStroke(KeyStroke stroke);
+    // A command or a PC key, as the core runs it. Off, only About and the licence still
+    // open and only ON does anything, as a new start; Exit switches the machine off.
+    Outcome runCommand(int command);
+    Outcome runPcKey(const PcKeyEvent& event);
     // A clipboard text keyed in as a number; false, with nothing changed, when it is none.
     bool paste(std::string_view text);
     // The displayed number as the clipboard takes it; empty while off.
@@ -63,6 +64,8 @@ class WebMachine : public WindowHost {
     void requestClose() override { off_ = true; }
 
   private:
+    // What the core's outcome leaves to the machine: Exit is switching off.
+    Outcome settle(Outcome outcome);
     // The box of the framebuffer to the RGBA buffer.
     void convert(const Rect& box);
 

@@ -11,8 +11,9 @@
   const licenceDialog = document.getElementById('licence');
   const kTickMs = 500;
   const kLongPressMs = 600;  // a finger held this long on the body opens the menu
-  // What a call on the module asks of the page (see exports.cpp).
-  const kRepaint = 1, kShowAbout = 2, kShowLicence = 3, kCopy = 4, kPaste = 5;
+  // What a call on the module asks of the page, and its buffers' sizes (contract.js, made
+  // from the module's own lists, comes at the head of zantor.js).
+  const { outcome, bytes: sizes } = zantorContract;
 
   let zw = null;
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
@@ -31,9 +32,11 @@
   }
 
   function act(action) {
-    if (action === kRepaint) paint();
-    else if (action === kShowAbout) showAbout();
-    else if (action === kShowLicence) showLicence();
+    if (action === outcome.Repaint) paint();
+    else if (action === outcome.About) showAbout();
+    else if (action === outcome.Licence) showLicence();
+    else if (action === outcome.Copy) copyNumber();
+    else if (action === outcome.Paste) pasteNumber();
   }
 
   // --- Size: the largest whole number of device pixels per face pixel that fits, or smooth
@@ -75,7 +78,7 @@
       // a pointer already gone: its pointerup has passed or will come as lostpointercapture
     }
     const action = zw._zw_press_at(x, y);
-    keyHeld = action !== 0;
+    keyHeld = action !== outcome.Nothing;
     act(action);
     // Not every touch browser makes a context menu of a long press: the page times it itself.
     if (!keyHeld && event.pointerType !== 'mouse') {
@@ -109,6 +112,23 @@
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
     menu.querySelector('button').focus();
+  }
+
+  // The items, from the module's table (zw_menu: "id<tab>text" a line, empty for a separator).
+  function buildMenu() {
+    for (const line of cString(zw._zw_menu()).split('\n').slice(0, -1)) {
+      if (line === '') {
+        menu.append(document.createElement('hr'));
+        continue;
+      }
+      const [command, text] = line.split('\t');
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.dataset.command = command;
+      item.textContent = text;
+      menu.append(item);
+    }
   }
 
   function closeMenu() {
@@ -169,7 +189,7 @@
 
   // --- The PC keys: the module's table says what each one does.
   function writeText(pointer, text) {
-    const target = zw.HEAPU8.subarray(pointer, pointer + 63);
+    const target = zw.HEAPU8.subarray(pointer, pointer + sizes.KeyText - 1);
     const { written } = textEncoder.encodeInto(text, target);
     zw.HEAPU8[pointer + written] = 0;
   }
@@ -193,19 +213,10 @@
     writeText(zw._zw_key_code_buffer(), event.code || '');
     writeText(zw._zw_key_buffer(), event.key || '');
     const control = event.ctrlKey || event.metaKey;
-    const command = zw._zw_command_for_key(event.altKey, control, event.shiftKey);
-    if (command !== 0) {
-      event.preventDefault();
-      act(zw._zw_run_command(command));
-      return;
-    }
-    // The keyboard map beside the accelerators: a label, or the clipboard.
-    const mapped = zw._zw_map_key(event.altKey, control, event.shiftKey);
-    if (mapped < 0) return;
+    const action = zw._zw_pc_key(event.altKey, control, event.shiftKey);
+    if (action === outcome.NotOurs) return;  // the browser's key
     event.preventDefault();
-    if (mapped === kCopy) copyNumber();
-    else if (mapped === kPaste) pasteNumber();
-    else act(mapped);
+    act(action);
   }
 
   // --- The clipboard, where the browser allows it: a secure page, a key just typed, and for
@@ -220,7 +231,7 @@
     if (!navigator.clipboard || !navigator.clipboard.readText) return;
     navigator.clipboard.readText().then((text) => {
       const pointer = zw._zw_paste_buffer();
-      const target = zw.HEAPU8.subarray(pointer, pointer + zw._zw_paste_buffer_size() - 1);
+      const target = zw.HEAPU8.subarray(pointer, pointer + sizes.PasteText - 1);
       const { read, written } = textEncoder.encodeInto(text, target);
       if (read < text.length) return;  // far longer than any number: nothing changes
       zw.HEAPU8[pointer + written] = 0;
@@ -262,6 +273,7 @@
     canvas.addEventListener('pointercancel', onPointerUp);
     canvas.addEventListener('lostpointercapture', onPointerUp);
     canvas.addEventListener('contextmenu', onContextMenu);
+    buildMenu();
     menu.addEventListener('click', onMenuClick);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -152,7 +153,8 @@ TEST(WritePng, ReadsBackPixelForPixel) {
     canvas.copyRect(Rect{1, 1, 6, 4}, Point{}, kSrcCopy);
     canvas.endCopies();
     const std::string path = ::testing::TempDir() + "zantor_canvas_test.png";
-    ASSERT_TRUE(writePng(canvas, path.c_str()));
+    std::string message;
+    ASSERT_EQ(writePng(canvas, path, message), WriteStatus::kOk) << message;
 
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -171,7 +173,8 @@ TEST(WritePng, ReadsBackPixelForPixel) {
     }
     std::remove(path.c_str());
 
-    EXPECT_FALSE(writePng(canvas, "/nonexistent-folder/x.png"));
+    EXPECT_EQ(writePng(canvas, "/nonexistent-folder/x.png", message), WriteStatus::kFailed);
+    EXPECT_EQ(message, std::strerror(ENOENT));
 }
 
 }  // namespace

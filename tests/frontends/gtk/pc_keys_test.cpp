@@ -1,4 +1,5 @@
-// The PC keyboard as X reports it, turned into the shared table's commands.
+// The PC keyboard as X reports it, turned into the core's event and looked up there: the
+// accelerator table's commands, then the keyboard map's entries.
 #include "frontends/gtk/pc_keys.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "display/test_names.h"
 #include "frontends/common/accelerators.h"
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/pc_key_lookup.h"
 
 namespace zantor::gtk {
 namespace {
@@ -25,6 +27,16 @@ struct KeyCase {
     GdkModifierType state;
     uint16_t command;
 };
+
+// What the core makes of the key as this program reports it.
+PcKeyMeaning meaningOf(guint keyval, GdkModifierType state) {
+    const std::optional<PcKeyEvent> event = pcKeyEventOf(keyval, state);
+    return event ? lookUpPcKey(*event) : PcKeyMeaning{};
+}
+
+uint16_t commandForKey(guint keyval, GdkModifierType state) {
+    return meaningOf(keyval, state).command;
+}
 
 class PcKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -109,8 +121,7 @@ class MapKeys : public ::testing::TestWithParam<MapCase> {};
 TEST_P(MapKeys, PressTheMapsEntry) {
     const MapCase& c = GetParam();
     ASSERT_EQ(commandForKey(c.keyval, c.state), 0) << "an accelerator's key";
-    const std::optional<PcKey> key = pcKeyOf(c.keyval, c.state);
-    const KeyboardEntry* entry = key ? findKeyboardEntry(*key) : nullptr;
+    const KeyboardEntry* entry = meaningOf(c.keyval, c.state).entry;
     if (c.code < 0 && c.action == PcAction::Key) {
         EXPECT_EQ(entry, nullptr) << (entry != nullptr ? entry->name : "");
         return;

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Names, KeyCentreTest,
                          ::testing::Values(CentreCase{"*", "×"}, CentreCase{"S+", "Σ+"},
                                            CentreCase{"x̄,ȳ", "7"}, CentreCase{"xbar,ybar", "7"},
                                            CentreCase{"CALL", "C"}, CentreCase{"Σxy", "9"},
-                                           CentreCase{"pmt", "PMT"}),
+                                           CentreCase{"pmt", "PMT"}, CentreCase{"#17", "8"},
+                                           CentreCase{"#14", "×"}),
                          [](const auto& info) { return keyRowName(info.index, info.param.name); });
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST_P(UnknownKeyTest, FailsWithStatusTwoBeforePressingAnything) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
     EXPECT_LT(run.err.size(), 400u) << "the message stays short";
+    // Whatever bytes the name held, the message is one line of printable ASCII.
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.back(), '\n');
+    for (size_t i = 0; i + 1 < run.err.size(); ++i) {
+        const auto c = static_cast<unsigned char>(run.err[i]);
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(c) << " at " << i << " of " << run.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +66,28 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{{"--key-centre", "NOPE"}, "", "\"NOPE\""},
         UnknownCase{{"--key-centre"}, "", "--key-centre needs an argument"},
         UnknownCase{{"--key-table", "5"}, "", "--key-table stands alone"},
-        UnknownCase{{"--json", "--key-centre", "5"}, "", "--key-centre stands alone"}),
+        UnknownCase{{"--json", "--key-centre", "5"}, "", "--key-centre stands alone"},
+        UnknownCase{{"--state", "a", "--state", "b", "1"}, "", "--state may be given once"},
+        UnknownCase{{"--state", "", "1"}, "", "--state needs a file name"},
+        UnknownCase{{"--key-table", "--state", "a"}, "", "--key-table stands alone"},
+        // Options that take one key take exactly one, as the key list names it.
+        UnknownCase{{"--screenshot", "/nonexistent-dir/x.png", "--hold", "123"},
+                    "",
+                    "--hold takes one key name, not the number \"123\""},
+        UnknownCase{
+            {"--screenshot", "/nonexistent-dir/x.png", "--hold", "wait"}, "", "not \"wait\""},
+        UnknownCase{{"--key-centre", "12"}, "", "--key-centre takes one key name"},
+        // Bytes outside printable ASCII are shown escaped, never raw.
+        UnknownCase{{"\xc3\xa9"}, "", "\"\\xc3\\xa9\" at position 1"},
+        UnknownCase{{"1", "\x1b[2J\xff"}, "", "\"\\x1b[2J\\xff\" at position 2"},
+        UnknownCase{{"--key-centre", "\xce\xa3"}, "", "unknown key \"\\xce\\xa3\""},
+        UnknownCase{{"--\xe2\x80\xae"}, "", "unknown option --\\xe2\\x80\\xae"},
+        // A token longer than any name or number is refused with its start shown, from the
+        // command line and from an input of any length.
+        UnknownCase{{std::string(65, '7')}, "", "\"7777777777777777...\" at position 1 is longer"},
+        UnknownCase{
+            {}, "1 + " + std::string(1 << 20, 'Q'), "\"QQQQQQQQQQQQQQQQ...\" at position 3"},
+        UnknownCase{{}, std::string(100000, '\0'), "\"\\x00\\x00\\x00"}),
     [](const auto& info) {
         std::string text;
         for (const std::string& arg : info.param.args) text += (text.empty() ? "" : " ") + arg;
@@ -73,6 +101,37 @@ TEST(ZantorKeys, ReadsKeysFromStandardInputWithoutArguments) {
     EXPECT_EQ(runTool({}, " \n\t \n").out, " 0.00\n");
     // Arguments win: standard input is not read then.
     EXPECT_EQ(runTool({"7"}, "FOO").out, " 7_\n");
+}
+
+// Standard input is read a block at a time; a token cut by a block's end is still one token.
+TEST(ZantorKeys, KeysFromStandardInputAreWholeAcrossItsBlocks) {
+    constexpr size_t kBlock = 65536;
+    for (size_t before : {kBlock - 2, kBlock - 1, kBlock, kBlock - 64}) {
+        const std::string input = std::string(before, ' ') + "1234 + 5\n";
+        const ToolRun run = runTool({}, input);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, " 5_  PEND\n") << before;
+    }
+    // The longest token taken, whole across the boundary; one byte more is refused.
+    const std::string longest(64, '1');
+    EXPECT_EQ(runTool({}, std::string(kBlock - 30, ' ') + longest).status, 0);
+    EXPECT_EQ(runTool({}, std::string(kBlock - 30, ' ') + longest + "1").status, 2);
+    EXPECT_EQ(runTool({longest}).status, 0);
+}
+
+// An unknown key in the input stops the run there: what came before it was pressed and, with
+// --trace, shown; the display is not printed.
+TEST(ZantorKeys, KeysFromStandardInputArePressedAsTheyAreRead) {
+    const ToolRun run = runTool({"--trace"}, "12 + NOPE 3 =");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "12\t 12_\n+\t 12.00  PEND\n");
+    EXPECT_NE(run.err.find("\"NOPE\" at position 3"), std::string::npos) << run.err;
+    // From the command line every key is checked first, and nothing is shown.
+    const ToolRun args = runTool(words("--trace 12 + NOPE 3 ="));
+    EXPECT_EQ(args.status, 2);
+    EXPECT_EQ(args.out, "");
+    // The same keys give the same trace either way.
+    EXPECT_EQ(runTool({"--trace"}, "12 + DISP 3\n=").out, keys("--trace 12 + DISP 3 =").out);
 }
 
 TEST(ZantorKeys, NumbersCodesAndWaitArePressedAsWritten) {
@@ -201,10 +260,12 @@ TEST(ZantorKeys, ScreenshotWritesTheFaceAndAHeldKeyChangesIt) {
     EXPECT_EQ(hold.out, " 4_  PEND\n");
     EXPECT_TRUE(isPng(held));
     EXPECT_NE(contents(up), contents(held));
-    // A file that cannot be written is a failure, not a success.
+    // A file that cannot be written is a failure, not a success, and the message says why.
     const ToolRun bad = runTool({"--screenshot", "/nonexistent-dir/x.png", "1"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.err.find("cannot write"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err,
+              "zantor-keys: --screenshot: cannot write /nonexistent-dir/x.png: No such file or "
+              "directory\n");
     std::remove(up.c_str());
     std::remove(held.c_str());
 }

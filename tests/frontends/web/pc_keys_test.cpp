@@ -1,4 +1,5 @@
-// The page's PC keys: what KeyboardEvent.code and .key say, and the command they give.
+// The page's PC keys: what KeyboardEvent.code and .key say, turned into the core's event and
+// looked up there: the accelerators' command they give, or the keyboard map's entry.
 #include "frontends/web/pc_keys.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,21 @@
 #include <string>
 
 #include "display/test_names.h"
+#include "frontends/common/pc_key_lookup.h"
 
 namespace zantor::web {
 namespace {
+
+PcKeyMeaning meaningOf(const char* code, const char* key, bool alt, bool control, bool shifted) {
+    return lookUpPcKey(pcKeyEventOf(code, key, alt, control, shifted));
+}
+uint16_t commandForKey(const char* code, const char* key, bool alt, bool control, bool shifted) {
+    return meaningOf(code, key, alt, control, shifted).command;
+}
+const KeyboardEntry* keyboardEntryForKey(const char* code, const char* key, bool alt, bool control,
+                                         bool shifted) {
+    return meaningOf(code, key, alt, control, shifted).entry;
+}
 
 struct KeyCase {
     const char* code;
@@ -124,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"Insert", "Insert", false, true, false, PcAction::Copy, {}},
         MapCase{"KeyV", "v", false, true, false, PcAction::Paste, {}},
         MapCase{"Insert", "Insert", false, false, true, PcAction::Paste, {}},
+        // A layout without Latin letters: the letter the key's place has on a Latin layout.
+        MapCase{"KeyN", "\xD1\x82", false, false, false, PcAction::Key, plain(key::kN)},
+        MapCase{"KeyC", "\xD1\x81", false, true, false, PcAction::Copy, {}},
         // Key names, dead keys, Alt, and Ctrl with a keypad key are no entries.
         MapCase{"ShiftLeft", "Shift", false, false, true, PcAction::Key, kNoEntry},
         MapCase{"BracketLeft", "Dead", false, false, false, PcAction::Key, kNoEntry},

@@ -1,0 +1,22 @@
+#pragma once
+// The context menu, item by item: the GTK window and the page build theirs from this table;
+// the Win32 resource script writes the same menu (a unit test holds the two together).
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zantor {
+
+struct MenuItem {
+    const char* text;  // as shown, without a mnemonic mark; null for a separator
+    uint16_t command;  // the command id it sends
+    char mnemonic;     // the letter of the text that is underlined, 0 for none
+};
+
+std::span<const MenuItem> contextMenu();
+
+// The text with `mark` before its mnemonic letter ('&' for Win32, '_' for GTK); the text
+// alone when it has none. Empty for a separator.
+std::string markedText(const MenuItem& item, char mark);
+
+}  // namespace zantor

@@ -1,0 +1,12 @@
+#pragma once
+// What no input may break in the machine: a breach aborts, so libFuzzer reports the input.
+#include "engine/calculator.h"
+
+namespace zantor {
+
+void breach(const char* what);
+// The levels, the cash-flow index, P/YR, the display's cells, marks and entry counters, and
+// every register holding a number.
+void checkInvariants(const Calculator& calc);
+
+}  // namespace zantor

@@ -1,0 +1,66 @@
+// The page and the module keep one contract (page_contract.inc, outcome.inc): every function
+// the page calls is exported and defined, every export is defined, and the outcomes and
+// buffers the page names exist.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kRoot = std::filesystem::path(__FILE__).parent_path() / "../../..";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(kRoot / path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first group of every match of `pattern` in `text`.
+std::set<std::string> matches(const std::string& text, const std::string& pattern) {
+    std::set<std::string> found;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        found.insert((*it)[1]);
+    }
+    return found;
+}
+
+const std::string kContract = readFile("frontends/web/page_contract.inc");
+const std::string kPage = readFile("frontends/web/page/app.js");
+const std::string kExports = readFile("frontends/web/exports.cpp");
+
+TEST(PageContract, EveryFunctionThePageCallsIsExported) {
+    const std::set<std::string> exported = matches(kContract, R"re(ZANTOR_WEB_EXPORT\((\w+)\))re");
+    const std::set<std::string> called = matches(kPage, R"re(\._(zw_\w+))re");
+    ASSERT_FALSE(called.empty());
+    for (const std::string& name : called) EXPECT_TRUE(exported.count(name)) << name;
+}
+
+TEST(PageContract, TheExportsAreTheModulesFunctions) {
+    std::set<std::string> exported = matches(kContract, R"re(ZANTOR_WEB_EXPORT\((zw_\w+)\))re");
+    const std::set<std::string> defined =
+        matches(kExports, R"re(EMSCRIPTEN_KEEPALIVE[^(]*\b(zw_\w+)\()re");
+    EXPECT_EQ(exported, defined);
+}
+
+TEST(PageContract, ThePageNamesOnlyTheContractsOutcomesAndBuffers) {
+    const std::set<std::string> outcomes =
+        matches(readFile("frontends/common/outcome.inc"), R"re(ZANTOR_OUTCOME\((\w+),)re");
+    const std::set<std::string> buffers = matches(kContract, R"re(ZANTOR_WEB_BUFFER\((\w+),)re");
+    for (const std::string& name : matches(kPage, R"re(\boutcome\.(\w+))re")) {
+        EXPECT_TRUE(outcomes.count(name)) << name;
+    }
+    for (const std::string& name : matches(kPage, R"re(\bsizes\.(\w+))re")) {
+        EXPECT_TRUE(buffers.count(name)) << name;
+    }
+    EXPECT_TRUE(outcomes.count("NotOurs") && buffers.count("KeyText"));
+}
+
+}  // namespace
