@@ -35,17 +35,8 @@ std::optional<PcKeyEvent> KeyboardInput::keyDown(WPARAM virtualKey, LPARAM flags
 }
 
 std::optional<PcKeyEvent> KeyboardInput::character(WPARAM unit) {
-    const auto code = static_cast<wchar_t>(unit & 0xFFFF);
-    if (code >= 0xD800 && code <= 0xDBFF) {
-        highSurrogate_ = code;
-        return std::nullopt;
-    }
-    char32_t c = code;
-    if (code >= 0xDC00 && code <= 0xDFFF) {
-        if (highSurrogate_ == 0) return std::nullopt;
-        c = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (code - 0xDC00);
-    }
-    highSurrogate_ = 0;
+    const char32_t c = utf16_.take(static_cast<char16_t>(unit & 0xFFFF));
+    if (c == 0) return std::nullopt;
     PcKeyEvent event;
     event.character = c;
     event.latin = latin_;

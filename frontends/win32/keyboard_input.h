@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frontends/common/pc_key_event.h"
+#include "frontends/common/utf16.h"
 
 namespace zantor {
 
@@ -20,7 +21,7 @@ class KeyboardInput {
     // The letter key just pressed, for the character it types: on a layout without Latin
     // letters the virtual-key code is still the Latin letter of the key.
     char32_t latin_ = 0;
-    wchar_t highSurrogate_ = 0;
+    Utf16Reader utf16_;
 };
 
 }  // namespace zantor
