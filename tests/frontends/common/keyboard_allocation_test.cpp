@@ -1,6 +1,6 @@
 // A typed key (run through the core's lookup), a copy and a paste allocate nothing: the map
-// and the clipboard texts work in fixed-size records. Counted by replacing the global allocation functions of this program
-// (support/allocation_counter.h).
+// and the clipboard texts work in fixed-size records. Counted by replacing the global
+// allocation functions of this program (support/allocation_counter.h).
 #include <gtest/gtest.h>
 
 #include <vector>
