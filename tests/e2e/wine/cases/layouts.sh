@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2154  # window, mapped: set by run.sh
+# shellcheck shell=bash disable=SC2154  # window, work: set by run.sh
 # Typed characters reach the Win32 program as Unicode, whatever the code page: signs its code
 # page lacks, and, on a layout without Latin letters, the map's letters and Ctrl+C read from
 # the Latin letter of the same key (its virtual-key code). Sourced by run.sh.
