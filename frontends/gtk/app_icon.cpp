@@ -8,7 +8,12 @@
 
 namespace zantor::gtk {
 
+extern const uint8_t kLargeIconPng[];
+extern const size_t kLargeIconPng_size;
+
 namespace {
+
+constexpr int kLargeIconSide = 256;
 
 constexpr size_t kIconHeader = 6;
 constexpr size_t kDirectoryEntry = 16;
@@ -84,6 +89,29 @@ GdkPixbuf* loadIconImage(const ResourceSource& resources, int size) {
         image = scaled;
     }
     return image;
+}
+
+GdkPixbuf* loadLargeIconImage(int size) {
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(kLargeIconPng, kLargeIconPng_size, nullptr);
+    GdkPixbuf* image = gdk_pixbuf_new_from_stream(stream, nullptr, nullptr);
+    g_object_unref(stream);
+    if (image == nullptr || size == kLargeIconSide) return image;
+    // Drawn for 256 pixels: smaller sides are a true reduction, every pixel weighed.
+    GdkPixbuf* scaled = gdk_pixbuf_scale_simple(image, size, size, GDK_INTERP_HYPER);
+    g_object_unref(image);
+    return scaled;
+}
+
+GList* windowIconList(const ResourceSource& resources) {
+    GList* icons = nullptr;
+    for (int size : {16, 32}) {
+        if (GdkPixbuf* icon = loadIconImage(resources, size)) icons = g_list_append(icons, icon);
+    }
+    for (int size : {48, kLargeIconSide}) {
+        if (GdkPixbuf* icon = loadLargeIconImage(size)) icons = g_list_append(icons, icon);
+    }
+    return icons;
 }
 
 }  // namespace zantor::gtk

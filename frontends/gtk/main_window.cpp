@@ -80,11 +80,9 @@ void MainWindow::build(GtkApplication* app) {
     gtk_window_set_decorated(window, FALSE);
     gtk_window_set_resizable(window, FALSE);
     gtk_widget_set_app_paintable(window_, TRUE);
-    // Both drawings of the icon, so a panel showing it small gets the small one.
-    GList* icons = nullptr;
-    for (int size : {16, 32}) {
-        if (GdkPixbuf* icon = loadIconImage(resources_, size)) icons = g_list_append(icons, icon);
-    }
+    // Every drawing of the icon, so a panel showing it small gets the small one and a dock or
+    // Alt+Tab a large one.
+    GList* icons = windowIconList(resources_);
     gtk_window_set_icon_list(window, icons);
     g_list_free_full(icons, g_object_unref);
 

@@ -1,5 +1,7 @@
 #include "frontends/win32/keyboard_input.h"
 
+#include "frontends/common/virtual_keys.h"
+
 namespace zantor {
 namespace {
 
@@ -11,48 +13,36 @@ bool held(int virtualKey) {
 
 }  // namespace
 
-const KeyboardEntry* entryForKeyDown(WPARAM virtualKey, LPARAM flags) {
-    PcKey key;
-    key.shift = held(VK_SHIFT);
-    key.control = held(VK_CONTROL);
-    key.alt = held(VK_MENU);
-    switch (virtualKey) {
-        case VK_RETURN:
-            // The keypad's Enter is the accelerators' alone.
-            if ((flags & kExtendedKey) != 0) return nullptr;
-            key.named = NamedKey::Enter;
-            break;
-        case VK_ESCAPE:
-            key.named = NamedKey::Escape;
-            break;
-        case VK_BACK:
-            key.named = NamedKey::Backspace;
-            break;
-        case VK_INSERT:
-            key.named = NamedKey::Insert;
-            break;
-        case VK_F5:
-            key.named = NamedKey::F5;
-            break;
-        default:
-            // Ctrl with a letter types a control code: the letter is read here instead. With
-            // Alt as well it is AltGr, which types a character of its own.
-            if (virtualKey < 'A' || virtualKey > 'Z' || !key.control || key.alt) return nullptr;
-            key.character = static_cast<char32_t>(virtualKey - 'A' + 'a');
-            break;
+std::optional<PcKeyEvent> KeyboardInput::keyDown(WPARAM virtualKey, LPARAM flags) {
+    latin_ =
+        virtualKey >= 'A' && virtualKey <= 'Z' ? static_cast<char32_t>(virtualKey - 'A' + 'a') : 0;
+    PcKeyEvent event;
+    event.shift = held(VK_SHIFT);
+    event.control = held(VK_CONTROL);
+    event.alt = held(VK_MENU);
+    event.latin = latin_;
+    event.named = namedKeyOfVirtualKey(static_cast<uint16_t>(virtualKey & 0xFFFF),
+                                       (flags & kExtendedKey) != 0);
+    // The keypad's keys are the accelerator table's alone, and what they type comes as WM_CHAR.
+    if (isKeypadKey(event.named)) return std::nullopt;
+    if (event.named == NamedKey::None) {
+        // Ctrl with a letter types a control code: the letter is read here instead. With Alt
+        // as well it is AltGr, which types a character of its own.
+        if (latin_ == 0 || !event.control || event.alt) return std::nullopt;
+        event.character = latin_;
     }
-    return findKeyboardEntry(key);
+    return event;
 }
 
-const KeyboardEntry* entryForChar(WPARAM character) {
-    const char byte = static_cast<char>(character & 0xFF);
-    WCHAR wide = 0;
-    if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &wide, 1) != 1) return nullptr;
-    if (wide < 0x20 || wide == 0x7F) return nullptr;  // Ctrl's codes, Enter, Esc, Backspace
-    PcKey key;
-    key.character = wide;
-    key.shift = held(VK_SHIFT);
-    return findKeyboardEntry(key);
+std::optional<PcKeyEvent> KeyboardInput::character(WPARAM unit) {
+    const char32_t c = utf16_.take(static_cast<char16_t>(unit & 0xFFFF));
+    if (c == 0) return std::nullopt;
+    PcKeyEvent event;
+    event.character = c;
+    event.latin = latin_;
+    event.shift = held(VK_SHIFT);
+    latin_ = 0;
+    return event;
 }
 
 }  // namespace zantor

@@ -2,6 +2,7 @@
 
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
+#include "frontends/common/commands.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
 #include "frontends/win32/gdi_canvas.h"
@@ -71,45 +72,31 @@ void onContextMenu(HWND window, LPARAM lParam) {
     TrackPopupMenuEx(popup, 0, x, y, window, nullptr);
 }
 
-bool onCommand(HWND window, WPARAM wParam) {
+// Does what the core asks after a key, a command or a menu item; false for what is none of
+// the core's, which is then the system's.
+bool act(HWND window, Calculator& calculator, Outcome outcome) {
     Application& app = application();
-    const int id = LOWORD(wParam);
-    switch (id) {
-        case IDM_ABOUT:
-            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
-            return true;
-        case IDM_EXIT:
-            DestroyWindow(window);
-            return true;
-        case IDM_LICENCE:
-            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_LICENCE), window, licenceViewerProc,
-                            1);
-            return true;
-        default:
-            break;
-    }
-    if (id >= IDM_KEY_FIRST && id <= IDM_KEY_LAST) {
-        app.keyTip.pause();
-        if (app.calculator != nullptr) app.calculator->pressCommand(id);
-        repaint(window);  // always, whether or not the key changed anything
-        return true;
-    }
-    return false;
-}
-
-// A key of the keyboard map, which the accelerators left: a label, or the clipboard.
-void runEntry(HWND window, Calculator& calculator, const KeyboardEntry& entry) {
-    switch (entry.action) {
-        case PcAction::Key:
-            pressStroke(calculator, entry.stroke);
+    switch (outcome) {
+        case Outcome::Repaint:
+            app.keyTip.pause();
             repaint(window);
             break;
-        case PcAction::Copy:
+        case Outcome::About:
+            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
+            break;
+        case Outcome::Licence:
+            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_LICENCE), window, licenceViewerProc,
+                            1);
+            break;
+        case Outcome::Exit:
+            DestroyWindow(window);
+            break;
+        case Outcome::Copy:
             if (calculator.display != nullptr) {
                 copyToClipboard(window, copyText(*calculator.display).view());
             }
             break;
-        case PcAction::Paste: {
+        case Outcome::Paste: {
             // A text refused changes nothing, so there is nothing to paint either.
             ClipboardText text;
             if (readClipboard(window, text) && pasteNumber(calculator, text.view())) {
@@ -117,7 +104,11 @@ void runEntry(HWND window, Calculator& calculator, const KeyboardEntry& entry) {
             }
             break;
         }
+        case Outcome::NotOurs:
+        case Outcome::Nothing:
+            break;
     }
+    return outcome != Outcome::NotOurs;
 }
 
 // The pointer's place in the client area, signed as the system packs it.
@@ -140,7 +131,7 @@ void onLeftButtonDown(HWND window, LPARAM lParam) {
         DestroyWindow(window);
         return;
     }
-    SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 }  // namespace
@@ -163,7 +154,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 onActivate(*calculator, window, wParam);
             }
             if (LOWORD(wParam) == WA_INACTIVE) application().keyTip.pause();
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_PAINT:
             onPaint(window);
             return 0;
@@ -171,28 +162,27 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             onContextMenu(window, lParam);
             return 0;
         case WM_COMMAND:
-            if (onCommand(window, wParam)) return 0;
-            return DefWindowProcA(window, message, wParam, lParam);
+            if (calculator != nullptr &&
+                act(window, *calculator, runCommand(*calculator, LOWORD(wParam)))) {
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_TIMER:
             if (calculator != nullptr && calculator->tick()) repaint(window);
             return 0;
         case WM_KEYDOWN:
             application().keyTip.pause();
             if (calculator != nullptr) {
-                if (const KeyboardEntry* entry = entryForKeyDown(wParam, lParam)) {
-                    runEntry(window, *calculator, *entry);
-                    return 0;
-                }
+                const auto key = application().keyboard.keyDown(wParam, lParam);
+                if (key && act(window, *calculator, runPcKey(*calculator, *key))) return 0;
             }
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_CHAR:
             if (calculator != nullptr) {
-                if (const KeyboardEntry* entry = entryForChar(wParam)) {
-                    runEntry(window, *calculator, *entry);
-                    return 0;
-                }
+                const auto key = application().keyboard.character(wParam);
+                if (key && act(window, *calculator, runPcKey(*calculator, *key))) return 0;
             }
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_MOUSEMOVE:
             if (calculator != nullptr) {
                 application().keyTip.mouseMoved(window, calculator->keys, pointerX(lParam),
@@ -210,7 +200,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_RBUTTONDOWN:
             application().keyTip.pause();
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_LBUTTONDOWN:
             application().keyTip.pause();
             if (calculator != nullptr) onLeftButtonDown(window, lParam);
@@ -226,7 +216,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
             return 0;
         default:
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 #include "engine/window_host.h"
 #include "frontends/win32/key_tip.h"
+#include "frontends/win32/keyboard_input.h"
 
 namespace zantor {
 
@@ -27,6 +28,7 @@ struct Application {
     HMENU contextMenu = nullptr;
     MainWindowHost host;
     KeyTip keyTip;
+    KeyboardInput keyboard;
     char title[kTextBufferSize] = {};
     char className[kTextBufferSize] = {};
 };

@@ -12,18 +12,29 @@
 namespace zantor {
 namespace {
 
+// The class name as a wide string: its text is ASCII.
+struct WideText {
+    WCHAR text[kTextBufferSize] = {};
+    explicit WideText(const char* ascii) {
+        MultiByteToWideChar(CP_ACP, 0, ascii, -1, text, kTextBufferSize);
+    }
+};
+
+// A Unicode window class, so that WM_CHAR brings every character the keyboard types, not
+// only those of the ANSI code page.
 void registerWindowClass(HINSTANCE instance) {
     Application& app = application();
-    WNDCLASSEXA windowClass{};
+    const WideText className(app.className);
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = mainWindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ZANTOR));
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ZANTOR));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = app.className;
-    RegisterClassExA(&windowClass);  // a failure shows up as a window that cannot be created
+    windowClass.lpszClassName = className.text;
+    RegisterClassExW(&windowClass);  // a failure shows up as a window that cannot be created
 }
 
 // Another copy's window, found by class name and title together, is brought forward.
@@ -70,8 +81,9 @@ bool startInstance(HINSTANCE instance, int showCommand) {
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const Point at = windowPosition(Rect{work.left, work.top, work.right, work.bottom});
-    HWND window = CreateWindowExA(0, app.className, app.title, kMainWindowStyle, at.x, at.y,
-                                  kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text,
+                                  kMainWindowStyle, at.x, at.y, kWindowWidth, kWindowHeight,
+                                  nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
         discardCalculator();
         return false;
@@ -91,14 +103,15 @@ int run(HINSTANCE instance, int showCommand) {
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_ZANTOR));
     MSG message{};
     BOOL got = 0;
-    // GetMessage gives -1 on failure; that ends the loop too rather than spinning.
-    while ((got = GetMessageA(&message, nullptr, 0, 0)) > 0) {
+    // GetMessage gives -1 on failure; that ends the loop too rather than spinning. The wide
+    // calls keep the characters of the Unicode window wide on their way.
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
         if (accelerators != nullptr &&
-            TranslateAcceleratorA(message.hwnd, accelerators, &message)) {
+            TranslateAcceleratorW(message.hwnd, accelerators, &message)) {
             continue;
         }
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return got == 0 ? static_cast<int>(message.wParam) : 0;
 }

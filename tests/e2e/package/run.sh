@@ -43,12 +43,15 @@ case_package_is_built() {
   [ -n "$deb" ] || fail "cpack wrote no package"
 }
 
-# No error and no warning; information tags (I:) and overrides are allowed.
+# No error and no warning; information tags (I:) and overrides are allowed, but for those that
+# find the programs unhardened (no immediate binding, no checked buffer functions).
 case_lintian_finds_no_error_or_warning() {
   [ -n "$deb" ] || fail "no package" || return 1
-  lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 ||
+  lintian --fail-on none --display-info "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian did not run: $(tail -n3 "$work/lintian.log")" || return 1
-  ! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian complains"
+  ! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian complains" || return 1
+  ! grep -E 'hardening-no-(bindnow|fortify-functions)' "$work/lintian.log" >&2 ||
+    fail "lintian finds the programs unhardened"
 }
 
 # The software centre's metadata and the desktop entry, as the package holds them.

@@ -1,6 +1,6 @@
-// A typed key, a copy and a paste allocate nothing: the map and the clipboard texts work in
-// fixed-size records. Counted by replacing the global allocation functions of this program
-// (support/allocation_counter.h).
+// A typed key (run through the core's lookup), a copy and a paste allocate nothing: the map
+// and the clipboard texts work in fixed-size records. Counted by replacing the global
+// allocation functions of this program (support/allocation_counter.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "frontends/common/clipboard_text.h"
+#include "frontends/common/commands.h"
 #include "frontends/common/keyboard_map.h"
 #include "support/allocation_counter.h"
 
@@ -23,7 +24,13 @@ TEST(KeyboardAllocation, NoneForTypedKeysCopyOrPaste) {
     for (const KeyboardEntry& entry : keyboardMap()) {
         // OFF would leave the machine off for the rest.
         if (entry.action != PcAction::Key || entry.stroke.code == key::kON) continue;
-        pressStroke(calc, findKeyboardEntry(entry.key)->stroke);
+        // Through the core, as a program hands the key over.
+        PcKeyEvent event;
+        event.named = entry.key.named;
+        event.character = entry.key.character;
+        event.shift = entry.key.shift;
+        event.control = entry.key.control;
+        EXPECT_EQ(runPcKey(calc, event), Outcome::Repaint) << entry.name;
         copied += copyText(*calc.display).size;
         pasteNumber(calc, " -1,234.5e-7 ");
     }

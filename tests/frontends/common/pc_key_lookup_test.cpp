@@ -7,7 +7,9 @@
 #include <string>
 
 #include "display/test_names.h"
+#include "frontends/common/accelerators.h"
 #include "frontends/common/commands.h"
+#include "frontends/common/virtual_keys.h"
 #include "pictures/resource_ids.h"
 #include "support/calculator_fixture.h"
 
@@ -143,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::NotOurs},
         LookupCase{"no key", PcKeyEvent{}, 0, nullptr, Outcome::NotOurs}),
     [](const auto& info) { return testing::nameOfText(describe(info.param)); });
+
+// Every entry of the accelerator table is reached by its own key: the named key of its
+// virtual-key code, or the character (a letter's in lower case) it stands for.
+TEST(PcKeyLookupTable, EveryAcceleratorIsReachedByItsKey) {
+    for (const Accelerator& a : kAccelerators) {
+        PcKeyEvent e;
+        e.alt = a.alt;
+        if (a.kind == AcceleratorKind::Character) {
+            e.character = a.code;
+        } else if (a.code >= 'A' && a.code <= 'Z') {
+            e.character = a.code - 'A' + 'a';
+        } else {
+            e.named = namedKeyOfVirtualKey(a.code, false);
+            ASSERT_NE(e.named, NamedKey::None) << a.name;
+        }
+        EXPECT_EQ(lookUpPcKey(e).command, a.command) << a.name;
+    }
+}
 
 struct CommandCase {
     int command;

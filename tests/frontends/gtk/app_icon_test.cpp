@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "pictures/resource_ids.h"
 
 namespace zantor::gtk {
@@ -62,6 +65,29 @@ TEST(AppIcon, TakesTheClosestDrawingAndScalesItCrisply) {
     EXPECT_FALSE(samePixels(small, shrunk));
     EXPECT_TRUE(samePixels(doubled, grown));
     for (GdkPixbuf* p : {small, large, doubled, shrunk, grown}) g_object_unref(p);
+}
+
+// The window's list: the icon's two drawings, then the 256-pixel drawing as the assets hold
+// it and reduced to 48 pixels, so docks and Alt+Tab need not enlarge a 32-pixel picture.
+TEST(AppIcon, TheWindowListCarriesTheLargeDrawingToo) {
+    if (!embeddedResources().find(IDI_ZANTOR, ResourceKind::IconGroup)) GTEST_SKIP() << "no icon";
+    GList* icons = windowIconList(embeddedResources());
+    std::vector<int> sides;
+    for (GList* i = icons; i != nullptr; i = i->next) {
+        auto* image = static_cast<GdkPixbuf*>(i->data);
+        EXPECT_EQ(gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image));
+        sides.push_back(gdk_pixbuf_get_width(image));
+    }
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 256}));
+    const auto asset =
+        std::filesystem::path(__FILE__).parent_path() / "../../../assets/pc-zantor-256.png";
+    GdkPixbuf* drawn = gdk_pixbuf_new_from_file(asset.c_str(), nullptr);
+    ASSERT_NE(drawn, nullptr);
+    auto* large = static_cast<GdkPixbuf*>(g_list_nth_data(icons, 3));
+    EXPECT_TRUE(gdk_pixbuf_get_n_channels(large) == gdk_pixbuf_get_n_channels(drawn) &&
+                samePixels(large, drawn));
+    g_object_unref(drawn);
+    g_list_free_full(icons, g_object_unref);
 }
 
 TEST(AppIcon, NoneWithoutAReadableIcon) {
