@@ -15,8 +15,7 @@ namespace {
 using zantor::web::WebMachine;
 
 WebMachine& machine() {
-    static WebMachine instance(zantor::embeddedResources());
-    return instance;
+    return zantor::web::pageMachine();
 }
 
 // What a command asks of the page besides a repaint.

@@ -106,6 +106,18 @@ bool WebMachine::switchOff() {
     return true;
 }
 
+std::string WebMachine::saveState() const {
+    if (!calculator_ || off_) return std::string();
+    return std::string();
+}
+
+bool WebMachine::loadState(std::string_view text) {
+    if (!calculator_) return false;
+    (void)text;
+    wholeFace_ = true;
+    return false;
+}
+
 const Boxes& WebMachine::paint() {
     Boxes overFace;
     if (calculator_) {

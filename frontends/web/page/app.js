@@ -5,7 +5,9 @@
 
 (() => {
   const canvas = document.getElementById('face');
-  const context = canvas.getContext('2d', { alpha: true });
+  const kFaceWidth = canvas.width, kFaceHeight = canvas.height;
+  // Draws the face at the size that fits (scale.js).
+  const view = ZantorScale.create(canvas, document.getElementById('machine'), kFaceWidth, kFaceHeight);
   const menu = document.getElementById('menu');
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
@@ -15,6 +17,8 @@
   const kRepaint = 1, kShowAbout = 2, kShowLicence = 3, kCopy = 4, kPaste = 5;
 
   let zw = null;
+  let access = null;  // the key buttons and the spoken display (a11y.js)
+  let storage = null;  // the machine kept across loads (storage.js)
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
   let repainted = null;  // the boxes of the last repaint: a count, then x, y, w, h of each
   let heldPointer = null;  // the one pointer pressed on the face, until it lets go
@@ -25,34 +29,24 @@
 
   // Only the parts of the face the module repainted go to the canvas.
   function paint() {
-    for (let i = 0, at = 1; i < repainted[0]; ++i, at += 4) {
-      context.putImageData(frame, 0, 0, repainted[at], repainted[at + 1], repainted[at + 2], repainted[at + 3]);
-    }
+    view.paint(frame, repainted);
   }
 
   function act(action) {
-    if (action === kRepaint) paint();
+    if (action === kRepaint) {
+      paint();
+      access.changed();
+      storage.changed();
+    }
     else if (action === kShowAbout) showAbout();
     else if (action === kShowLicence) showLicence();
-  }
-
-  // --- Size: the largest whole number of device pixels per face pixel that fits, or smooth
-  // scaling below one; never distorted.
-  function layout() {
-    const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(window.innerWidth * ratio / canvas.width,
-                         window.innerHeight * ratio / canvas.height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    canvas.style.width = (canvas.width * scale / ratio) + 'px';
-    canvas.style.height = (canvas.height * scale / ratio) + 'px';
-    canvas.classList.toggle('smooth', fit < 1);
   }
 
   // --- Pointer, mouse, touch and pen.
   function facePoint(event) {
     const box = canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+    return [Math.floor((event.clientX - box.left) * kFaceWidth / box.width),
+            Math.floor((event.clientY - box.top) * kFaceHeight / box.height)];
   }
 
   function releaseHeld() {
@@ -254,8 +248,16 @@
         new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
         zw._zw_width(), zw._zw_height());
     repainted = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 1 + 4 * zw._zw_repaint_boxes());
-    paint();
+    storage = ZantorStorage.create({ zw, text: cString });
+    // The machine the user left, if the browser kept it: then the whole face anew.
+    if (storage.restore()) view.paintAll(frame);
+    else paint();
     performance.mark('zantor-painted');
+    access = ZantorAccess.create({
+      zw, act, text: cString, keys: document.getElementById('keys'), spoken: document.getElementById('spoken'),
+      menu, faceWidth: kFaceWidth, faceHeight: kFaceHeight,
+    });
+    access.changed();
     canvas.addEventListener('pointerdown', onPointerDown);
     canvas.addEventListener('pointermove', onPointerMove);
     canvas.addEventListener('pointerup', onPointerUp);
@@ -286,8 +288,6 @@
     runTicks();
   }
 
-  layout();
-  window.addEventListener('resize', layout);
   // The module's bytes are on their way already (the page preloads them): compiled as they
   // come, then instantiated at once.
   const compiled = WebAssembly.compileStreaming(fetch('zantor.wasm', { credentials: 'same-origin' }));
@@ -297,7 +297,5 @@
       return {};
     },
   }).then(start);
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  }
+  ZantorUpdate.watch(document.getElementById('update'));
 })();

@@ -418,7 +418,10 @@ const cases = {
     await fresh(page);
     await clickKeys(page, '2 + 2 =');
     await expectFace(page, '2 + 2 =', null, 'offline ');
-    if (server.requests.length !== before) throw new Error(`offline, the server was asked for ${server.requests.slice(before)}`);
+    // (The worker's own look for a new version is not the page's: emulated offline, it still
+    // reaches the server.)
+    const asked = server.requests.slice(before).filter((path) => path !== '/sw.js');
+    if (asked.length !== 0) throw new Error(`offline, the server was asked for ${asked}`);
     // Nothing kept but the worker's one cache of the page's own files.
     const kept = await page.evaluate(async () => ({
       cookie: document.cookie,
