@@ -99,7 +99,9 @@
   function openMenu(x, y) {
     releaseHeld();
     menu.hidden = false;
-    const width = menu.offsetWidth, height = menu.offsetHeight;
+    // (Whole pixels rounded up: a fraction over the edge is cut off.)
+    const box = menu.getBoundingClientRect();
+    const width = Math.ceil(box.width), height = Math.ceil(box.height);
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
     menu.querySelector('button').focus();

@@ -15,13 +15,26 @@ const ZantorScale = (() => {
     return whole >= 1 && whole / fit >= kWholeShare ? whole : fit;
   }
 
+  // The largest length up to `pixels` device pixels that CSS can give exactly at this ratio
+  // (lengths are laid out in 64ths of a CSS pixel): a canvas a fraction smaller than its
+  // backing store would be resampled on its way to the screen.
+  function exactLength(pixels, ratio) {
+    for (let length = pixels; length > pixels - 256 && length > 0; --length) {
+      const units = length * 64 / ratio;
+      if (Math.abs(units - Math.round(units)) < 1e-6) return length;
+    }
+    return pixels;
+  }
+
   // Draws the module's frame into `canvas` (faceWidth × faceHeight face pixels) and keeps it
   // sized to the window. paint(frame, boxes) puts the boxes (a count, then x, y, w, h each).
   function create(canvas, holder, faceWidth, faceHeight) {
     const context = canvas.getContext('2d', { alpha: true });
     // At a fractional scale the frame goes here first, then to the canvas scaled.
     let source = null, sourceContext = null;
-    let scale = 1;  // device pixels per face pixel, when drawn at the device's resolution
+    // Device pixels per face pixel across and down, when drawn at the device's resolution
+    // (the two differ by less than a pixel over the face: it spans the canvas exactly).
+    let scaleX = 1, scaleY = 1;
     let whole = true;
     let lastFrame = null;
 
@@ -32,20 +45,18 @@ const ZantorScale = (() => {
       const width = root.clientWidth * ratio, height = root.clientHeight * ratio;
       const chosen = chooseScale(faceWidth, faceHeight, width, height);
       const nowWhole = Number.isInteger(chosen);
-      const deviceWidth = nowWhole ? faceWidth * chosen : Math.max(1, Math.floor(faceWidth * chosen));
-      const deviceHeight = nowWhole ? faceHeight * chosen : Math.max(1, Math.floor(faceHeight * chosen));
+      const deviceWidth = nowWhole ? faceWidth * chosen : exactLength(Math.max(1, Math.floor(faceWidth * chosen)), ratio);
+      const deviceHeight = nowWhole ? faceHeight * chosen : exactLength(Math.max(1, Math.floor(faceHeight * chosen)), ratio);
       const backWidth = nowWhole ? faceWidth : deviceWidth, backHeight = nowWhole ? faceHeight : deviceHeight;
       // On whole device pixels, so nothing is resampled on the way to the screen.
-      holder.style.left = Math.max(0, Math.floor((width - deviceWidth) / 2)) / ratio + 'px';
-      holder.style.top = Math.max(0, Math.floor((height - deviceHeight) / 2)) / ratio + 'px';
+      holder.style.left = exactLength(Math.max(0, Math.floor((width - deviceWidth) / 2)), ratio) / ratio + 'px';
+      holder.style.top = exactLength(Math.max(0, Math.floor((height - deviceHeight) / 2)), ratio) / ratio + 'px';
       holder.style.width = deviceWidth / ratio + 'px';
       holder.style.height = deviceHeight / ratio + 'px';
-      if (canvas.width === backWidth && canvas.height === backHeight && whole === nowWhole &&
-          (nowWhole || chosen === scale)) {
-        return;
-      }
+      if (canvas.width === backWidth && canvas.height === backHeight && whole === nowWhole) return;
       whole = nowWhole;
-      scale = chosen;
+      scaleX = deviceWidth / faceWidth;
+      scaleY = deviceHeight / faceHeight;
       canvas.width = backWidth;  // (clears it, and its context's settings)
       canvas.height = backHeight;
       if (!whole && source === null) {
@@ -54,7 +65,7 @@ const ZantorScale = (() => {
         source.height = faceHeight;
         sourceContext = source.getContext('2d', { alpha: true });
       }
-      context.imageSmoothingEnabled = !whole && scale < 1;
+      context.imageSmoothingEnabled = !whole && chosen < 1;
       context.imageSmoothingQuality = 'high';
       if (lastFrame !== null) paintAll(lastFrame);
     }
@@ -71,11 +82,11 @@ const ZantorScale = (() => {
       sourceContext.putImageData(frame, 0, 0, x, y, w, h);
       // The device pixels the box touches, and the face area they show, so that boxes drawn
       // one by one meet without seams. Each device pixel shows the face pixel under its centre.
-      const left = Math.floor(x * scale), top = Math.floor(y * scale);
-      const right = Math.min(canvas.width, Math.ceil((x + w) * scale));
-      const bottom = Math.min(canvas.height, Math.ceil((y + h) * scale));
+      const left = Math.floor(x * scaleX), top = Math.floor(y * scaleY);
+      const right = Math.min(canvas.width, Math.ceil((x + w) * scaleX));
+      const bottom = Math.min(canvas.height, Math.ceil((y + h) * scaleY));
       context.clearRect(left, top, right - left, bottom - top);
-      context.drawImage(source, left / scale, top / scale, (right - left) / scale, (bottom - top) / scale,
+      context.drawImage(source, left / scaleX, top / scaleY, (right - left) / scaleX, (bottom - top) / scaleY,
                         left, top, right - left, bottom - top);
     }
 

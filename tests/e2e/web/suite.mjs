@@ -439,6 +439,209 @@ const cases = {
     }
   },
 
+  async 'screen readers: forty named key buttons in the face order; Tab, Enter and Space press them'({ open }) {
+    const { page } = await open();
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => {
+      nodes.push(node);
+      for (const child of node.children || []) walk(child);
+    };
+    walk(tree);
+    const buttons = nodes.filter((node) => node.role === 'button');
+    const names = buttons.map((node) => node.name);
+    if (buttons.length !== 40) throw new Error(`the tree has ${buttons.length} buttons: ${names.join(' | ')}`);
+    if (names.some((name) => !name) || new Set(names).size !== 40) throw new Error(`unnamed or twice-named keys: ${names.join(' | ')}`);
+    const image = nodes.find((node) => node.role === 'image');
+    if (!image || !image.name) throw new Error('the face is no named image');
+    // Tab walks the keys row by row from the top, each row from the left.
+    const order = [];
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => Number(document.activeElement.dataset.code ?? -1)));
+    }
+    const rows = [...new Set(order.map((code) => Math.floor(code / 5)))];
+    const byFace = [...order].sort((a, b) => Math.floor(b / 5) - Math.floor(a / 5) || a % 5 - b % 5);
+    if (order.join() !== byFace.join() || rows.length !== 8) throw new Error(`Tab order ${order.join(' ')}`);
+    // The focus ring shows around the focused key, outside the canvas's own pixels.
+    await fresh(page);
+    await page.keyboard.press('Tab');
+    const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
+    const [left, top, right, bottom] = rects[code];
+    const box = await faceBox(page);
+    const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
+    const ringed = decodePng(await page.screenshot({ clip }));
+    await page.evaluate(() => document.activeElement.blur());
+    const plain = decodePng(await page.screenshot({ clip }));
+    const changed = differences(ringed, plain).count;
+    const perimeter = 2 * (right - left + bottom - top);
+    if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
+    await expectFace(page, '', null, 'the ring is not in the canvas: ');
+    // Enter and Space press the focused key (Enter not also the = of the keyboard map).
+    const press = async (name, key) => {
+      const button = await page.$(`::-p-aria([name="${name}"][role="button"])`);
+      if (!button) throw new Error(`no button named ${name}`);
+      await button.focus();
+      await page.keyboard.press(key);
+    };
+    await fresh(page);
+    await press('7', 'Enter');
+    await press('×', 'Space');
+    await press('6', 'Enter');
+    await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
+    // What a screen reader's "activate" does: the button named 7 keys a 7.
+    await fresh(page);
+    await (await page.$('::-p-aria([name="7"][role="button"])')).evaluate((button) => button.click());
+    await expectFace(page, '7', null, 'the button named 7 activated: ');
+  },
+
+  async 'screen readers: the live region says the display after each key'({ open }) {
+    const { page } = await open();
+    const region = () => page.evaluate(() => {
+      const live = document.querySelector('[aria-live]');
+      return { text: live.textContent, polite: live.getAttribute('aria-live') === 'polite' };
+    });
+    const waitSaying = async (wanted, what) => {
+      const deadline = Date.now() + 3000;
+      let now = await region();
+      while (!wanted(now.text) && Date.now() < deadline) {
+        await sleep(20);
+        now = await region();
+      }
+      if (!now.polite) throw new Error('the live region is not polite');
+      if (!wanted(now.text)) throw new Error(`${what}: the live region says "${now.text}"`);
+    };
+    // The loan sum typed with the keyboard map's letters.
+    for (const [code, key] of [['Digit3', '3'], ['Digit6', '6'], ['Digit0', '0'], ['KeyN', 'n'], ['Digit6', '6'],
+                               ['KeyI', 'i'], ['Digit1', '1'], ['Digit0', '0'], ['Digit0', '0'], ['Digit0', '0'],
+                               ['Digit0', '0'], ['Digit0', '0'], ['KeyV', 'v'], ['Digit0', '0'], ['KeyF', 'f'],
+                               ['KeyP', 'p']]) {
+      await sendKey(page, code, key);
+    }
+    await expectFace(page, '360 N 6 I/YR 100000 PV 0 FV PMT', null, 'the loan sum: ');
+    const sayingLoan = (text) => /599[.,]55/.test(text) && /-|minus/i.test(text);
+    await waitSaying(sayingLoan, 'after the loan sum');
+    // Each key's display, as it changes: a click on 4, then the keyboard's 2.
+    await clickKeys(page, 'C 4');
+    await waitSaying((text) => /^(?!.*599).*\b4\b/.test(text), 'after C 4');
+    await sendKey(page, 'Digit2', '2');
+    await waitSaying((text) => /42/.test(text), 'after 2');
+  },
+
+  async 'the menu is a menu: arrow keys move through it, Escape closes it'({ open }) {
+    const { page } = await open();
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    const focused = () => page.evaluate(() => {
+      const items = [...document.querySelectorAll('#menu [role="menuitem"]')];
+      return { at: items.indexOf(document.activeElement), count: items.length,
+               menu: document.getElementById('menu').getAttribute('role') };
+    });
+    const start = await focused();
+    if (start.menu !== 'menu' || start.count < 2 || start.at !== 0) throw new Error(`the open menu: ${JSON.stringify(start)}`);
+    const steps = [['ArrowDown', 1], ['ArrowUp', 0], ['ArrowUp', start.count - 1], ['ArrowDown', 0],
+                   ['End', start.count - 1], ['Home', 0]];
+    for (const [key, at] of steps) {
+      await page.keyboard.press(key);
+      const now = await focused();
+      if (now.at !== at) throw new Error(`${key}: item ${now.at} focused, wanted ${at}`);
+    }
+    await page.keyboard.press('Escape');
+    if (await menuShown(page)) throw new Error('Escape left the menu open');
+    await expectFace(page, '', null, 'the menu keys are no calculator keys: ');
+  },
+
+  async 'no zoom lock; the face fills phones in both orientations, crisp, and follows a turn'({ open }) {
+    const { page } = await open({ width: 740, height: 360, scale: 3, touch: true });
+    const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
+    if (/maximum-scale|user-scalable/.test(viewport)) throw new Error(`the viewport still locks zoom: ${viewport}`);
+    const reference = zk.screenshot('12 + 3 =');
+    await clickKeys(page, '12 + 3 =');
+    for (const [width, height, scale] of [[740, 360, 3], [360, 559, 2], [360, 740, 3], [740, 360, 3], [400, 640, 1]]) {
+      // The same page turned or resized, as a phone does.
+      await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
+      const what = `${width}x${height} at ${scale}x: `;
+      const deadline = Date.now() + 3000;
+      const fit = Math.min(width / 314, height / 560);
+      let box = await faceBox(page);
+      while (box.width < 0.85 * 314 * fit && Date.now() < deadline) {
+        await sleep(20);
+        box = await faceBox(page);
+      }
+      if (box.width < 0.85 * 314 * fit || box.height < 0.85 * 560 * fit) {
+        throw new Error(`${what}the face is ${box.width}x${box.height}, its largest fit ${314 * fit}x${560 * fit}`);
+      }
+      if (box.left < 0 || box.top < 0 || box.left + box.width > width + 0.01 || box.top + box.height > height + 0.01) {
+        throw new Error(`${what}the face ${JSON.stringify(box)} is not inside the window`);
+      }
+      // Crisp: every device pixel has a colour of the face, and each face pixel's centre its own.
+      const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height } }));
+      const colours = new Set();
+      for (let i = 0; i < reference.rgba.length; i += 4) {
+        if (reference.rgba[i + 3] !== 0) colours.add(reference.rgba.readUInt32BE(i));
+      }
+      const background = shot.rgba.readUInt32BE(0);  // the corner is the page behind the face
+      let foreign = 0, wrong = 0;
+      for (let i = 0; i < shot.rgba.length; i += 4) {
+        const colour = shot.rgba.readUInt32BE(i);
+        if (colour !== background && !colours.has(colour)) ++foreign;
+      }
+      // The face's own size in device pixels (a screenshot's may be a pixel more).
+      const kx = Math.round(box.width * scale) / 314, ky = Math.round(box.height * scale) / 560;
+      for (let y = 0; y < 560; ++y) {
+        for (let x = 0; x < 314; ++x) {
+          const want = (y * 314 + x) * 4;
+          if (reference.rgba[want + 3] === 0) continue;
+          const at = (Math.floor((y + 0.5) * ky) * shot.width + Math.floor((x + 0.5) * kx)) * 4;
+          if (shot.rgba.readUInt32BE(at) !== reference.rgba.readUInt32BE(want)) {
+            ++wrong;
+          }
+        }
+      }
+      if (foreign > 0 || wrong > 0) throw new Error(`${what}${foreign} device pixels blended, ${wrong} face pixels wrong`);
+    }
+    // One finger: two fast taps press a key twice and zoom nothing.
+    const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('face')).touchAction);
+    if (touchAction !== 'pinch-zoom') throw new Error(`the face's touch-action is ${touchAction}`);
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await sleep(100);
+    await clickKeys(page, 'C');
+    const five = await pagePoint(page, ...keyCentre(zk.codes('5')[0]));
+    await page.touchscreen.tap(...five);
+    await page.touchscreen.tap(...five);
+    await sleep(400);
+    const zoom = await page.evaluate(() => window.visualViewport.scale);
+    if (zoom !== 1) throw new Error(`a double tap zoomed the page to ${zoom}`);
+    await expectFace(page, '12 + 3 = C 5 5', null, 'two fast taps: ');
+  },
+
+  async 'the phone menu: 44 px rows on one line each, inside the screen'({ open }) {
+    const { page } = await open({ width: 320, height: 568, scale: 2, touch: true });
+    const session = await page.createCDPSession();
+    // A long press on the body, near the right edge, opens it.
+    const [x, y] = await pagePoint(page, 300, 300);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await page.waitForFunction(() => !document.getElementById('menu').hidden, { timeout: 3000 });
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await session.detach();
+    const layout = await page.evaluate(() => {
+      const menu = document.getElementById('menu').getBoundingClientRect();
+      const items = [...document.querySelectorAll('#menu [role="menuitem"]')].map((item) => {
+        const range = document.createRange();
+        range.selectNodeContents(item);
+        return { height: item.getBoundingClientRect().height, lines: new Set([...range.getClientRects()].map((r) => r.top)).size,
+                 clipped: item.scrollWidth > item.clientWidth };
+      });
+      return { menu: menu.toJSON(), items, width: innerWidth, height: innerHeight };
+    });
+    const { menu, items } = layout;
+    if (menu.left < 0 || menu.top < 0 || menu.right > layout.width || menu.bottom > layout.height) {
+      throw new Error(`the menu ${JSON.stringify(menu)} leaves the ${layout.width}x${layout.height} screen`);
+    }
+    for (const item of items) {
+      if (item.height < 44 || item.lines !== 1 || item.clipped) throw new Error(`a menu row: ${JSON.stringify(item)}`);
+    }
+  },
+
   async 'README sums keyed by clicks'({ open }) {
     const { page } = await open();
     const rows = readFileSync(join(root, 'README.md'), 'utf8').split('\n')
