@@ -7,11 +7,11 @@ namespace {
 constexpr char kGlyphCharacters[] = "0123456789 _-AbCdEFHiLNPruURYnotj8";
 static_assert(sizeof kGlyphCharacters - 1 == glyph::kCount);
 
+}  // namespace
+
 char characterOfGlyph(GlyphCode code) {
     return code >= 0 && code < glyph::kCount ? kGlyphCharacters[code] : '?';
 }
-
-}  // namespace
 
 std::string displayLine(const Display& display) {
     std::string line;

@@ -7,6 +7,10 @@
 
 namespace zantor {
 
+// The character zantor-keys prints for a glyph code ('?' for none). Glyph 33 looks like 8 and
+// prints as '8'.
+char characterOfGlyph(GlyphCode code);
+
 // Each cell's character followed by '.' or ',' for its mark; trailing blanks trimmed.
 std::string displayLine(const Display& display);
 

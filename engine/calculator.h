@@ -72,6 +72,7 @@ struct Calculator {
     void unload();
     void reset();
     void setWindow(WindowHost* host) { window = host; }
+    const Clock& clock() const { return clock_; }
 
     // --- Input ---
     void pressKey(KeyCode code);

@@ -1,0 +1,40 @@
+#pragma once
+// The whole machine as a versioned text, one field per line, for keeping it between runs and for
+// reading in a bug report:
+//
+//   pc-zantor-state 1
+//   shift none
+//   prefix rcl
+//   storage 0 0 0 0 0 0 0 0 0 0
+//   ...
+//   display.cells "       360.00"
+//   ...
+//   end
+//
+// Everything a user could recall or see is in it: the registers, the financial and statistical
+// registers, the cash flows, the waiting operations, the K constant, the shift and prefix (both
+// change what the next key does), DISP and the marks, and the display with the number being
+// keyed. A key held down is not: the text is of the machine between presses.
+#include <string>
+#include <string_view>
+
+#include "engine/calculator.h"
+
+namespace zantor {
+
+// The first line of every saved state, with the format's version.
+inline constexpr std::string_view kStateHeader = "pc-zantor-state 1";
+
+// The machine as text. A machine that is off (or not loaded) is written as a fresh one: OFF
+// leaves nothing behind to come back to.
+std::string saveState(const Calculator& calc);
+
+// Loads a text written by saveState. All or nothing: on any fault the machine is left fresh
+// and `reason` holds one line saying what is wrong; returns false.
+bool loadState(Calculator& calc, std::string_view text, std::string& reason);
+
+// Puts the machine as a new one starts: on, every register and the display as after reset, and
+// DISP 2 with the point as the decimal mark.
+void makeFresh(Calculator& calc);
+
+}  // namespace zantor

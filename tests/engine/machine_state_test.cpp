@@ -1,0 +1,340 @@
+// The saved machine: what a text brings back, the faults that refuse it as a whole, and the
+// property that a machine loaded from a text goes on exactly as the one that wrote it.
+#include "engine/machine_state.h"
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/key_names.h"
+#include "support/calculator_fixture.h"
+
+namespace zantor {
+namespace {
+
+std::string freshText() {
+    ManualClock clock;
+    Calculator fresh(clock);
+    fresh.loadWithoutPictures();
+    return saveState(fresh);
+}
+
+// A second machine on its own clock, as the next run of a program would be.
+struct Machine {
+    Machine() {
+        clock.set(987654321);
+        calc.loadWithoutPictures();
+    }
+    std::string keys(std::string_view sequence) {
+        EXPECT_TRUE(runKeys(calc, clock, sequence)) << sequence;
+        return screenLine(*calc.display);
+    }
+    ManualClock clock;
+    Calculator calc{clock};
+};
+
+class MachineStateTest : public CalculatorTest {};
+
+// What a user keyed comes back, key for key.
+struct KeptCase {
+    const char* before;  // keyed, then saved and loaded into a new machine
+    const char* after;   // keyed on the new machine
+    const char* shown;
+};
+
+const KeptCase kKeptCases[] = {
+    {"360 N", "RCL N", " 360.00"},
+    {"7 STO 9 3 →M", "RCL 9 + RM =", " 10.00"},
+    {"2 +", "3 =", " 5.00"},
+    {"2 × ( 3 + 4", ") =", " 14.00"},
+    {"3 × K 4 =", "5 =", " 15.00"},
+    {"200 + 10 %", "=", " 220.00"},
+    {"DISP 4 ./,", "2.5", " 2,5_"},
+    {"DISP 4 ./,", "2.5 =", " 2,5000"},
+    {"12.34 E 5 +/-", "6", " 12.34E-56_"},
+    {"12.3", "4 =", " 12.34"},
+    {"RCL", "N", " 0.00"},
+    {"5 ORANGE", "ON", ""},  // the shift waits: the next key is OFF
+    {"BEG/END", "", " 0.00  BEGIN"},
+    {"1000 +/- CFj 600 CFj 2 Nj", "10 I/YR NPV", " 185.16"},
+    // The first of two digits naming a cash-flow register.
+    {"0 CFj 1 CFj 2 CFj 3 CFj 4 CFj 5 CFj 6 CFj 7 CFj 8 CFj 9 CFj 10 CFj 11 CFj 12 CFj RCL CFj .",
+     "2", " 12  C-FLOW CF"},
+    {"2 INPUT 3 Σ+ 4 INPUT 5 Σ+", "x̄,ȳ", " 3.00  STAT"},
+    {"1 ÷ 3 =", "DISP =", " 333333333333"},
+};
+
+TEST_F(MachineStateTest, KeepsWhatTheUserKeyed) {
+    for (const KeptCase& c : kKeptCases) {
+        Machine first;
+        first.keys(c.before);
+        Machine second;
+        std::string reason;
+        ASSERT_TRUE(loadState(second.calc, saveState(first.calc), reason))
+            << c.before << ": " << reason;
+        EXPECT_EQ(second.keys(c.after), first.keys(c.after)) << c.before << " | " << c.after;
+        EXPECT_EQ(screenLine(*second.calc.display), c.shown) << c.before << " | " << c.after;
+    }
+}
+
+TEST_F(MachineStateTest, TextIsReadable) {
+    keys("360 N RCL");
+    const std::string text = saveState(calc);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 1");
+    EXPECT_NE(text.find("\ntvmN 360\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nprefix rcl\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ndisplay.cells \" 360.00       \"\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 5), "\nend\n");
+}
+
+// Every double reads back bit for bit, whatever the C locale's decimal point.
+TEST_F(MachineStateTest, NumbersReadBackExactly) {
+    const double numbers[] = {0.1,
+                              -0.0,
+                              1.0 / 3,
+                              1e300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max(),
+                              -std::numeric_limits<double>::infinity(),
+                              7718910659.9};
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
+                       std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+    for (double x : numbers) {
+        calc.storage[4] = x;
+        Machine second;
+        std::string reason;
+        ASSERT_TRUE(loadState(second.calc, saveState(calc), reason)) << x << ": " << reason;
+        EXPECT_EQ(std::signbit(second.calc.storage[4]), std::signbit(x));
+        EXPECT_EQ(second.calc.storage[4], x) << saveState(calc);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    if (!comma) GTEST_LOG_(INFO) << "no locale with a decimal comma installed";
+}
+
+// A timed message keeps its remaining time, counted on the new machine's own clock.
+TEST_F(MachineStateTest, MessageKeepsItsTime) {
+    keys("1 ÷ 3 = DISP =");
+    clock.advance(1500);
+    Machine second;
+    std::string reason;
+    ASSERT_TRUE(loadState(second.calc, saveState(calc), reason)) << reason;
+    second.clock.advance(400);
+    EXPECT_FALSE(second.calc.tick());
+    second.clock.advance(200);
+    EXPECT_TRUE(second.calc.tick());
+    EXPECT_EQ(screenLine(*second.calc.display), " 0.33");
+}
+
+TEST_F(MachineStateTest, OffLeavesAFreshMachine) {
+    keys("360 N 5 STO 1 2 + OFF");
+    EXPECT_EQ(saveState(calc), freshText());
+    keys("ON RCL 1");
+    EXPECT_NE(saveState(calc), freshText());  // the machine itself keeps them until it is closed
+}
+
+TEST_F(MachineStateTest, FreshIsANewMachine) {
+    keys("DISP 5 ./, 12 STO 3 4 + ( 5 ORANGE");
+    makeFresh(calc);
+    EXPECT_EQ(saveState(calc), freshText());
+    EXPECT_EQ(screen(), " 0.00");
+}
+
+// A loaded text saves back unchanged.
+TEST_F(MachineStateTest, LoadedTextSavesBackUnchanged) {
+    keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR NPV 2 + ( 4 × 1.5 E 3 +/-");
+    const std::string text = saveState(calc);
+    Machine second;
+    std::string reason;
+    ASSERT_TRUE(loadState(second.calc, text, reason)) << reason;
+    EXPECT_EQ(saveState(second.calc), text);
+}
+
+// --- Refused texts ---
+
+std::string goodText() {
+    Machine m;
+    m.keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR 5 STO 3 DISP 3 2 + ( 4 × 1.5");
+    return saveState(m.calc);
+}
+
+// The text with the line for `field` given as `value` (or removed for nullptr).
+std::string withField(const std::string& text, const std::string& field, const char* value) {
+    const size_t start = text.find("\n" + field + " ");
+    EXPECT_NE(start, std::string::npos) << field;
+    const size_t end = text.find('\n', start + 1);
+    const std::string line = value ? "\n" + field + " " + value : std::string();
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    const char* reason;  // a part of the reason given
+};
+
+std::vector<BadCase> badCases() {
+    const std::string good = goodText();
+    const auto field = [&](const char* name, const char* value) {
+        return withField(good, name, value);
+    };
+    return {
+        {"empty", "", "not a PC Zantor machine state"},
+        {"other file", "[Settings]\nKeep=1\n", "not a PC Zantor machine state"},
+        {"later version", "pc-zantor-state 2" + good.substr(good.find('\n')), "version \"2\""},
+        {"cut in a line", good.substr(0, good.size() / 2), "cut off"},
+        {"cut before end", good.substr(0, good.size() - 4), "cut off"},
+        {"no final newline", good.substr(0, good.size() - 1), "cut off"},
+        {"after end", good + "storage 1\n", "after the \"end\""},
+        {"carriage returns", "pc-zantor-state 1\r\n" + good.substr(good.find('\n') + 1),
+         "version \"1?\""},
+        {"missing field", field("memory", nullptr), "field memory is missing"},
+        {"missing display field", field("display.cells", nullptr), "display.cells is missing"},
+        {"unknown field", field("memory", "0\nmemory2 0"), "no such field"},
+        {"twice", field("memory", "0\nmemory 0"), "given again"},
+        {"no value", field("memory", "0\nmemory"), "not a field name"},
+        {"empty line", field("memory", "0\n"), "not a field name"},
+        {"not a number", field("memory", "abc"), "not a number"},
+        {"NaN", field("memory", "nan"), "not a number"},
+        {"number in another form", field("memory", "1e0"), "not a number"},
+        {"plus sign", field("memory", "+1"), "not a number"},
+        {"decimal comma", field("memory", "0,5"), "not a number"},
+        {"trailing space", field("memory", "0 "), "not a number"},
+        {"too few registers", field("storage", "0 0 0 0 0 0 0 0 0"), "not 10 numbers"},
+        {"too many registers", field("storage", "0 0 0 0 0 0 0 0 0 0 0"), "not 10 numbers"},
+        {"double space", field("storage", "0  0 0 0 0 0 0 0 0 0"), "not 10 numbers"},
+        {"register not a number", field("cashFlows", "0 0 0 0 0 0 0 x 0 0 0 0 0 0 0"),
+         "not a number"},
+        {"count not whole", field("flowCounts", "1 1 1 1 1 1 1 1.5 1 1 1 1 1 1 1"), "whole"},
+        {"count beyond 32 bits", field("amortLast", "2147483648"), "outside"},
+        {"leading zero", field("flowIndex", "02"), "not a whole number"},
+        {"flow index too large", field("flowIndex", "16"), "outside 0 to 15"},
+        {"negative flow index", field("flowIndex", "-1"), "outside 0 to 15"},
+        {"level too deep", field("level", "5"), "outside 0 to 4"},
+        {"unknown op", field("storeOp", "modulo"), "not one of none, add"},
+        {"too few ops", field("pendingOp", "none none"), "not 5 names"},
+        {"op above the level", field("pendingOp", "add add add add add"),
+         "above the current level"},
+        {"unknown shift", field("shift", "blue"), "not one of none, orange, purple"},
+        {"unknown prefix", field("prefix", "7"), "not one of"},
+        {"flag", field("percentPending", "1"), "neither yes nor no"},
+        {"DISP", field("display.digits", "10"), "outside 0 to 9"},
+        {"mark", field("display.decimalMark", "none"), "not one of point, comma"},
+        {"error code", field("display.error", "5"), "not one of"},
+        {"amort step", field("display.amortStep", "5"), "outside 0 to 4"},
+        {"cash flow tag", field("display.cashFlowTag", "3"), "outside 0 to 2"},
+        {"entry too long", field("display.entryLength", "14"), "outside 0 to 13"},
+        {"point past entry", field("display.pointPosition", "9"), "beyond the entry"},
+        {"entry with none keyed", field("display.entering", "no"), "no entry in progress"},
+        {"exponent sign alone", field("display.exponentNegative", "yes"), "negative exponent"},
+        {"message age", field("display.messageAge", "5"), "no message shown"},
+        {"message age too old", field("display.messageAge", "2002"), "outside 0 to 2001"},
+        {"cells unquoted", field("display.cells", "0.00"), "double quotes"},
+        {"too few cells", field("display.cells", "\"    0.00\""), "fewer than"},
+        {"too many cells", field("display.cells", "\"           0.00\""), "more than"},
+        {"two marks on a cell", field("display.cells", "\"         0.,00\""), "no cell"},
+        {"two decimal points", field("display.cells", "\"         0.0.00\""), "more than one"},
+        {"unknown glyph", field("display.cells", "\"         0.0Z\""), "no glyph"},
+        {"text too long", field("display.text", "\"0123456789012345678901234567890123\""),
+         "longer than 31"},
+        {"text unquoted", field("display.text", "1.5"), "double quotes"},
+        {"control character in text", field("display.text", "\"1\t5\""), "character"},
+    };
+}
+
+TEST_F(MachineStateTest, GoodTextLoads) {
+    std::string reason;
+    ASSERT_TRUE(loadState(calc, goodText(), reason)) << reason;
+    EXPECT_EQ(saveState(calc), goodText());
+}
+
+TEST_F(MachineStateTest, BadTextIsRefusedAsAWhole) {
+    const std::string fresh = freshText();
+    for (const BadCase& c : badCases()) {
+        keys("CALL 42 STO 7 3 +");  // something to lose
+        std::string reason;
+        EXPECT_FALSE(loadState(calc, c.text, reason)) << c.name;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+        EXPECT_EQ(reason.find('\n'), std::string::npos) << c.name << ": " << reason;
+        EXPECT_EQ(saveState(calc), fresh) << c.name;
+    }
+}
+
+// Every cut of a good text short of its last character is refused.
+TEST_F(MachineStateTest, EveryCutIsRefused) {
+    const std::string good = goodText();
+    for (size_t length = 0; length < good.size(); ++length) {
+        std::string reason;
+        ASSERT_FALSE(loadState(calc, std::string_view(good).substr(0, length), reason)) << length;
+    }
+}
+
+// --- The round-trip property ---
+
+// The labels of the face with their shifts, some numbers, the message time passing and a part
+// of it.
+std::vector<std::string> randomTokens() {
+    std::vector<std::string> tokens;
+    for (const KeyName& name : keyNames()) {
+        if (name.aliasOf != nullptr) continue;
+        std::string token = name.name;
+        if (token == "C ALL") token = "CALL";
+        tokens.push_back(token);
+    }
+    for (const char* extra : {"1", "2", "7", "0", ".", "1.5", "wait", "tick"}) {
+        tokens.emplace_back(extra);
+    }
+    return tokens;
+}
+
+void press(Machine& m, const std::string& token) {
+    if (token == "tick") {
+        m.clock.advance(700);
+        m.calc.tick();
+        return;
+    }
+    m.keys(token);
+}
+
+class RoundTrip : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RoundTrip, LoadedMachineGoesOnAsTheOne) {
+    const std::vector<std::string> tokens = randomTokens();
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<size_t> pick(0, tokens.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int round = 0; round < 200; ++round) {
+        Machine first;
+        std::string script;
+        for (int n = length(random); n > 0; --n) {
+            const std::string& token = tokens[pick(random)];
+            press(first, token);
+            script += token + " ";
+        }
+        // An off machine is saved as a fresh one; ON brings the registers back first.
+        if (!first.calc.isOn) press(first, "ON");
+        const std::string text = saveState(first.calc);
+        Machine second;
+        std::string reason;
+        ASSERT_TRUE(loadState(second.calc, text, reason)) << script << "\n"
+                                                          << reason << "\n"
+                                                          << text;
+        ASSERT_EQ(saveState(second.calc), text) << script;
+        script += "| ";
+        for (int n = 0; n < 30; ++n) {
+            const std::string& token = tokens[pick(random)];
+            press(first, token);
+            press(second, token);
+            script += token + " ";
+            ASSERT_EQ(screenLine(*second.calc.display), screenLine(*first.calc.display)) << script;
+            ASSERT_EQ(saveState(second.calc), saveState(first.calc)) << script;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+
+}  // namespace
+}  // namespace zantor
