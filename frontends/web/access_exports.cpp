@@ -2,47 +2,35 @@
 // page puts the names on its key buttons and the display in its live region.
 #include <emscripten.h>
 
-#include <array>
 #include <string>
 
-#include "engine/key_names.h"
-#include "frontends/common/clipboard_text.h"
+#include "frontends/common/key_accessible_names.h"
+#include "frontends/common/spoken_display.h"
 #include "frontends/web/web_machine.h"
-
-namespace {
-
-// The white label of each key; the two shift keys have none.
-std::array<std::string, zantor::kKeyCount> keyNames() {
-    std::array<std::string, zantor::kKeyCount> names;
-    names[zantor::key::kOrange] = "orange shift";
-    names[zantor::key::kPurple] = "purple shift";
-    for (const zantor::KeyName& entry : zantor::keyNames()) {
-        if (entry.aliasOf != nullptr || entry.stroke.shift != zantor::ShiftState::kNone) continue;
-        if (entry.stroke.code >= 0 && entry.stroke.code < zantor::kKeyCount)
-            names[static_cast<size_t>(entry.stroke.code)] = entry.name;
-    }
-    return names;
-}
-
-}  // namespace
 
 extern "C" {
 
-// The accessible name of the key with `code`, UTF-8; empty for a code that is no key.
+// The accessible name of the key with `code` ("PMT, orange P/YR"), UTF-8; empty for a code
+// that is no key.
 EMSCRIPTEN_KEEPALIVE const char* zw_key_name(int code) {
-    static const std::array<std::string, zantor::kKeyCount> names = keyNames();
-    if (code < 0 || code >= zantor::kKeyCount) return "";
-    return names[static_cast<size_t>(code)].c_str();
+    static std::string name;
+    name = zantor::keyAccessibleName(code);
+    return name.c_str();
 }
 
-// The display as a screen reader says it, UTF-8; empty while the machine is off.
+// The PC keys that press the key's labels, UTF-8, for the button's description.
+EMSCRIPTEN_KEEPALIVE const char* zw_key_pc_keys(int code) {
+    static std::string keys;
+    keys = zantor::keyPcKeysText(code);
+    return keys.c_str();
+}
+
+// The display as a screen reader says it ("Display is minus 599.55"), UTF-8; empty before
+// the machine started.
 EMSCRIPTEN_KEEPALIVE const char* zw_spoken_display() {
     static std::string spoken;
-    const zantor::web::WebMachine& machine = zantor::web::pageMachine();
-    const zantor::Calculator* calculator = machine.calculator();
-    spoken.clear();
-    if (calculator == nullptr || machine.isOff() || !calculator->display) return "";
-    spoken = zantor::copyText(*calculator->display).view();
+    const zantor::Calculator* calculator = zantor::web::pageMachine().calculator();
+    spoken = calculator != nullptr ? zantor::spokenDisplay(*calculator) : std::string();
     return spoken.c_str();
 }
 

@@ -19,7 +19,8 @@ EMSCRIPTEN_KEEPALIVE const char* zw_state_save() {
 // zw_pixels: 1. A text that is refused leaves a fresh machine: 0.
 EMSCRIPTEN_KEEPALIVE int zw_state_load(const char* text, int size) {
     if (text == nullptr || size < 0) return 0;
-    const bool loaded = zantor::web::pageMachine().loadState(std::string_view(text, static_cast<size_t>(size)));
+    const bool loaded =
+        zantor::web::pageMachine().loadState(std::string_view(text, static_cast<size_t>(size)));
     zantor::web::pageMachine().paint();
     return loaded ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/machine_state.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/window_region.h"
 #include "frontends/web/drawn_bounds.h"
@@ -108,14 +109,15 @@ bool WebMachine::switchOff() {
 
 std::string WebMachine::saveState() const {
     if (!calculator_ || off_) return std::string();
-    return std::string();
+    return zantor::saveState(*calculator_);
 }
 
 bool WebMachine::loadState(std::string_view text) {
-    if (!calculator_) return false;
-    (void)text;
+    if (!calculator_ || off_) return false;
     wholeFace_ = true;
-    return false;
+    // A refused text leaves the machine fresh; why does not matter to the page's user.
+    std::string reason;
+    return zantor::loadState(*calculator_, text, reason);
 }
 
 const Boxes& WebMachine::paint() {

@@ -35,6 +35,7 @@ const ZantorAccess = (() => {
       const button = document.createElement('button');
       button.type = 'button';
       button.setAttribute('aria-label', text(zw._zw_key_name(key.code)));
+      button.setAttribute('aria-description', text(zw._zw_key_pc_keys(key.code)));
       button.dataset.code = key.code;
       const share = (value, whole) => `${(100 * value / whole).toFixed(4)}%`;
       button.style.left = share(key.left, faceWidth);

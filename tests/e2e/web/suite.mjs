@@ -95,7 +95,18 @@ async function screenshotFace(page, deviceScale) {
   return { width: 314, height: 560, rgba };
 }
 
+// The page loaded again with a fresh machine: the one it keeps is dropped, and so is the
+// save that leaving the page makes.
 async function fresh(page) {
+  await page.evaluate(() => {
+    localStorage.clear();
+    Storage.prototype.setItem = () => {};
+  });
+  await reload(page);
+}
+
+// The page reloaded as it is, keeping its machine.
+async function reload(page) {
   await page.reload({ waitUntil: 'load' });
   await waitPainted(page);
 }
@@ -431,7 +442,8 @@ const cases = {
       caches: await caches.keys(),
       csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content || '',
     }));
-    if (kept.cookie !== '' || kept.local !== 0 || kept.session !== 0 || kept.databases !== 0 || kept.caches.length !== 1) {
+    // (At most the machine itself in localStorage.)
+    if (kept.cookie !== '' || kept.local > 1 || kept.session !== 0 || kept.databases !== 0 || kept.caches.length !== 1) {
       throw new Error(`the page keeps more than its cache: ${JSON.stringify(kept)}`);
     }
     for (const rule of ["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'"]) {
@@ -478,9 +490,10 @@ const cases = {
     if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
     await expectFace(page, '', null, 'the ring is not in the canvas: ');
     // Enter and Space press the focused key (Enter not also the = of the keyboard map).
-    const press = async (name, key) => {
-      const button = await page.$(`::-p-aria([name="${name}"][role="button"])`);
-      if (!button) throw new Error(`no button named ${name}`);
+    // A key's name starts with its white label ("7, orange x bar and y bar, ...").
+    const named = (label) => names.find((name) => name === label || name.startsWith(`${label},`));
+    const press = async (keys, key) => {
+      const button = await page.$(`#keys button[data-code="${zk.codes(keys)[0]}"]`);
       await button.focus();
       await page.keyboard.press(key);
     };
@@ -491,7 +504,7 @@ const cases = {
     await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
     // What a screen reader's "activate" does: the button named 7 keys a 7.
     await fresh(page);
-    await (await page.$('::-p-aria([name="7"][role="button"])')).evaluate((button) => button.click());
+    await (await page.$(`::-p-aria([name="${named('7')}"][role="button"])`)).evaluate((button) => button.click());
     await expectFace(page, '7', null, 'the button named 7 activated: ');
   },
 
@@ -639,6 +652,75 @@ const cases = {
     }
     for (const item of items) {
       if (item.height < 44 || item.lines !== 1 || item.clipped) throw new Error(`a menu row: ${JSON.stringify(item)}`);
+    }
+  },
+
+  async 'the machine survives a reload and a closed tab; OFF leaves a fresh one'({ open }) {
+    const { page, context } = await open();
+    for (const [before, after] of [['360 N', 'RCL N'], ['2 +', '3 ='], ['1 P/YR 1000 +/- CFj 300 CFj 4 Nj', 'IRR/YR'],
+                                   ['5 STO 3 4 ->M 7 ORANGE', 'RCL 3']]) {
+      await fresh(page);
+      await clickKeys(page, before);
+      await reload(page);
+      await expectFace(page, before, null, `reloaded after "${before}" `);
+      await clickKeys(page, after);
+      await expectFace(page, `${before} ${after}`, null, 'after the reload ');
+    }
+    // Keys typed, then the tab closed as a browser discards it, and opened again.
+    await fresh(page);
+    for (const [code, key] of [['Digit4', '4'], ['Digit2', '2'], ['KeyN', 'n'], ['Digit7', '7']]) await sendKey(page, code, key);
+    await page.close();
+    const again = await context.newPage();
+    again.on('pageerror', (error) => { throw error; });
+    await again.setViewport({ width: 314, height: 560 });
+    await again.goto(server.url, { waitUntil: 'load' });
+    await waitPainted(again);
+    await expectFace(again, '42 N 7', null, 'the tab opened again ');
+    // OFF, then a reload or ON: fresh.
+    await clickKeys(again, '5 STO 1 OFF');
+    await reload(again);
+    await clickKeys(again, 'RCL 1');
+    await expectFace(again, 'RCL 1', null, 'reloaded after OFF ');
+    await clickKeys(again, '6 STO 1 OFF ON RCL 1');
+    await reload(again);
+    await expectFace(again, 'RCL 1', null, 'OFF, ON, reload ');
+  },
+
+  async 'corrupt, blocked and throwing storage leave a working page'({ open }) {
+    const { page } = await open();
+    await clickKeys(page, '360 N 2 +');
+    await reload(page);
+    const kept = await page.evaluate(() => Object.entries(localStorage));
+    if (kept.length !== 1 || !kept[0][1].startsWith('pc-zantor-state')) throw new Error(`the page keeps ${JSON.stringify(kept)}`);
+    const [item, state] = kept[0];
+    const corrupt = [state.slice(0, state.length >> 1), state.replace('pc-zantor-state 1', 'pc-zantor-state 99'),
+                     state.replace(/360/g, '1e999'), '\u0000\uffff garbage', state.replace(/\n/g, '\r\n') + 'x'];
+    for (const text of corrupt) {
+      // (The save that leaving the page makes is dropped, so the corrupt text stays.)
+      await page.evaluate((item, text) => {
+        localStorage.setItem(item, text);
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+      }, item, text);
+      await reload(page);
+      await expectFace(page, '', null, `after a corrupt state ${JSON.stringify(text.slice(0, 30))}… `);
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, 'keys after a corrupt state ');
+    }
+    // Storage that throws on every use, and storage the browser refuses altogether.
+    for (const breakIt of [() => {
+      for (const name of ['getItem', 'setItem', 'removeItem']) {
+        Storage.prototype[name] = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      }
+    }, () => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('Access is denied', 'SecurityError'); } });
+    }]) {
+      const { page: broken } = await open();
+      await broken.evaluateOnNewDocument(breakIt);
+      await reload(broken);
+      await clickKeys(broken, '2 +');
+      await reload(broken);
+      await clickKeys(broken, '3 =');
+      await expectFace(broken, '3 =', null, 'without storage ');
     }
   },
 
