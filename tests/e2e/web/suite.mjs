@@ -1,7 +1,10 @@
 // The page in a real browser: Debian's chromium, headless, on a page served from 127.0.0.1,
 // checked against zantor-keys. Usage: node suite.mjs [CASE ...]; the last line printed is
 // "N passed, N failed".
-import { readFileSync } from 'node:fs';
+import { spawn, execFileSync } from 'node:child_process';
+import { appendFileSync, copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -120,6 +123,61 @@ async function dialogText(page, id) {
 
 async function menuShown(page) {
   return page.evaluate(() => !document.getElementById('menu').hidden);
+}
+
+// A build of its own in `folder`: the page's files with `mark` in the script and, as a
+// custom section, in the module; the worker named after them as the build script does.
+function writeBuild(folder, mark) {
+  for (const name of readdirSync(site)) copyFileSync(join(site, name), join(folder, name));
+  appendFileSync(join(folder, 'zantor.js'), `\nwindow.zantorBuild = '${mark}';\n`);
+  const name = Buffer.from('zantor-build'), payload = Buffer.from(mark);
+  const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
+  appendFileSync(join(folder, 'zantor.wasm'), Buffer.concat([Buffer.from([0, body.length]), body]));
+  copyFileSync(join(root, 'frontends/web/page/sw.js'), join(folder, 'sw.js'));
+  execFileSync('python3', [join(root, 'frontends/web/stamp_worker.py'), folder]);
+}
+
+// The build the page runs, and the one its worker keeps.
+async function buildOf(page) {
+  return page.evaluate(async () => {
+    const names = await caches.keys();
+    const cached = [];
+    for (const name of names) {
+      const cache = await caches.open(name);
+      const script = await (await cache.match('zantor.js')).text();
+      cached.push(/zantorBuild = '(\w+)'/.exec(script)?.[1]);
+      const module = new Uint8Array(await (await cache.match('zantor.wasm')).arrayBuffer());
+      cached.push(new TextDecoder().decode(module.subarray(module.length - 3)));
+    }
+    return { script: window.zantorBuild, caches: names, cached };
+  });
+}
+
+// python3 -m http.server on a free loopback port, serving `folder`.
+async function startPythonServer(folder) {
+  const port = await new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+  const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder],
+                      { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    try {
+      await fetch(url + 'sw.js');
+      break;
+    } catch (error) {
+      if (Date.now() > deadline) {
+        child.kill();
+        throw new Error(`python3 -m http.server did not answer: ${error.message}`);
+      }
+      await sleep(50);
+    }
+  }
+  return { url, stop: () => child.kill() };
 }
 
 // --- The cases
@@ -417,8 +475,16 @@ const cases = {
     const { page } = await open({ persistent: true });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
     const session = await page.createCDPSession();
-    const { errors } = await session.send('Page.getAppManifest');
+    const { errors, data } = await session.send('Page.getAppManifest');
     if (errors.length > 0) throw new Error(`manifest: ${JSON.stringify(errors)}`);
+    // An id of its own, and a maskable icon that fills its square (a launcher cuts the corners).
+    const { appId } = await session.send('Page.getAppId');
+    if (appId !== server.url) throw new Error(`the app's id is ${appId}, wanted ${server.url}`);
+    const maskable = JSON.parse(data).icons.find((icon) => icon.purpose === 'maskable');
+    if (!maskable) throw new Error('the manifest has no maskable icon');
+    const icon = decodePng(readFileSync(join(site, maskable.src)));
+    const opaque = [0, icon.width - 1, icon.width * icon.height - 1].every((i) => icon.rgba[4 * i + 3] === 255);
+    if (`${icon.width}x${icon.height}` !== maskable.sizes || !opaque) throw new Error(`the maskable icon is ${icon.width}x${icon.height}, opaque corners ${opaque}`);
     const installability = await session.send('Page.getInstallabilityErrors');
     if (installability.installabilityErrors.length > 0) {
       throw new Error(`not installable: ${JSON.stringify(installability.installabilityErrors)}`);
@@ -724,6 +790,39 @@ const cases = {
     }
   },
 
+  async 'a new build reaches a returning user by the next load, its files whole, with old file dates'({ open }) {
+    // The README's server, which sends no Cache-Control: the browser then keeps files as fresh
+    // for a tenth of their age.
+    const folder = mkdtempSync(join(tmpdir(), 'zantor-update-'));
+    const python = await startPythonServer(folder);
+    try {
+      writeBuild(folder, 'one');
+      const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+      for (const name of readdirSync(folder)) utimesSync(join(folder, name), monthAgo, monthAgo);
+      const { page } = await open({ url: python.url });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await reload(page);
+      if ((await buildOf(page)).script !== 'one') throw new Error('the first build does not run');
+      if (await page.evaluate(() => !document.getElementById('update').hidden)) throw new Error('a first visit says a new version is there');
+      // The new build, deployed over the old files.
+      writeBuild(folder, 'two');
+      await reload(page);
+      await page.waitForFunction(() => !document.getElementById('update').hidden, { timeout: 15000 });
+      const line = await page.evaluate(() => document.getElementById('update').textContent);
+      if (!/new version/i.test(line)) throw new Error(`the line says "${line}"`);
+      await reload(page);
+      const running = await buildOf(page);
+      if (running.script !== 'two' || running.caches.length !== 1 || running.cached.join() !== 'two,two') {
+        throw new Error(`the next load runs ${JSON.stringify(running)}`);
+      }
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, 'the new build ');
+    } finally {
+      python.stop();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
   async 'README sums keyed by clicks'({ open }) {
     const { page } = await open();
     const rows = readFileSync(join(root, 'README.md'), 'utf8').split('\n')
@@ -770,7 +869,7 @@ const cases = {
 async function runCase(name, body) {
   const opened = [];
   const open = async (options) => {
-    const handle = await openPage(browser, server.url, options);
+    const handle = await openPage(browser, options?.url || server.url, options);
     opened.push(handle);
     return handle;
   };
