@@ -1,6 +1,8 @@
 // The face for the keyboard and screen readers: a transparent button over each key, named
 // and in the face's reading order (Tab walks them; Enter and Space press), a live region
-// that says the display after each key, and the arrow keys in the menu.
+// that says the display after each key, and the arrow keys in the menu. The buttons take
+// pointers too (a screen reader's touch exploration finds them), which go on to the face's
+// own pointer path in app.js.
 'use strict';
 
 const ZantorAccess = (() => {
@@ -45,6 +47,9 @@ const ZantorAccess = (() => {
       keys.appendChild(button);
     }
     keys.addEventListener('click', (event) => {
+      // A mouse, finger or pen pressed the key already, through the face's own pointer path;
+      // a click from the keyboard or a screen reader comes from no pointer.
+      if (event.pointerType) return;
       const button = event.target.closest('button');
       if (button) act(zw._zw_run_command(kKeyCommand + Number(button.dataset.code)));
     });

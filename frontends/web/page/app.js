@@ -6,8 +6,10 @@
 (() => {
   const canvas = document.getElementById('face');
   const kFaceWidth = canvas.width, kFaceHeight = canvas.height;
+  // The canvas and the key buttons over it (a11y.js): pointers on either come here.
+  const face = document.getElementById('machine');
   // Draws the face at the size that fits (scale.js).
-  const view = ZantorScale.create(canvas, document.getElementById('machine'), kFaceWidth, kFaceHeight);
+  const view = ZantorScale.create(canvas, face, kFaceWidth, kFaceHeight);
   const menu = document.getElementById('menu');
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
@@ -90,8 +92,8 @@
     const tip = cString(zw._zw_key_tip(...facePoint(event)));
     if (tip !== tipShown) {
       tipShown = tip;
-      if (tip === '') canvas.removeAttribute('title');
-      else canvas.title = tip;
+      if (tip === '') face.removeAttribute('title');
+      else face.title = tip;
     }
   }
 
@@ -260,12 +262,12 @@
       menu, faceWidth: kFaceWidth, faceHeight: kFaceHeight,
     });
     access.changed();
-    canvas.addEventListener('pointerdown', onPointerDown);
-    canvas.addEventListener('pointermove', onPointerMove);
-    canvas.addEventListener('pointerup', onPointerUp);
-    canvas.addEventListener('pointercancel', onPointerUp);
-    canvas.addEventListener('lostpointercapture', onPointerUp);
-    canvas.addEventListener('contextmenu', onContextMenu);
+    face.addEventListener('pointerdown', onPointerDown);
+    face.addEventListener('pointermove', onPointerMove);
+    face.addEventListener('pointerup', onPointerUp);
+    face.addEventListener('pointercancel', onPointerUp);
+    face.addEventListener('lostpointercapture', onPointerUp);
+    face.addEventListener('contextmenu', onContextMenu);
     menu.addEventListener('click', onMenuClick);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();

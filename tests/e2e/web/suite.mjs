@@ -358,7 +358,7 @@ const cases = {
     }
     // The key tip: the canvas's title names the PC keys of the key under the mouse.
     await mouseOnKey(page, zk.codes('PV')[0]);
-    const tip = await page.evaluate(() => document.querySelector('canvas').title);
+    const tip = await page.evaluate(() => document.getElementById('machine').title);
     if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
   },
 
