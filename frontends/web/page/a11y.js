@@ -87,6 +87,22 @@ const ZantorAccess = (() => {
       items[to].focus();
     });
 
+    // Focus goes back where it was (a key button, say) when the menu or a box closes.
+    let before = null;
+    document.addEventListener('focusin', (event) => {
+      if (!menu.contains(event.target) && !event.target.closest('dialog')) before = event.target;
+    });
+    const giveBack = () => {
+      const now = document.activeElement;
+      if (before && before.isConnected && (now === null || now === document.body || menu.contains(now))) {
+        before.focus({ focusVisible: true });
+      }
+    };
+    new MutationObserver(() => {
+      if (menu.hidden) giveBack();
+    }).observe(menu, { attributes: true, attributeFilter: ['hidden'] });
+    for (const dialog of document.querySelectorAll('dialog')) dialog.addEventListener('close', giveBack);
+
     return { changed };
   }
 

@@ -609,6 +609,8 @@ const cases = {
 
   async 'the menu is a menu: arrow keys move through it, Escape closes it'({ open }) {
     const { page } = await open();
+    await page.keyboard.press('Tab');
+    const key = await page.evaluate(() => document.activeElement.dataset.code);
     await sendKey(page, 'ContextMenu', 'ContextMenu');
     const focused = () => page.evaluate(() => {
       const items = [...document.querySelectorAll('#menu [role="menuitem"]')];
@@ -626,6 +628,8 @@ const cases = {
     }
     await page.keyboard.press('Escape');
     if (await menuShown(page)) throw new Error('Escape left the menu open');
+    const back = await page.evaluate(() => document.activeElement.dataset?.code);
+    if (back !== key) throw new Error(`after the menu, the focus is on ${back}, not the key ${key} it left`);
     await expectFace(page, '', null, 'the menu keys are no calculator keys: ');
   },
 
