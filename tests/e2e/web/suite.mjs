@@ -645,8 +645,11 @@ const cases = {
       const what = `${width}x${height} at ${scale}x: `;
       const deadline = Date.now() + 3000;
       const fit = Math.min(width / 314, height / 560);
+      // (The page lays out again on the resize event, which comes with the next frame.)
+      const fits = (box) => box.width >= 0.85 * 314 * fit && box.height >= 0.85 * 560 * fit && box.left >= 0 &&
+          box.top >= 0 && box.left + box.width <= width + 0.01 && box.top + box.height <= height + 0.01;
       let box = await faceBox(page);
-      while (box.width < 0.85 * 314 * fit && Date.now() < deadline) {
+      while (!fits(box) && Date.now() < deadline) {
         await sleep(20);
         box = await faceBox(page);
       }
