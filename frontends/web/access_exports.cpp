@@ -7,6 +7,7 @@
 #include "frontends/common/key_accessible_names.h"
 #include "frontends/common/spoken_display.h"
 #include "frontends/web/web_machine.h"
+#include "pictures/resource_ids.h"
 
 extern "C" {
 
@@ -16,6 +17,12 @@ EMSCRIPTEN_KEEPALIVE const char* zw_key_name(int code) {
     static std::string name;
     name = zantor::keyAccessibleName(code);
     return name.c_str();
+}
+
+// The command (for zw_run_command) that presses the key with `code`, as its button does; 0
+// for a code that is no key.
+EMSCRIPTEN_KEEPALIVE int zw_key_command(int code) {
+    return code >= 0 && code <= IDM_KEY_LAST - IDM_KEY_FIRST ? IDM_KEY_FIRST + code : 0;
 }
 
 // The PC keys that press the key's labels, UTF-8, for the button's description.

@@ -6,7 +6,6 @@
 'use strict';
 
 const ZantorAccess = (() => {
-  const kKeyCommand = 200;  // the command that presses key 0; key n is 200 + n
   const kKeyCount = 40;
 
   // `zw` the module, `act` what the page does with a call's answer, `text(pointer)` a
@@ -51,7 +50,7 @@ const ZantorAccess = (() => {
       // a click from the keyboard or a screen reader comes from no pointer.
       if (event.pointerType) return;
       const button = event.target.closest('button');
-      if (button) act(zw._zw_run_command(kKeyCommand + Number(button.dataset.code)));
+      if (button) act(zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code))));
     });
     // Enter and Space on a key button press that key (the button's click), not the
     // keyboard map's = .
