@@ -39,9 +39,11 @@
       paint();
       access.changed();
       storage.changed();
+    } else if (action === kShowAbout) {
+      showAbout();
+    } else if (action === kShowLicence) {
+      showLicence();
     }
-    else if (action === kShowAbout) showAbout();
-    else if (action === kShowLicence) showLicence();
   }
 
   // --- Pointer, mouse, touch and pen.
