@@ -29,15 +29,16 @@ cmake --build "$tree" -j "$jobs" --target zantor_web
 rm -rf "$out.new"
 mkdir -p "$out.new"
 cp "$tree/frontends/web/zantor.wasm" "$out.new/"
-cp frontends/web/page/* "$out.new/"
-# One script: emscripten's loader, then the page's own (one request less before the first paint).
-cat "$tree/frontends/web/zantor.js" frontends/web/page/app.js >"$out.new/zantor.js"
-rm "$out.new/app.js"
+# The page's scripts in one: emscripten's loader, the parts of the page, then the page itself
+# (one request less before the first paint).
+scripts="a11y.js storage.js scale.js update.js app.js"
+for name in $(cd frontends/web/page && ls); do
+    case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
+done
+(cd frontends/web/page && cat "$tree/frontends/web/zantor.js" $scripts) >"$out.new/zantor.js"
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 # The service worker's cache is named after the page's contents, so a new build replaces it.
-version=$(cd "$out.new" && cat $(ls | grep -v '^sw\.js$' | sort) | sha256sum | cut -c1-16)
-files=$(cd "$out.new" && ls | grep -v '^sw\.js$' | sort | sed 's/.*/"&"/' | paste -sd, -)
-sed -i "s/@VERSION@/$version/; s/@FILES@/[\".\/\",$files]/" "$out.new/sw.js"
+python3 frontends/web/stamp_worker.py "$out.new"
 rm -rf "$out"
 mv "$out.new" "$out"
 echo "build/web: $(ls "$out" | tr '\n' ' ')"

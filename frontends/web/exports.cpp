@@ -19,8 +19,7 @@ using zantor::Outcome;
 using zantor::web::WebMachine;
 
 WebMachine& machine() {
-    static WebMachine instance(zantor::embeddedResources());
-    return instance;
+    return zantor::web::pageMachine();
 }
 
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_pc_key.

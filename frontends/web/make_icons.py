@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """make_icons.py ICO DIR: writes the page's icons (icon-32.png, icon-192.png, icon-512.png)
 from the program's 32 x 32 colour icon, each pixel a square of whole pixels, transparent where
-the icon's mask is."""
+the icon's mask is; and icon-maskable-512.png, the same icon on the page's background, small
+enough in the middle that a launcher's round or rounded mask cuts nothing of it."""
 
 import struct
 import sys
 import zlib
 
 SIZES = (32, 192, 512)
+MASKABLE_SIZE = 512
+# The mask keeps at least the circle of radius 0.4 x the size about the middle: a 32 x 32
+# icon at 9 pixels a pixel (288 square, corners 204 from the middle) fits inside it.
+MASKABLE_SCALE = 9
+BACKGROUND = (0x3A, 0x40, 0x48, 255)
 
 
 def largest_colour_image(data):
@@ -63,6 +69,19 @@ def png(rows, scale):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def maskable(rows):
+    """The icon at MASKABLE_SCALE in the middle of an opaque MASKABLE_SIZE square."""
+    side = len(rows) * MASKABLE_SCALE
+    margin = (MASKABLE_SIZE - side) // 2
+    out = [[BACKGROUND] * MASKABLE_SIZE for _ in range(MASKABLE_SIZE)]
+    for y in range(side):
+        for x in range(side):
+            pixel = rows[y // MASKABLE_SCALE][x // MASKABLE_SCALE]
+            if pixel[3] != 0:
+                out[margin + y][margin + x] = pixel
+    return out
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit("usage: make_icons.py ICO DIR")
@@ -71,6 +90,8 @@ def main():
     for size in SIZES:
         with open(f"{sys.argv[2]}/icon-{size}.png", "wb") as f:
             f.write(png(rows, size // len(rows)))
+    with open(f"{sys.argv[2]}/icon-maskable-{MASKABLE_SIZE}.png", "wb") as f:
+        f.write(png(maskable(rows), 1))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/machine_state.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
 #include "frontends/common/pc_key_lookup.h"
@@ -118,6 +119,19 @@ bool WebMachine::switchOff() {
     calculator_->pressKey(key::kOFF.code);
     off_ = true;
     return true;
+}
+
+std::string WebMachine::saveState() const {
+    if (!calculator_ || off_) return std::string();
+    return zantor::saveState(*calculator_);
+}
+
+bool WebMachine::loadState(std::string_view text) {
+    if (!calculator_ || off_) return false;
+    wholeFace_ = true;
+    // A refused text leaves the machine fresh; why does not matter to the page's user.
+    std::string reason;
+    return zantor::loadState(*calculator_, text, reason);
 }
 
 const Boxes& WebMachine::paint() {

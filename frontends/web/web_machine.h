@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,12 @@ class WebMachine : public WindowHost {
     // The same as the OFF key: the display goes dark and the machine waits for ON.
     bool switchOff();
 
+    // The machine as text, for the page to keep; empty while off or before start.
+    std::string saveState() const;
+    // The machine from a kept text; a text that is refused leaves a fresh machine and false.
+    // Either way the whole face is painted next.
+    bool loadState(std::string_view text);
+
     bool isOff() const { return off_; }
     // None before start.
     const Calculator* calculator() const { return calculator_.get(); }
@@ -81,5 +88,8 @@ class WebMachine : public WindowHost {
     Boxes painted_;          // what the last paint painted
     bool wholeFace_ = true;  // the next paint paints everything
 };
+
+// The page's one machine, shared by every file of exports.
+WebMachine& pageMachine();
 
 }  // namespace zantor::web

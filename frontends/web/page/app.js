@@ -5,7 +5,11 @@
 
 (() => {
   const canvas = document.getElementById('face');
-  const context = canvas.getContext('2d', { alpha: true });
+  const kFaceWidth = canvas.width, kFaceHeight = canvas.height;
+  // The canvas and the key buttons over it (a11y.js): pointers on either come here.
+  const face = document.getElementById('machine');
+  // Draws the face at the size that fits (scale.js).
+  const view = ZantorScale.create(canvas, face, kFaceWidth, kFaceHeight);
   const menu = document.getElementById('menu');
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
@@ -16,6 +20,8 @@
   const { outcome, bytes: sizes } = zantorContract;
 
   let zw = null;
+  let access = null;  // the key buttons and the spoken display (a11y.js)
+  let storage = null;  // the machine kept across loads (storage.js)
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
   let repainted = null;  // the boxes of the last repaint: a count, then x, y, w, h of each
   let heldPointer = null;  // the one pointer pressed on the face, until it lets go
@@ -26,36 +32,30 @@
 
   // Only the parts of the face the module repainted go to the canvas.
   function paint() {
-    for (let i = 0, at = 1; i < repainted[0]; ++i, at += 4) {
-      context.putImageData(frame, 0, 0, repainted[at], repainted[at + 1], repainted[at + 2], repainted[at + 3]);
-    }
+    view.paint(frame, repainted);
   }
 
   function act(action) {
-    if (action === outcome.Repaint) paint();
-    else if (action === outcome.About) showAbout();
-    else if (action === outcome.Licence) showLicence();
-    else if (action === outcome.Copy) copyNumber();
-    else if (action === outcome.Paste) pasteNumber();
-  }
-
-  // --- Size: the largest whole number of device pixels per face pixel that fits, or smooth
-  // scaling below one; never distorted.
-  function layout() {
-    const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(window.innerWidth * ratio / canvas.width,
-                         window.innerHeight * ratio / canvas.height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    canvas.style.width = (canvas.width * scale / ratio) + 'px';
-    canvas.style.height = (canvas.height * scale / ratio) + 'px';
-    canvas.classList.toggle('smooth', fit < 1);
+    if (action === outcome.Repaint) {
+      paint();
+      access.changed();
+      storage.changed();
+    } else if (action === outcome.About) {
+      showAbout();
+    } else if (action === outcome.Licence) {
+      showLicence();
+    } else if (action === outcome.Copy) {
+      copyNumber();
+    } else if (action === outcome.Paste) {
+      pasteNumber();
+    }
   }
 
   // --- Pointer, mouse, touch and pen.
   function facePoint(event) {
     const box = canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+    return [Math.floor((event.clientX - box.left) * kFaceWidth / box.width),
+            Math.floor((event.clientY - box.top) * kFaceHeight / box.height)];
   }
 
   function releaseHeld() {
@@ -99,8 +99,8 @@
     const tip = cString(zw._zw_key_tip(...facePoint(event)));
     if (tip !== tipShown) {
       tipShown = tip;
-      if (tip === '') canvas.removeAttribute('title');
-      else canvas.title = tip;
+      if (tip === '') face.removeAttribute('title');
+      else face.title = tip;
     }
   }
 
@@ -108,7 +108,9 @@
   function openMenu(x, y) {
     releaseHeld();
     menu.hidden = false;
-    const width = menu.offsetWidth, height = menu.offsetHeight;
+    // (Whole pixels rounded up: a fraction over the edge is cut off.)
+    const box = menu.getBoundingClientRect();
+    const width = Math.ceil(box.width), height = Math.ceil(box.height);
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
     menu.querySelector('button').focus();
@@ -265,15 +267,23 @@
         new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
         zw._zw_width(), zw._zw_height());
     repainted = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 1 + 4 * zw._zw_repaint_boxes());
-    paint();
+    storage = ZantorStorage.create({ zw, text: cString });
+    // The machine the user left, if the browser kept it: then the whole face anew.
+    if (storage.restore()) view.paintAll(frame);
+    else paint();
     performance.mark('zantor-painted');
-    canvas.addEventListener('pointerdown', onPointerDown);
-    canvas.addEventListener('pointermove', onPointerMove);
-    canvas.addEventListener('pointerup', onPointerUp);
-    canvas.addEventListener('pointercancel', onPointerUp);
-    canvas.addEventListener('lostpointercapture', onPointerUp);
-    canvas.addEventListener('contextmenu', onContextMenu);
     buildMenu();
+    access = ZantorAccess.create({
+      zw, act, text: cString, keys: document.getElementById('keys'), spoken: document.getElementById('spoken'),
+      menu, faceWidth: kFaceWidth, faceHeight: kFaceHeight,
+    });
+    access.changed();
+    face.addEventListener('pointerdown', onPointerDown);
+    face.addEventListener('pointermove', onPointerMove);
+    face.addEventListener('pointerup', onPointerUp);
+    face.addEventListener('pointercancel', onPointerUp);
+    face.addEventListener('lostpointercapture', onPointerUp);
+    face.addEventListener('contextmenu', onContextMenu);
     menu.addEventListener('click', onMenuClick);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();
@@ -298,8 +308,6 @@
     runTicks();
   }
 
-  layout();
-  window.addEventListener('resize', layout);
   // The module's bytes are on their way already (the page preloads them): compiled as they
   // come, then instantiated at once.
   const compiled = WebAssembly.compileStreaming(fetch('zantor.wasm', { credentials: 'same-origin' }));
@@ -309,7 +317,5 @@
       return {};
     },
   }).then(start);
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  }
+  ZantorUpdate.watch(document.getElementById('update'));
 })();

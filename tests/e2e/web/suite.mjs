@@ -1,7 +1,10 @@
 // The page in a real browser: Debian's chromium, headless, on a page served from 127.0.0.1,
 // checked against zantor-keys. Usage: node suite.mjs [CASE ...]; the last line printed is
 // "N passed, N failed".
-import { readFileSync } from 'node:fs';
+import { spawn, execFileSync } from 'node:child_process';
+import { appendFileSync, copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -95,7 +98,18 @@ async function screenshotFace(page, deviceScale) {
   return { width: 314, height: 560, rgba };
 }
 
+// The page loaded again with a fresh machine: the one it keeps is dropped, and so is the
+// save that leaving the page makes.
 async function fresh(page) {
+  await page.evaluate(() => {
+    localStorage.clear();
+    Storage.prototype.setItem = () => {};
+  });
+  await reload(page);
+}
+
+// The page reloaded as it is, keeping its machine.
+async function reload(page) {
   await page.reload({ waitUntil: 'load' });
   await waitPainted(page);
 }
@@ -109,6 +123,61 @@ async function dialogText(page, id) {
 
 async function menuShown(page) {
   return page.evaluate(() => !document.getElementById('menu').hidden);
+}
+
+// A build of its own in `folder`: the page's files with `mark` in the script and, as a
+// custom section, in the module; the worker named after them as the build script does.
+function writeBuild(folder, mark) {
+  for (const name of readdirSync(site)) copyFileSync(join(site, name), join(folder, name));
+  appendFileSync(join(folder, 'zantor.js'), `\nwindow.zantorBuild = '${mark}';\n`);
+  const name = Buffer.from('zantor-build'), payload = Buffer.from(mark);
+  const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
+  appendFileSync(join(folder, 'zantor.wasm'), Buffer.concat([Buffer.from([0, body.length]), body]));
+  copyFileSync(join(root, 'frontends/web/page/sw.js'), join(folder, 'sw.js'));
+  execFileSync('python3', [join(root, 'frontends/web/stamp_worker.py'), folder]);
+}
+
+// The build the page runs, and the one its worker keeps.
+async function buildOf(page) {
+  return page.evaluate(async () => {
+    const names = await caches.keys();
+    const cached = [];
+    for (const name of names) {
+      const cache = await caches.open(name);
+      const script = await (await cache.match('zantor.js')).text();
+      cached.push(/zantorBuild = '(\w+)'/.exec(script)?.[1]);
+      const module = new Uint8Array(await (await cache.match('zantor.wasm')).arrayBuffer());
+      cached.push(new TextDecoder().decode(module.subarray(module.length - 3)));
+    }
+    return { script: window.zantorBuild, caches: names, cached };
+  });
+}
+
+// python3 -m http.server on a free loopback port, serving `folder`.
+async function startPythonServer(folder) {
+  const port = await new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+  const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder],
+                      { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    try {
+      await fetch(url + 'sw.js');
+      break;
+    } catch (error) {
+      if (Date.now() > deadline) {
+        child.kill();
+        throw new Error(`python3 -m http.server did not answer: ${error.message}`);
+      }
+      await sleep(50);
+    }
+  }
+  return { url, stop: () => child.kill() };
 }
 
 // --- The cases
@@ -289,7 +358,7 @@ const cases = {
     }
     // The key tip: the canvas's title names the PC keys of the key under the mouse.
     await mouseOnKey(page, zk.codes('PV')[0]);
-    const tip = await page.evaluate(() => document.querySelector('canvas').title);
+    const tip = await page.evaluate(() => document.getElementById('machine').title);
     if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
   },
 
@@ -406,8 +475,16 @@ const cases = {
     const { page } = await open({ persistent: true });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
     const session = await page.createCDPSession();
-    const { errors } = await session.send('Page.getAppManifest');
+    const { errors, data } = await session.send('Page.getAppManifest');
     if (errors.length > 0) throw new Error(`manifest: ${JSON.stringify(errors)}`);
+    // An id of its own, and a maskable icon that fills its square (a launcher cuts the corners).
+    const { appId } = await session.send('Page.getAppId');
+    if (appId !== server.url) throw new Error(`the app's id is ${appId}, wanted ${server.url}`);
+    const maskable = JSON.parse(data).icons.find((icon) => icon.purpose === 'maskable');
+    if (!maskable) throw new Error('the manifest has no maskable icon');
+    const icon = decodePng(readFileSync(join(site, maskable.src)));
+    const opaque = [0, icon.width - 1, icon.width * icon.height - 1].every((i) => icon.rgba[4 * i + 3] === 255);
+    if (`${icon.width}x${icon.height}` !== maskable.sizes || !opaque) throw new Error(`the maskable icon is ${icon.width}x${icon.height}, opaque corners ${opaque}`);
     const installability = await session.send('Page.getInstallabilityErrors');
     if (installability.installabilityErrors.length > 0) {
       throw new Error(`not installable: ${JSON.stringify(installability.installabilityErrors)}`);
@@ -418,7 +495,10 @@ const cases = {
     await fresh(page);
     await clickKeys(page, '2 + 2 =');
     await expectFace(page, '2 + 2 =', null, 'offline ');
-    if (server.requests.length !== before) throw new Error(`offline, the server was asked for ${server.requests.slice(before)}`);
+    // (The worker's own look for a new version is not the page's: emulated offline, it still
+    // reaches the server.)
+    const asked = server.requests.slice(before).filter((path) => path !== '/sw.js');
+    if (asked.length !== 0) throw new Error(`offline, the server was asked for ${asked}`);
     // Nothing kept but the worker's one cache of the page's own files.
     const kept = await page.evaluate(async () => ({
       cookie: document.cookie,
@@ -428,11 +508,325 @@ const cases = {
       caches: await caches.keys(),
       csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content || '',
     }));
-    if (kept.cookie !== '' || kept.local !== 0 || kept.session !== 0 || kept.databases !== 0 || kept.caches.length !== 1) {
+    // (At most the machine itself in localStorage.)
+    if (kept.cookie !== '' || kept.local > 1 || kept.session !== 0 || kept.databases !== 0 || kept.caches.length !== 1) {
       throw new Error(`the page keeps more than its cache: ${JSON.stringify(kept)}`);
     }
     for (const rule of ["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'"]) {
       if (!kept.csp.includes(rule)) throw new Error(`the Content-Security-Policy lacks ${rule}: ${kept.csp}`);
+    }
+  },
+
+  async 'screen readers: forty named key buttons in the face order; Tab, Enter and Space press them'({ open }) {
+    const { page } = await open();
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => {
+      nodes.push(node);
+      for (const child of node.children || []) walk(child);
+    };
+    walk(tree);
+    const buttons = nodes.filter((node) => node.role === 'button');
+    const names = buttons.map((node) => node.name);
+    if (buttons.length !== 40) throw new Error(`the tree has ${buttons.length} buttons: ${names.join(' | ')}`);
+    if (names.some((name) => !name) || new Set(names).size !== 40) throw new Error(`unnamed or twice-named keys: ${names.join(' | ')}`);
+    const image = nodes.find((node) => node.role === 'image');
+    if (!image || !image.name) throw new Error('the face is no named image');
+    // Tab walks the keys row by row from the top, each row from the left.
+    const order = [];
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => Number(document.activeElement.dataset.code ?? -1)));
+    }
+    const rows = [...new Set(order.map((code) => Math.floor(code / 5)))];
+    const byFace = [...order].sort((a, b) => Math.floor(b / 5) - Math.floor(a / 5) || a % 5 - b % 5);
+    if (order.join() !== byFace.join() || rows.length !== 8) throw new Error(`Tab order ${order.join(' ')}`);
+    // The focus ring shows around the focused key, outside the canvas's own pixels.
+    await fresh(page);
+    await page.keyboard.press('Tab');
+    const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
+    const [left, top, right, bottom] = rects[code];
+    const box = await faceBox(page);
+    const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
+    const ringed = decodePng(await page.screenshot({ clip }));
+    await page.evaluate(() => document.activeElement.blur());
+    const plain = decodePng(await page.screenshot({ clip }));
+    const changed = differences(ringed, plain).count;
+    const perimeter = 2 * (right - left + bottom - top);
+    if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
+    await expectFace(page, '', null, 'the ring is not in the canvas: ');
+    // Enter and Space press the focused key (Enter not also the = of the keyboard map).
+    // A key's name starts with its white label ("7, orange x bar and y bar, ...").
+    const named = (label) => names.find((name) => name === label || name.startsWith(`${label},`));
+    const press = async (keys, key) => {
+      const button = await page.$(`#keys button[data-code="${zk.codes(keys)[0]}"]`);
+      await button.focus();
+      await page.keyboard.press(key);
+    };
+    await fresh(page);
+    await press('7', 'Enter');
+    await press('×', 'Space');
+    await press('6', 'Enter');
+    await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
+    // What a screen reader's "activate" does: the button named 7 keys a 7.
+    await fresh(page);
+    await (await page.$(`::-p-aria([name="${named('7')}"][role="button"])`)).evaluate((button) => button.click());
+    await expectFace(page, '7', null, 'the button named 7 activated: ');
+  },
+
+  async 'screen readers: the live region says the display after each key'({ open }) {
+    const { page } = await open();
+    const region = () => page.evaluate(() => {
+      const live = document.querySelector('[aria-live]');
+      return { text: live.textContent, polite: live.getAttribute('aria-live') === 'polite' };
+    });
+    const waitSaying = async (wanted, what) => {
+      const deadline = Date.now() + 3000;
+      let now = await region();
+      while (!wanted(now.text) && Date.now() < deadline) {
+        await sleep(20);
+        now = await region();
+      }
+      if (!now.polite) throw new Error('the live region is not polite');
+      if (!wanted(now.text)) throw new Error(`${what}: the live region says "${now.text}"`);
+    };
+    // The loan sum typed with the keyboard map's letters.
+    for (const [code, key] of [['Digit3', '3'], ['Digit6', '6'], ['Digit0', '0'], ['KeyN', 'n'], ['Digit6', '6'],
+                               ['KeyI', 'i'], ['Digit1', '1'], ['Digit0', '0'], ['Digit0', '0'], ['Digit0', '0'],
+                               ['Digit0', '0'], ['Digit0', '0'], ['KeyV', 'v'], ['Digit0', '0'], ['KeyF', 'f'],
+                               ['KeyP', 'p']]) {
+      await sendKey(page, code, key);
+    }
+    await expectFace(page, '360 N 6 I/YR 100000 PV 0 FV PMT', null, 'the loan sum: ');
+    const sayingLoan = (text) => /599[.,]55/.test(text) && /-|minus/i.test(text);
+    await waitSaying(sayingLoan, 'after the loan sum');
+    // Each key's display, as it changes: a click on 4, then the keyboard's 2.
+    await clickKeys(page, 'C 4');
+    await waitSaying((text) => /^(?!.*599).*\b4\b/.test(text), 'after C 4');
+    await sendKey(page, 'Digit2', '2');
+    await waitSaying((text) => /42/.test(text), 'after 2');
+  },
+
+  async 'the menu is a menu: arrow keys move through it, Escape closes it'({ open }) {
+    const { page } = await open();
+    await page.keyboard.press('Tab');
+    const key = await page.evaluate(() => document.activeElement.dataset.code);
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    const focused = () => page.evaluate(() => {
+      const items = [...document.querySelectorAll('#menu [role="menuitem"]')];
+      return { at: items.indexOf(document.activeElement), count: items.length,
+               menu: document.getElementById('menu').getAttribute('role') };
+    });
+    const start = await focused();
+    if (start.menu !== 'menu' || start.count < 2 || start.at !== 0) throw new Error(`the open menu: ${JSON.stringify(start)}`);
+    const steps = [['ArrowDown', 1], ['ArrowUp', 0], ['ArrowUp', start.count - 1], ['ArrowDown', 0],
+                   ['End', start.count - 1], ['Home', 0]];
+    for (const [key, at] of steps) {
+      await page.keyboard.press(key);
+      const now = await focused();
+      if (now.at !== at) throw new Error(`${key}: item ${now.at} focused, wanted ${at}`);
+    }
+    await page.keyboard.press('Escape');
+    if (await menuShown(page)) throw new Error('Escape left the menu open');
+    const back = await page.evaluate(() => document.activeElement.dataset?.code);
+    if (back !== key) throw new Error(`after the menu, the focus is on ${back}, not the key ${key} it left`);
+    await expectFace(page, '', null, 'the menu keys are no calculator keys: ');
+  },
+
+  async 'no zoom lock; the face fills phones in both orientations, crisp, and follows a turn'({ open }) {
+    const { page } = await open({ width: 740, height: 360, scale: 3, touch: true });
+    const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
+    if (/maximum-scale|user-scalable/.test(viewport)) throw new Error(`the viewport still locks zoom: ${viewport}`);
+    const reference = zk.screenshot('12 + 3 =');
+    await clickKeys(page, '12 + 3 =');
+    for (const [width, height, scale] of [[740, 360, 3], [360, 559, 2], [360, 740, 3], [740, 360, 3], [400, 640, 1]]) {
+      // The same page turned or resized, as a phone does.
+      await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
+      const what = `${width}x${height} at ${scale}x: `;
+      const deadline = Date.now() + 3000;
+      const fit = Math.min(width / 314, height / 560);
+      // (The page lays out again on the resize event, which comes with the next frame.)
+      const fits = (box) => box.width >= 0.85 * 314 * fit && box.height >= 0.85 * 560 * fit && box.left >= 0 &&
+          box.top >= 0 && box.left + box.width <= width + 0.01 && box.top + box.height <= height + 0.01;
+      let box = await faceBox(page);
+      while (!fits(box) && Date.now() < deadline) {
+        await sleep(20);
+        box = await faceBox(page);
+      }
+      if (box.width < 0.85 * 314 * fit || box.height < 0.85 * 560 * fit) {
+        throw new Error(`${what}the face is ${box.width}x${box.height}, its largest fit ${314 * fit}x${560 * fit}`);
+      }
+      if (box.left < 0 || box.top < 0 || box.left + box.width > width + 0.01 || box.top + box.height > height + 0.01) {
+        throw new Error(`${what}the face ${JSON.stringify(box)} is not inside the window`);
+      }
+      // Crisp: every device pixel has a colour of the face, and each face pixel's centre its own.
+      const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height } }));
+      const colours = new Set();
+      for (let i = 0; i < reference.rgba.length; i += 4) {
+        if (reference.rgba[i + 3] !== 0) colours.add(reference.rgba.readUInt32BE(i));
+      }
+      const background = shot.rgba.readUInt32BE(0);  // the corner is the page behind the face
+      let foreign = 0, wrong = 0;
+      for (let i = 0; i < shot.rgba.length; i += 4) {
+        const colour = shot.rgba.readUInt32BE(i);
+        if (colour !== background && !colours.has(colour)) ++foreign;
+      }
+      // The face's own size in device pixels (a screenshot's may be a pixel more).
+      const kx = Math.round(box.width * scale) / 314, ky = Math.round(box.height * scale) / 560;
+      for (let y = 0; y < 560; ++y) {
+        for (let x = 0; x < 314; ++x) {
+          const want = (y * 314 + x) * 4;
+          if (reference.rgba[want + 3] === 0) continue;
+          const at = (Math.floor((y + 0.5) * ky) * shot.width + Math.floor((x + 0.5) * kx)) * 4;
+          if (shot.rgba.readUInt32BE(at) !== reference.rgba.readUInt32BE(want)) {
+            ++wrong;
+          }
+        }
+      }
+      if (foreign > 0 || wrong > 0) throw new Error(`${what}${foreign} device pixels blended, ${wrong} face pixels wrong`);
+    }
+    // One finger: two fast taps press a key twice and zoom nothing.
+    const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('face')).touchAction);
+    if (touchAction !== 'pinch-zoom') throw new Error(`the face's touch-action is ${touchAction}`);
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await sleep(100);
+    await clickKeys(page, 'C');
+    const five = await pagePoint(page, ...keyCentre(zk.codes('5')[0]));
+    await page.touchscreen.tap(...five);
+    await page.touchscreen.tap(...five);
+    await sleep(400);
+    const zoom = await page.evaluate(() => window.visualViewport.scale);
+    if (zoom !== 1) throw new Error(`a double tap zoomed the page to ${zoom}`);
+    await expectFace(page, '12 + 3 = C 5 5', null, 'two fast taps: ');
+  },
+
+  async 'the phone menu: 44 px rows on one line each, inside the screen'({ open }) {
+    const { page } = await open({ width: 320, height: 568, scale: 2, touch: true });
+    const session = await page.createCDPSession();
+    // A long press on the body, near the right edge, opens it.
+    const [x, y] = await pagePoint(page, 300, 300);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await page.waitForFunction(() => !document.getElementById('menu').hidden, { timeout: 3000 });
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await session.detach();
+    const layout = await page.evaluate(() => {
+      const menu = document.getElementById('menu').getBoundingClientRect();
+      const items = [...document.querySelectorAll('#menu [role="menuitem"]')].map((item) => {
+        const range = document.createRange();
+        range.selectNodeContents(item);
+        return { height: item.getBoundingClientRect().height, lines: new Set([...range.getClientRects()].map((r) => r.top)).size,
+                 clipped: item.scrollWidth > item.clientWidth };
+      });
+      return { menu: menu.toJSON(), items, width: innerWidth, height: innerHeight };
+    });
+    const { menu, items } = layout;
+    if (menu.left < 0 || menu.top < 0 || menu.right > layout.width || menu.bottom > layout.height) {
+      throw new Error(`the menu ${JSON.stringify(menu)} leaves the ${layout.width}x${layout.height} screen`);
+    }
+    for (const item of items) {
+      if (item.height < 44 || item.lines !== 1 || item.clipped) throw new Error(`a menu row: ${JSON.stringify(item)}`);
+    }
+  },
+
+  async 'the machine survives a reload and a closed tab; OFF leaves a fresh one'({ open }) {
+    const { page, context } = await open();
+    for (const [before, after] of [['360 N', 'RCL N'], ['2 +', '3 ='], ['1 P/YR 1000 +/- CFj 300 CFj 4 Nj', 'IRR/YR'],
+                                   ['5 STO 3 4 ->M 7 ORANGE', 'RCL 3']]) {
+      await fresh(page);
+      await clickKeys(page, before);
+      await reload(page);
+      await expectFace(page, before, null, `reloaded after "${before}" `);
+      await clickKeys(page, after);
+      await expectFace(page, `${before} ${after}`, null, 'after the reload ');
+    }
+    // Keys typed, then the tab closed as a browser discards it, and opened again.
+    await fresh(page);
+    for (const [code, key] of [['Digit4', '4'], ['Digit2', '2'], ['KeyN', 'n'], ['Digit7', '7']]) await sendKey(page, code, key);
+    await page.close();
+    const again = await context.newPage();
+    again.on('pageerror', (error) => { throw error; });
+    await again.setViewport({ width: 314, height: 560 });
+    await again.goto(server.url, { waitUntil: 'load' });
+    await waitPainted(again);
+    await expectFace(again, '42 N 7', null, 'the tab opened again ');
+    // OFF, then a reload or ON: fresh.
+    await clickKeys(again, '5 STO 1 OFF');
+    await reload(again);
+    await clickKeys(again, 'RCL 1');
+    await expectFace(again, 'RCL 1', null, 'reloaded after OFF ');
+    await clickKeys(again, '6 STO 1 OFF ON RCL 1');
+    await reload(again);
+    await expectFace(again, 'RCL 1', null, 'OFF, ON, reload ');
+  },
+
+  async 'corrupt, blocked and throwing storage leave a working page'({ open }) {
+    const { page } = await open();
+    await clickKeys(page, '360 N 2 +');
+    await reload(page);
+    const kept = await page.evaluate(() => Object.entries(localStorage));
+    if (kept.length !== 1 || !kept[0][1].startsWith('pc-zantor-state')) throw new Error(`the page keeps ${JSON.stringify(kept)}`);
+    const [item, state] = kept[0];
+    const corrupt = [state.slice(0, state.length >> 1), state.replace('pc-zantor-state 1', 'pc-zantor-state 99'),
+                     state.replace(/360/g, '1e999'), '\u0000\uffff garbage', state.replace(/\n/g, '\r\n') + 'x'];
+    for (const text of corrupt) {
+      // (The save that leaving the page makes is dropped, so the corrupt text stays.)
+      await page.evaluate((item, text) => {
+        localStorage.setItem(item, text);
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+      }, item, text);
+      await reload(page);
+      await expectFace(page, '', null, `after a corrupt state ${JSON.stringify(text.slice(0, 30))}… `);
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, 'keys after a corrupt state ');
+    }
+    // Storage that throws on every use, and storage the browser refuses altogether.
+    for (const breakIt of [() => {
+      for (const name of ['getItem', 'setItem', 'removeItem']) {
+        Storage.prototype[name] = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      }
+    }, () => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('Access is denied', 'SecurityError'); } });
+    }]) {
+      const { page: broken } = await open();
+      await broken.evaluateOnNewDocument(breakIt);
+      await reload(broken);
+      await clickKeys(broken, '2 +');
+      await reload(broken);
+      await clickKeys(broken, '3 =');
+      await expectFace(broken, '3 =', null, 'without storage ');
+    }
+  },
+
+  async 'a new build reaches a returning user by the next load, its files whole, with old file dates'({ open }) {
+    // The README's server, which sends no Cache-Control: the browser then keeps files as fresh
+    // for a tenth of their age.
+    const folder = mkdtempSync(join(tmpdir(), 'zantor-update-'));
+    const python = await startPythonServer(folder);
+    try {
+      writeBuild(folder, 'one');
+      const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+      for (const name of readdirSync(folder)) utimesSync(join(folder, name), monthAgo, monthAgo);
+      const { page } = await open({ url: python.url });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await reload(page);
+      if ((await buildOf(page)).script !== 'one') throw new Error('the first build does not run');
+      if (await page.evaluate(() => !document.getElementById('update').hidden)) throw new Error('a first visit says a new version is there');
+      // The new build, deployed over the old files.
+      writeBuild(folder, 'two');
+      await reload(page);
+      await page.waitForFunction(() => !document.getElementById('update').hidden, { timeout: 15000 });
+      const line = await page.evaluate(() => document.getElementById('update').textContent);
+      if (!/new version/i.test(line)) throw new Error(`the line says "${line}"`);
+      await reload(page);
+      const running = await buildOf(page);
+      if (running.script !== 'two' || running.caches.length !== 1 || running.cached.join() !== 'two,two') {
+        throw new Error(`the next load runs ${JSON.stringify(running)}`);
+      }
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, 'the new build ');
+    } finally {
+      python.stop();
+      rmSync(folder, { recursive: true, force: true });
     }
   },
 
@@ -482,7 +876,7 @@ const cases = {
 async function runCase(name, body) {
   const opened = [];
   const open = async (options) => {
-    const handle = await openPage(browser, server.url, options);
+    const handle = await openPage(browser, options?.url || server.url, options);
     opened.push(handle);
     return handle;
   };

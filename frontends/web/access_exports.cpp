@@ -1,0 +1,44 @@
+// What a screen reader needs of the page: each key's name and the display in words. The
+// page puts the names on its key buttons and the display in its live region.
+#include <emscripten.h>
+
+#include <string>
+
+#include "frontends/common/key_accessible_names.h"
+#include "frontends/common/spoken_display.h"
+#include "frontends/web/web_machine.h"
+#include "pictures/resource_ids.h"
+
+extern "C" {
+
+// The accessible name of the key with `code` ("PMT, orange P/YR"), UTF-8; empty for a code
+// that is no key.
+EMSCRIPTEN_KEEPALIVE const char* zw_key_name(int code) {
+    static std::string name;
+    name = zantor::keyAccessibleName(code);
+    return name.c_str();
+}
+
+// The command (for zw_run_command) that presses the key with `code`, as its button does; 0
+// for a code that is no key.
+EMSCRIPTEN_KEEPALIVE int zw_key_command(int code) {
+    return code >= 0 && code <= IDM_KEY_LAST - IDM_KEY_FIRST ? IDM_KEY_FIRST + code : 0;
+}
+
+// The PC keys that press the key's labels, UTF-8, for the button's description.
+EMSCRIPTEN_KEEPALIVE const char* zw_key_pc_keys(int code) {
+    static std::string keys;
+    keys = zantor::keyPcKeysText(code);
+    return keys.c_str();
+}
+
+// The display as a screen reader says it ("Display is minus 599.55"), UTF-8; empty before
+// the machine started.
+EMSCRIPTEN_KEEPALIVE const char* zw_spoken_display() {
+    static std::string spoken;
+    const zantor::Calculator* calculator = zantor::web::pageMachine().calculator();
+    spoken = calculator != nullptr ? zantor::spokenDisplay(*calculator) : std::string();
+    return spoken.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,109 @@
+// The face for the keyboard and screen readers: a transparent button over each key, named
+// and in the face's reading order (Tab walks them; Enter and Space press), a live region
+// that says the display after each key, and the arrow keys in the menu. The buttons take
+// pointers too (a screen reader's touch exploration finds them), which go on to the face's
+// own pointer path in app.js.
+'use strict';
+
+const ZantorAccess = (() => {
+  const kKeyCount = 40;
+
+  // `zw` the module, `act` what the page does with a call's answer, `text(pointer)` a
+  // module string.
+  function create({ zw, act, text, keys, spoken, menu, faceWidth, faceHeight }) {
+    const rect = zw._malloc(16);
+    const placed = [];
+    for (let code = 0; code < kKeyCount; ++code) {
+      if (!zw._zw_key_rect(code, rect)) continue;
+      const [left, top, right, bottom] = new Int32Array(zw.HEAPU8.buffer, rect, 4);
+      placed.push({ code, left, top, right, bottom });
+    }
+    zw._free(rect);
+    // Reading order: row by row from the top, each from the left. The keys of a row are not
+    // all at the same height: a key whose top is less than half a key below the row's first
+    // belongs to the row.
+    placed.sort((a, b) => a.top - b.top);
+    let rowTop = -Infinity, row = -1;
+    for (const key of placed) {
+      if (key.top - rowTop >= (key.bottom - key.top) / 2) {
+        rowTop = key.top;
+        ++row;
+      }
+      key.row = row;
+    }
+    placed.sort((a, b) => a.row - b.row || a.left - b.left);
+    for (const key of placed) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.setAttribute('aria-label', text(zw._zw_key_name(key.code)));
+      button.setAttribute('aria-description', text(zw._zw_key_pc_keys(key.code)));
+      button.dataset.code = key.code;
+      const share = (value, whole) => `${(100 * value / whole).toFixed(4)}%`;
+      button.style.left = share(key.left, faceWidth);
+      button.style.top = share(key.top, faceHeight);
+      button.style.width = share(key.right - key.left, faceWidth);
+      button.style.height = share(key.bottom - key.top, faceHeight);
+      keys.appendChild(button);
+    }
+    keys.addEventListener('click', (event) => {
+      // A mouse, finger or pen pressed the key already, through the face's own pointer path;
+      // a click from the keyboard or a screen reader comes from no pointer.
+      if (event.pointerType) return;
+      const button = event.target.closest('button');
+      if (button) act(zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code))));
+    });
+    // Enter and Space on a key button press that key (the button's click), not the
+    // keyboard map's = .
+    keys.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') event.stopPropagation();
+    });
+
+    // The display in words, said after the key that changed it (out of the key's own path).
+    let said = '', pending = 0;
+    function announce() {
+      pending = 0;
+      const now = text(zw._zw_spoken_display());
+      if (now === said) return;
+      said = now;
+      spoken.textContent = now;
+    }
+    function changed() {
+      if (pending === 0) pending = setTimeout(announce, 0);
+    }
+
+    // The menu: Up and Down move (round), Home and End go to the ends.
+    menu.addEventListener('keydown', (event) => {
+      const items = [...menu.querySelectorAll('[role="menuitem"]')];
+      const at = items.indexOf(document.activeElement);
+      let to = -1;
+      if (event.key === 'ArrowDown') to = (at + 1) % items.length;
+      else if (event.key === 'ArrowUp') to = at <= 0 ? items.length - 1 : at - 1;
+      else if (event.key === 'Home') to = 0;
+      else if (event.key === 'End') to = items.length - 1;
+      if (to < 0 || items.length === 0) return;
+      event.preventDefault();
+      event.stopPropagation();
+      items[to].focus();
+    });
+
+    // Focus goes back where it was (a key button, say) when the menu or a box closes.
+    let before = null;
+    document.addEventListener('focusin', (event) => {
+      if (!menu.contains(event.target) && !event.target.closest('dialog')) before = event.target;
+    });
+    const giveBack = () => {
+      const now = document.activeElement;
+      if (before && before.isConnected && (now === null || now === document.body || menu.contains(now))) {
+        before.focus({ focusVisible: true });
+      }
+    };
+    new MutationObserver(() => {
+      if (menu.hidden) giveBack();
+    }).observe(menu, { attributes: true, attributeFilter: ['hidden'] });
+    for (const dialog of document.querySelectorAll('dialog')) dialog.addEventListener('close', giveBack);
+
+    return { changed };
+  }
+
+  return { create };
+})();

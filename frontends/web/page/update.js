@@ -1,0 +1,28 @@
+// The service worker (sw.js): registered once the page has loaded, asked to look for a new
+// build at every visit, and when one has taken over while this page runs the old one, a
+// quiet line says so.
+'use strict';
+
+const ZantorUpdate = (() => {
+  function watch(line) {
+    if (!('serviceWorker' in navigator)) return;
+    // The first worker taking over a page that ran without one is no new version.
+    const returning = navigator.serviceWorker.controller !== null;
+    let running = returning;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (!running) {
+        running = true;
+        return;
+      }
+      line.textContent = 'A new version is ready: it runs from the next load.';
+      line.hidden = false;
+    });
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js')
+          .then((registration) => returning ? registration.update() : null)
+          .catch(() => {});
+    });
+  }
+
+  return { watch };
+})();
