@@ -32,9 +32,22 @@ std::set<std::string> matches(const std::string& text, const std::string& patter
     return found;
 }
 
+// Every file of `folder` whose name ends in `suffix`, one after the other.
+std::string readFiles(const std::filesystem::path& folder, const std::string& suffix) {
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(kRoot / folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            text += readFile(folder / name);
+        }
+    }
+    return text;
+}
+
 const std::string kContract = readFile("frontends/web/page_contract.inc");
-const std::string kPage = readFile("frontends/web/page/app.js");
-const std::string kExports = readFile("frontends/web/exports.cpp");
+const std::string kPage = readFiles("frontends/web/page", ".js");
+const std::string kExports = readFiles("frontends/web", "exports.cpp");
 
 TEST(PageContract, EveryFunctionThePageCallsIsExported) {
     const std::set<std::string> exported = matches(kContract, R"re(ZANTOR_WEB_EXPORT\((\w+)\))re");
