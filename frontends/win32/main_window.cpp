@@ -4,10 +4,10 @@
 #include "frontends/common/close_mark.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
+#include "frontends/win32/face_scale.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/keyboard_input.h"
 #include "frontends/win32/palette_messages.h"
-#include "frontends/win32/window_region.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -21,10 +21,8 @@ void repaint(HWND window) {
 
 LRESULT onCreate(HWND window) {
     Application& app = application();
-    if (HRGN region = makeWindowRegion(app.instance, IDB_FACE)) {
-        // The system owns the region once it has taken it, and only then.
-        if (!SetWindowRgn(window, region, FALSE)) DeleteObject(region);
-    }
+    app.scale = faceScaleForDpi(windowDpi(window));
+    fitWindowToFace(window, app.instance, app.scale, nullptr, false);
     if (app.calculator != nullptr) {
         app.host.window = window;
         app.calculator->setWindow(&app.host);
@@ -56,8 +54,12 @@ void onPaint(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     if (Calculator* calculator = application().calculator; calculator != nullptr && dc != nullptr) {
-        GdiCanvas canvas(dc);
-        calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+        if (const int scale = application().scale; scale > 1) {
+            paintEnlarged(dc, *calculator, scale);
+        } else {
+            GdiCanvas canvas(dc);
+            calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+        }
     }
     EndPaint(window, &paint);
 }
@@ -120,18 +122,18 @@ void runEntry(HWND window, Calculator& calculator, const KeyboardEntry& entry) {
     }
 }
 
-// The pointer's place in the client area, signed as the system packs it.
+// The pointer's place on the face, signed as the system packs it.
 int pointerX(LPARAM lParam) {
-    return static_cast<short>(LOWORD(lParam));
+    return faceCoordinate(static_cast<short>(LOWORD(lParam)), application().scale);
 }
 int pointerY(LPARAM lParam) {
-    return static_cast<short>(HIWORD(lParam));
+    return faceCoordinate(static_cast<short>(HIWORD(lParam)), application().scale);
 }
 
 // Keys first, then the close corner, then the drag: a press on a key never moves the window.
 void onLeftButtonDown(HWND window, LPARAM lParam) {
-    const int x = LOWORD(lParam);
-    const int y = HIWORD(lParam);
+    const int x = LOWORD(lParam) / application().scale;
+    const int y = HIWORD(lParam) / application().scale;
     if (application().calculator->pressAt(x, y)) {
         repaint(window);
         return;
@@ -218,6 +220,13 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONUP:
             if (calculator != nullptr && calculator->releaseKey()) repaint(window);
             return 0;
+        case WM_DPICHANGED: {
+            Application& app = application();
+            app.scale = faceScaleForDpi(LOWORD(wParam));
+            fitWindowToFace(window, app.instance, app.scale, reinterpret_cast<RECT*>(lParam), true);
+            repaint(window);
+            return 0;
+        }
         case WM_QUERYNEWPALETTE:
             return calculator != nullptr ? onQueryNewPalette(*calculator, window) : 0;
         case WM_PALETTECHANGED:
