@@ -2,6 +2,7 @@
 
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
+#include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
 #include "frontends/win32/face_scale.h"
@@ -36,6 +37,7 @@ LRESULT onCreate(HWND window) {
 
 void onDestroy() {
     Application& app = application();
+    disconnectAccessibleFace();
     app.keyTip.destroy();
     if (app.calculator != nullptr) {
         delete app.calculator;  // unloads the pictures
@@ -62,6 +64,7 @@ void onPaint(HWND window) {
         }
     }
     EndPaint(window, &paint);
+    announceDisplay(window);
 }
 
 void onContextMenu(HWND window, LPARAM lParam) {
@@ -220,6 +223,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONUP:
             if (calculator != nullptr && calculator->releaseKey()) repaint(window);
             return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = 0; answerGetObject(window, wParam, lParam, answer)) return answer;
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_SETFOCUS:
+            announceFocus(window);
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_DPICHANGED: {
             Application& app = application();
             app.scale = faceScaleForDpi(LOWORD(wParam));

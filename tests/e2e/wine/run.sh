@@ -30,7 +30,9 @@ root_colour=204060
 
 win32_checks=$(dirname "$exe")/zantor-win32-checks.exe
 without_picture=$(dirname "$exe")/zantor-without-picture.exe
-if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ]; then
+msaa_probe=$(dirname "$exe")/zantor-msaa-probe.exe
+if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ] ||
+  ! [ -f "$msaa_probe" ]; then
   "$root/scripts/build-win32.sh"
 fi
 
