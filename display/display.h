@@ -40,6 +40,9 @@ enum class ErrorCode : int32_t {
 constexpr int kCellCount = 13;
 constexpr uint32_t kMessageTimeMs = 2000;
 
+// Where the display lies on the face: its cells, marks and every annunciator.
+Rect displayWindowRect();
+
 struct Display {
     explicit Display(const Clock& clock);
     ~Display();

@@ -1,4 +1,6 @@
 // The display's pictures and how they are painted over the face's empty display window.
+#include <algorithm>
+
 #include "display/display.h"
 #include "pictures/resource_ids.h"
 
@@ -34,6 +36,20 @@ Point labelRow(int32_t row) {
 }
 
 }  // namespace
+
+Rect displayWindowRect() {
+    Rect r{kCellLeft, kCellTop, kCellLeft + kCellPitch * (kCellCount - 1) + kGlyphWidth,
+           kCellTop + kGlyphHeight};
+    const auto unite = [&r](const Rect& place) {
+        r = Rect{std::min(r.left, place.left), std::min(r.top, place.top),
+                 std::max(r.right, place.right), std::max(r.bottom, place.bottom)};
+    };
+    for (const Rect& place : kAnnunciatorPlaces) unite(place);
+    unite(kAmortPlace);
+    unite(kCashFlowPlace);
+    unite(kErrorPlace);
+    return r;
+}
 
 bool Display::loadBitmaps(const ResourceSource& resources) {
     glyphBitmap = copyBitmapResource(resources, IDB_GLYPHS);

@@ -12,6 +12,7 @@
 #include "frontends/gtk/app_icon.h"
 #include "frontends/gtk/clipboard.h"
 #include "frontends/gtk/dialogs.h"
+#include "frontends/gtk/face_area.h"
 #include "frontends/gtk/pc_keys.h"
 #include "frontends/gtk/strings.h"
 #include "pictures/resource_ids.h"
@@ -84,7 +85,7 @@ void MainWindow::build(GtkApplication* app) {
     gtk_window_set_icon_list(window, icons);
     g_list_free_full(icons, g_object_unref);
 
-    area_ = gtk_drawing_area_new();
+    area_ = newFaceArea(*calculator_);
     gtk_widget_set_size_request(area_, kFaceWidth, kFaceHeight);
     gtk_widget_add_events(
         area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK);
