@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "display/display_text.h"
-#include "engine/key_names.h"
+#include "frontends/common/key_accessible_names.h"
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/spoken_display.h"
 #include "frontends/win32/accessibility_library.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
@@ -31,22 +31,6 @@ KeyCode keyOfChild(LONG child) {
 }
 LONG childOfKey(KeyCode code) {
     return kFirstKeyChild + kKeysPerRow * (kKeyRows - 1 - code / kKeysPerRow) + code % kKeysPerRow;
-}
-
-// The texts a reader is given.
-std::string displayWords(const Calculator& calculator) {
-    return calculator.display ? displayLine(*calculator.display) : std::string();
-}
-std::string keyWords(KeyCode code) {
-    for (const KeyName& name : keyNames()) {
-        if (name.aliasOf == nullptr && name.stroke == KeyStroke{ShiftState::kNone, code}) {
-            return name.name;
-        }
-    }
-    return {};
-}
-std::string keyDescription(KeyCode code) {
-    return pcKeysOfKey(code);
 }
 
 bool isKeyChild(LONG child) {
@@ -140,8 +124,8 @@ class AccessibleFace final : public IAccessible {
         if (child < 0) return E_INVALIDARG;
         if (calculator == nullptr) return CO_E_OBJNOTCONNECTED;
         if (child == CHILDID_SELF) return windowTitle(name);
-        if (child == kDisplayChild) return giveText(name, displayWords(*calculator));
-        return giveText(name, keyWords(keyOfChild(child)));
+        if (child == kDisplayChild) return giveText(name, spokenDisplay(*calculator));
+        return giveText(name, keyAccessibleName(keyOfChild(child)));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
         if (value == nullptr) return E_POINTER;
@@ -154,7 +138,7 @@ class AccessibleFace final : public IAccessible {
         const LONG child = childOf(id);
         if (child < 0) return E_INVALIDARG;
         if (!isKeyChild(child)) return DISP_E_MEMBERNOTFOUND;
-        return giveText(description, keyDescription(keyOfChild(child)));
+        return giveText(description, keyPcKeysText(keyOfChild(child)));
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
         if (role == nullptr) return E_POINTER;
@@ -372,7 +356,7 @@ bool answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
         s.face = new (std::nothrow) AccessibleFace(window);
         if (s.face == nullptr) return false;
         if (const Calculator* calculator = application().calculator) {
-            s.said = displayWords(*calculator);
+            s.said = spokenDisplay(*calculator);
         }
     }
     result = library->lresultFromObject(kIidAccessible, wParam, s.face);
@@ -384,7 +368,7 @@ void announceDisplay(HWND window) {
     const Calculator* calculator = application().calculator;
     // Until a reader has asked, nobody listens, and nothing is worked out.
     if (s.face == nullptr || calculator == nullptr) return;
-    std::string now = displayWords(*calculator);
+    std::string now = spokenDisplay(*calculator);
     if (now == s.said) return;
     s.said = std::move(now);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, kDisplayChild);
