@@ -25,6 +25,11 @@ constexpr int faceCoordinate(int windowCoordinate, int scale) {
     return (windowCoordinate % scale != 0 && windowCoordinate < 0) ? q - 1 : q;
 }
 
+static_assert(faceScaleForDpi(96) == 1 && faceScaleForDpi(144) == 1 && faceScaleForDpi(191) == 1);
+static_assert(faceScaleForDpi(192) == 2 && faceScaleForDpi(287) == 2 && faceScaleForDpi(288) == 3);
+static_assert(faceCoordinate(-1, 2) == -1 && faceCoordinate(-2, 2) == -1 &&
+              faceCoordinate(3, 2) == 1);
+
 // The DPI the system opens windows with.
 unsigned systemDpi();
 // The window's DPI: its monitor's, where the system tells per window (10 1607 on), else the
