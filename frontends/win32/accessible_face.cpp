@@ -21,9 +21,6 @@ constexpr LONG kChildCount = 1 + kKeyCount;
 constexpr int kKeysPerRow = 5;
 constexpr int kKeyRows = kKeyCount / kKeysPerRow;
 
-// The display window on the face: its cells, the tags above them and the annunciators below.
-constexpr Rect kDisplayPlace = {38, 62, 274, 126};
-
 // Key codes count rows from the bottom of the face; children count them from the top.
 KeyCode keyOfChild(LONG child) {
     const int k = static_cast<int>(child - kFirstKeyChild);
@@ -230,7 +227,7 @@ class AccessibleFace final : public IAccessible {
         if (child == CHILDID_SELF) {
             GetClientRect(window_, &place);
         } else {
-            const Rect face = child == kDisplayChild ? kDisplayPlace
+            const Rect face = child == kDisplayChild ? displayWindowRect()
                                                      : keyRect(calculator->keys, keyOfChild(child));
             const int scale = application().scale;
             place =
@@ -286,7 +283,8 @@ class AccessibleFace final : public IAccessible {
         if (const KeyCode code = keyAtPoint(calculator->keys, faceX, faceY); code >= 0) {
             setChild(found, childOfKey(code));
         } else {
-            setChild(found, kDisplayPlace.contains(faceX, faceY) ? kDisplayChild : CHILDID_SELF);
+            setChild(found,
+                     displayWindowRect().contains(faceX, faceY) ? kDisplayChild : CHILDID_SELF);
         }
         return S_OK;
     }

@@ -1,10 +1,12 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154  # exe, work, window, root_colour, face_extents, msaa_probe: the runner's
+# shellcheck disable=SC2154  # exe, work, window, root_colour, face_extents, msaa_probe,
+# dpi_message: the runner's
 # What a screen reader reads of the Win32 program: its MSAA tree, asked from another process as
 # readers ask (zantor-msaa-probe.exe, built beside the exe); the display's name and its events
 # after the loan sum typed by the map's letters; a key pressed by its default action. Then the
 # face at 192 DPI, on a screen and in a prefix of its own: twice its size, pixel-doubled,
-# clicked where its keys are, with its dialog and key tip grown alike.
+# clicked where its keys are, with its dialog and key tip grown alike, and moved to a 96-DPI
+# monitor and back (zantor-dpi-message.exe).
 # Each case starts its own copy; the runner ends what is left of it.
 
 # probe ARG...: the probe's answer, without the console's carriage returns.
@@ -237,6 +239,17 @@ expect_doubled() {
   fi
 }
 
+# dpi_change DPI X Y WIDTH HEIGHT: WM_DPICHANGED with that suggested rectangle; true once the
+# window lies there.
+window_is() {
+  window_geometry "$window"
+  [ "$X $Y $WIDTH $HEIGHT" = "$*" ]
+}
+dpi_change() {
+  timeout 20 wine "$dpi_message" "$@" >/dev/null 2>>"$work/wine.log"
+  POLL=0.1 poll 5 window_is "${@:2}"
+}
+
 case_high_dpi() {
   # The dialog and the tip at 96 DPI, to measure the 192-DPI ones by.
   open_program
@@ -304,6 +317,34 @@ case_high_dpi() {
   else
     not_ok "192 DPI: the key tip grows with the face" "$tip96 at 96 DPI, $tip192 at 192"
   fi
+
+  # Wine has one DPI for every monitor: the message a move to another monitor brings is sent
+  # by hand. To 96 DPI the face comes back to its own size, pixel for pixel, and back to 192
+  # it doubles again, each time where the system suggests.
+  local state=(7 + 8 "=" +/- 5)
+  if dpi_change 96 100 50 314 560; then
+    ok "192 DPI: on a 96-DPI monitor the window is 314 x 560 where the system puts it"
+  else
+    not_ok "192 DPI: on a 96-DPI monitor the window is 314 x 560 where the system puts it" \
+      "it is $WIDTH x $HEIGHT at ($X, $Y)"
+  fi
+  shape=$(xwininfo -shape -id "$window" | sed -n 's/^ *Window shape extents: *//p')
+  if [ "$shape" = "$face_extents" ]; then
+    ok "192 DPI: on a 96-DPI monitor the window is shaped like the face"
+  else
+    not_ok "192 DPI: on a 96-DPI monitor the window is shaped like the face" "${shape:-none}"
+  fi
+  click_key 6
+  state+=(6)
+  expect_display "192 DPI: on a 96-DPI monitor the face is the software canvas's, and clicked" \
+    "${state[@]}"
+  if dpi_change 192 300 40 628 1120; then
+    ok "192 DPI: back on a 192-DPI monitor the window is 628 x 1120 where the system puts it"
+  else
+    not_ok "192 DPI: back on a 192-DPI monitor the window is 628 x 1120 where the system puts it" \
+      "it is $WIDTH x $HEIGHT at ($X, $Y)"
+  fi
+  expect_doubled "192 DPI: back on a 192-DPI monitor every pixel is doubled again" "${state[@]}"
 
   # The close mark, in the doubled top-right corner.
   xdotool mousemove --window "$window" 610 10 click 1
