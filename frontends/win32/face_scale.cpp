@@ -19,7 +19,16 @@ unsigned systemDpi() {
     return dpi;
 }
 
+namespace {
+unsigned toldDpi = 0;  // by the last WM_DPICHANGED; 0 before any
+}  // namespace
+
+void monitorDpiChanged(unsigned dpi) {
+    toldDpi = dpi;
+}
+
 unsigned windowDpi(HWND window) {
+    if (toldDpi != 0) return toldDpi;
     // Looked up rather than imported: older systems do not have it, and the program must
     // still start there.
     using DpiForWindow = UINT(WINAPI*)(HWND);

@@ -32,9 +32,12 @@ static_assert(faceCoordinate(-1, 2) == -1 && faceCoordinate(-2, 2) == -1 &&
 
 // The DPI the system opens windows with.
 unsigned systemDpi();
-// The window's DPI: its monitor's, where the system tells per window (10 1607 on), else the
-// system's.
+// The window's DPI: its monitor's, as the system last told it (WM_DPICHANGED), or as it tells
+// per window (10 1607 on), else the system's. The program's windows all lie on the monitor of
+// its main window.
 unsigned windowDpi(HWND window);
+// WM_DPICHANGED: the main window's monitor now has this DPI.
+void monitorDpiChanged(unsigned dpi);
 
 // Gives the window the face's size at `scale` and its shape cut from the face picture of
 // `module`. With `suggested` (a WM_DPICHANGED rectangle) the window moves to its top-left

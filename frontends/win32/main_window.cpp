@@ -231,6 +231,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_DPICHANGED: {
             Application& app = application();
+            app.keyTip.pause();  // it was sized for the monitor the window left
+            monitorDpiChanged(LOWORD(wParam));
             app.scale = faceScaleForDpi(LOWORD(wParam));
             fitWindowToFace(window, app.instance, app.scale, reinterpret_cast<RECT*>(lParam), true);
             repaint(window);

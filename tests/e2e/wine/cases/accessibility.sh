@@ -334,6 +334,14 @@ case_high_dpi() {
   else
     not_ok "192 DPI: on a 96-DPI monitor the window is shaped like the face" "${shape:-none}"
   fi
+  local tip_at_96
+  tip_at_96=$(tip_size PV 1)
+  if [ "$tip_at_96" = "$tip96" ]; then
+    ok "192 DPI: on a 96-DPI monitor the key tip is its 96-DPI size again ($tip_at_96)"
+  else
+    not_ok "192 DPI: on a 96-DPI monitor the key tip is its 96-DPI size again" \
+      "$tip_at_96, at 96 DPI $tip96"
+  fi
   click_key 6
   state+=(6)
   expect_display "192 DPI: on a 96-DPI monitor the face is the software canvas's, and clicked" \
