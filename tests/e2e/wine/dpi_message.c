@@ -4,9 +4,9 @@
  * WM_DPICHANGED with the new DPI and that suggested rectangle, written into the program's own
  * memory, where the message's pointer must point.
  * Exit status: 0 sent, 1 no window or no memory there, 2 usage. */
-#include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <windows.h>
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     GetWindowThreadProcessId(window, &process);
     HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
     if (target == NULL) return 1;
-    void* there = VirtualAllocEx(target, NULL, sizeof(suggested), MEM_COMMIT | MEM_RESERVE,
-                                 PAGE_READWRITE);
+    void* there =
+        VirtualAllocEx(target, NULL, sizeof(suggested), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     if (there == NULL || !WriteProcessMemory(target, there, &suggested, sizeof(suggested), NULL)) {
         CloseHandle(target);
         return 1;

@@ -11,12 +11,12 @@
  *                            change event the window raises, as it comes
  * Texts are printed in UTF-8. Exit status: 0 done, 1 no window or no object, 2 usage. */
 #define COBJMACROS
-#include <windows.h>
 #include <oleacc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
+#include <windows.h>
 
 /* The import library's IID_IAccessible is not to be trusted: this is the interface's id. */
 static const IID kIidAccessible = {
@@ -28,8 +28,8 @@ static void print_text(BSTR text) {
     char bytes[4096];
     int n = 0;
     if (text != NULL) {
-        n = WideCharToMultiByte(CP_UTF8, 0, text, (int)SysStringLen(text), bytes,
-                                sizeof(bytes) - 1, NULL, NULL);
+        n = WideCharToMultiByte(CP_UTF8, 0, text, (int)SysStringLen(text), bytes, sizeof(bytes) - 1,
+                                NULL, NULL);
     }
     if (n < 0) n = 0;
     /* Tabs and line ends inside a text would break the line format. */
@@ -54,8 +54,8 @@ static IAccessible* client_object(void) {
         fprintf(stderr, "no calculator window\n");
         return NULL;
     }
-    HRESULT hr = AccessibleObjectFromWindow(window, (DWORD)OBJID_CLIENT, &kIidAccessible,
-                                            (void**)&object);
+    HRESULT hr =
+        AccessibleObjectFromWindow(window, (DWORD)OBJID_CLIENT, &kIidAccessible, (void**)&object);
     if (FAILED(hr) || object == NULL) {
         fprintf(stderr, "no accessible object: 0x%08lx\n", (unsigned long)hr);
         return NULL;
@@ -139,8 +139,8 @@ static int hit(IAccessible* object, long x, long y) {
     return 0;
 }
 
-static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG object_id,
-                           LONG child, DWORD thread, DWORD time) {
+static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG object_id, LONG child,
+                           DWORD thread, DWORD time) {
     (void)hook, (void)thread, (void)time;
     if (event != EVENT_OBJECT_NAMECHANGE || from != window) return;
     IAccessible* object = NULL;
