@@ -16,26 +16,31 @@ probe() { timeout 20 wine "$msaa_probe" "$@" 2>>"$work/wine.log" | tr -d '\r'; }
 # 3 place, 4 name, 5 description).
 tree_field() { awk -F'\t' -v c="$2" -v f="$3" '$1 == c { print $(f + 1) }' "$1"; }
 
-# key_table_places SCALE: every key's rectangle from zantor-keys as "x y width height" in
-# window pixels at SCALE, sorted.
+# key_rects [LABEL]: "left top right bottom" (right and bottom exclusive) of every key in
+# zantor-keys' table, or of the key labelled LABEL.
+key_rects() {
+  "$KEYS_TOOL" --key-table | grep "\"label\":\"${1:+$1\"}" |
+    sed -n 's/.*"rect":{"left":\([0-9]*\),"top":\([0-9]*\),"right":\([0-9]*\),"bottom":\([0-9]*\)}.*/\1 \2 \3 \4/p'
+}
+
+# key_table_places SCALE: every key's rectangle as "x y width height" in window pixels at
+# SCALE, sorted.
 key_table_places() {
-  "$KEYS_TOOL" --key-table |
-    sed -n 's/.*"rect":{"left":\([0-9]*\),"top":\([0-9]*\),"right":\([0-9]*\),"bottom":\([0-9]*\)}.*/\1 \2 \3 \4/p' |
-    awk -v s="$1" '{ print $1 * s, $2 * s, ($3 - $1) * s, ($4 - $2) * s }' | sort
+  key_rects | awk -v s="$1" '{ print $1 * s, $2 * s, ($3 - $1) * s, ($4 - $2) * s }' | sort
 }
 
 # msaa_key_places FILE: the keys' MSAA places in FILE ("probe tree") made window-relative,
-# sorted. The window's place is read first (window_geometry).
+# sorted.
 msaa_key_places() {
   window_geometry "$window"
   awk -F'\t' -v x="$X" -v y="$Y" '$1 >= 2 && $1 <= 41 { split($4, p, " "); print p[1] - x, p[2] - y, p[3], p[4] }' "$1" | sort
 }
 
-# The place of the key zantor-keys calls $1, as MSAA gives it, at scale $2.
+# key_place_at_scale LABEL SCALE: the place MSAA must give the key labelled LABEL, on the
+# screen, with the face at SCALE.
 key_place_at_scale() {
   window_geometry "$window"
-  "$KEYS_TOOL" --key-table | grep "\"label\":\"$1\"" |
-    sed -n 's/.*"rect":{"left":\([0-9]*\),"top":\([0-9]*\),"right":\([0-9]*\),"bottom":\([0-9]*\)}.*/\1 \2 \3 \4/p' |
+  key_rects "$1" |
     awk -v s="$2" -v x="$X" -v y="$Y" '{ print x + $1 * s, y + $2 * s, ($3 - $1) * s, ($4 - $2) * s }'
 }
 
