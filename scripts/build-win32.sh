@@ -3,7 +3,8 @@
 #   build/win32/zantor.exe          one static exe, importing only Windows' own DLLs
 #   build/win32/pc-zantor-win32.zip the release: zantor.exe and licence.txt
 #   build/win32/pc-zantor-VERSION-setup.exe  the installer (NSIS), beside the zip
-#   build/win32/zantor-win32-checks.exe, zantor-without-picture.exe, zantor-installer-checks.exe
+#   build/win32/zantor-win32-checks.exe, zantor-without-picture.exe, zantor-installer-checks.exe,
+#                                   zantor-msaa-probe.exe, zantor-dpi-message.exe
 #                                   for the Wine tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,8 @@ scripts/install-deps.sh win32 package
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zantor zantor-win32-checks zantor-without-picture \
-  zantor-installer zantor-installer-checks -j "$jobs"
+  zantor-installer zantor-installer-checks zantor-msaa-probe zantor-dpi-message \
+  -j "$jobs"
 
 # Everything beyond the system's own DLLs would be missing on a bare Windows.
 allowed='^(GDI32|KERNEL32|USER32|msvcrt)\.dll$'

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontends/common/keyboard_map.h"
+#include "frontends/win32/face_scale.h"
 
 namespace zantor {
 namespace {
@@ -19,8 +20,29 @@ struct TipText {
     int size = 0;
 };
 
-HFONT tipFont() {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// Lengths of the tip in pixels at 96 DPI, grown with the DPI like its font.
+int atDpi(int length, unsigned dpi) {
+    return MulDiv(length, static_cast<int>(dpi), static_cast<int>(kBaseDpi));
+}
+
+// The system's GUI font, which is made for the system's DPI; on a monitor of another DPI the
+// same font at that monitor's size, made once per DPI.
+HFONT tipFont(unsigned dpi) {
+    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const unsigned system = systemDpi();
+    if (dpi == system) return stock;
+    static HFONT made = nullptr;
+    static unsigned madeFor = 0;
+    if (made != nullptr && madeFor == dpi) return made;
+    LOGFONTA font{};
+    if (GetObjectA(stock, sizeof(font), &font) != sizeof(font)) return stock;
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(system));
+    HFONT created = CreateFontIndirectA(&font);
+    if (created == nullptr) return stock;
+    if (made != nullptr) DeleteObject(made);
+    made = created;
+    madeFor = dpi;
+    return made;
 }
 
 LRESULT CALLBACK tipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -37,10 +59,11 @@ LRESULT CALLBACK tipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lParam) {
             GetClientRect(tip, &area);
             FillRect(dc, &area, GetSysColorBrush(COLOR_INFOBK));
             if (text != nullptr && dc != nullptr) {
-                HGDIOBJ old = SelectObject(dc, tipFont());
+                const unsigned dpi = windowDpi(tip);
+                HGDIOBJ old = SelectObject(dc, tipFont(dpi));
                 SetBkMode(dc, TRANSPARENT);
                 SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-                InflateRect(&area, -kMargin, -kMargin);
+                InflateRect(&area, -atDpi(kMargin, dpi), -atDpi(kMargin, dpi));
                 DrawTextW(dc, text->units, text->size, &area, DT_LEFT | DT_NOPREFIX);
                 SelectObject(dc, old);
             }
@@ -131,19 +154,22 @@ void KeyTip::show(HWND window, KeyCode code) {
     if (text->size <= 0) return;
 
     RECT size{0, 0, 0, 0};
+    const unsigned dpi = windowDpi(window);
+    const int margin = atDpi(kMargin, dpi);
     HDC dc = GetDC(tip_);
     if (dc == nullptr) return;
-    HGDIOBJ old = SelectObject(dc, tipFont());
+    HGDIOBJ old = SelectObject(dc, tipFont(dpi));
     DrawTextW(dc, text->units, text->size, &size, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(tip_, dc);
-    RECT frame{0, 0, size.right + 2 * kMargin, size.bottom + 2 * kMargin};
+    RECT frame{0, 0, size.right + 2 * margin, size.bottom + 2 * margin};
     AdjustWindowRectEx(&frame, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW);
 
     POINT at{};
     GetCursorPos(&at);
-    SetWindowPos(tip_, HWND_TOPMOST, at.x, at.y + kBelowPointer, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(tip_, HWND_TOPMOST, at.x, at.y + atDpi(kBelowPointer, dpi),
+                 frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(tip_, nullptr, TRUE);
     shown_ = code;
 }

@@ -3,12 +3,13 @@
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
+#include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
+#include "frontends/win32/face_scale.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/keyboard_input.h"
 #include "frontends/win32/palette_messages.h"
-#include "frontends/win32/window_region.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -22,10 +23,8 @@ void repaint(HWND window) {
 
 LRESULT onCreate(HWND window) {
     Application& app = application();
-    if (HRGN region = makeWindowRegion(app.instance, IDB_FACE)) {
-        // The system owns the region once it has taken it, and only then.
-        if (!SetWindowRgn(window, region, FALSE)) DeleteObject(region);
-    }
+    app.scale = faceScaleForDpi(windowDpi(window));
+    fitWindowToFace(window, app.instance, app.scale, nullptr, false);
     if (app.calculator != nullptr) {
         app.host.window = window;
         app.calculator->setWindow(&app.host);
@@ -39,6 +38,7 @@ LRESULT onCreate(HWND window) {
 
 void onDestroy() {
     Application& app = application();
+    disconnectAccessibleFace();
     app.keyTip.destroy();
     if (app.calculator != nullptr) {
         delete app.calculator;  // unloads the pictures
@@ -57,10 +57,15 @@ void onPaint(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     if (Calculator* calculator = application().calculator; calculator != nullptr && dc != nullptr) {
-        GdiCanvas canvas(dc);
-        calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+        if (const int scale = application().scale; scale > 1) {
+            paintEnlarged(dc, *calculator, scale);
+        } else {
+            GdiCanvas canvas(dc);
+            calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+        }
     }
     EndPaint(window, &paint);
+    announceDisplay(window);
 }
 
 void onContextMenu(HWND window, LPARAM lParam) {
@@ -111,18 +116,18 @@ bool act(HWND window, Calculator& calculator, Outcome outcome) {
     return outcome != Outcome::NotOurs;
 }
 
-// The pointer's place in the client area, signed as the system packs it.
+// The pointer's place on the face, signed as the system packs it.
 int pointerX(LPARAM lParam) {
-    return static_cast<short>(LOWORD(lParam));
+    return faceCoordinate(static_cast<short>(LOWORD(lParam)), application().scale);
 }
 int pointerY(LPARAM lParam) {
-    return static_cast<short>(HIWORD(lParam));
+    return faceCoordinate(static_cast<short>(HIWORD(lParam)), application().scale);
 }
 
 // Keys first, then the close corner, then the drag: a press on a key never moves the window.
 void onLeftButtonDown(HWND window, LPARAM lParam) {
-    const int x = LOWORD(lParam);
-    const int y = HIWORD(lParam);
+    const int x = LOWORD(lParam) / application().scale;
+    const int y = HIWORD(lParam) / application().scale;
     if (application().calculator->pressAt(x, y)) {
         repaint(window);
         return;
@@ -208,6 +213,21 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONUP:
             if (calculator != nullptr && calculator->releaseKey()) repaint(window);
             return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = 0; answerGetObject(window, wParam, lParam, answer)) return answer;
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_SETFOCUS:
+            announceFocus(window);
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_DPICHANGED: {
+            Application& app = application();
+            app.keyTip.pause();  // it was sized for the monitor the window left
+            monitorDpiChanged(LOWORD(wParam));
+            app.scale = faceScaleForDpi(LOWORD(wParam));
+            fitWindowToFace(window, app.instance, app.scale, reinterpret_cast<RECT*>(lParam), true);
+            repaint(window);
+            return 0;
+        }
         case WM_QUERYNEWPALETTE:
             return calculator != nullptr ? onQueryNewPalette(*calculator, window) : 0;
         case WM_PALETTECHANGED:

@@ -24,6 +24,7 @@ class MainWindowHost : public WindowHost {
 
 struct Application {
     HINSTANCE instance = nullptr;
+    int scale = 1;                     // device pixels per face pixel (face_scale.h)
     Calculator* calculator = nullptr;  // owned; from start-up until WM_DESTROY
     HMENU contextMenu = nullptr;
     MainWindowHost host;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "frontends/common/window_placement.h"
+#include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
 #include "frontends/win32/module_resources.h"
 #include "frontends/win32/tick_clock.h"
@@ -80,10 +81,13 @@ bool startInstance(HINSTANCE instance, int showCommand) {
 
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const Point at = windowPosition(Rect{work.left, work.top, work.right, work.bottom});
+    const int scale = faceScaleForDpi(systemDpi());
+    const int width = kWindowWidth * scale, height = kWindowHeight * scale;
+    const Point at =
+        windowPosition(Rect{work.left, work.top, work.right, work.bottom}, width, height);
     HWND window = CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text,
-                                  kMainWindowStyle, at.x, at.y, kWindowWidth, kWindowHeight,
-                                  nullptr, nullptr, instance, nullptr);
+                                  kMainWindowStyle, at.x, at.y, width, height, nullptr, nullptr,
+                                  instance, nullptr);
     if (window == nullptr) {
         discardCalculator();
         return false;

@@ -3,8 +3,8 @@
 namespace zantor {
 namespace {
 
-void addRun(HRGN region, int x0, int x1, int y) {
-    HRGN run = CreateRectRgn(x0, y, x1, y + 1);
+void addRun(HRGN region, int x0, int x1, int y, int scale) {
+    HRGN run = CreateRectRgn(x0 * scale, y * scale, x1 * scale, (y + 1) * scale);
     if (run == nullptr) return;
     CombineRgn(region, region, run, RGN_OR);
     DeleteObject(run);
@@ -12,7 +12,7 @@ void addRun(HRGN region, int x0, int x1, int y) {
 
 }  // namespace
 
-HRGN makeWindowRegion(HINSTANCE module, int id) {
+HRGN makeWindowRegion(HINSTANCE module, int id, int scale) {
     auto* bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0,
                                                    LR_CREATEDIBSECTION | LR_SHARED));
     if (bitmap == nullptr) return nullptr;
@@ -34,11 +34,11 @@ HRGN makeWindowRegion(HINSTANCE module, int id) {
             const bool body = GetPixel(memory, x, y) != key;
             if (body && runStart < 0) runStart = x;
             if (!body && runStart >= 0) {
-                addRun(region, runStart, x, y);
+                addRun(region, runStart, x, y, scale);
                 runStart = -1;
             }
         }
-        if (runStart >= 0) addRun(region, runStart, size.bmWidth, y);
+        if (runStart >= 0) addRun(region, runStart, size.bmWidth, y, scale);
     }
 
     SelectObject(memory, previous);

@@ -30,7 +30,10 @@ root_colour=204060
 
 win32_checks=$(dirname "$exe")/zantor-win32-checks.exe
 without_picture=$(dirname "$exe")/zantor-without-picture.exe
-if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ]; then
+msaa_probe=$(dirname "$exe")/zantor-msaa-probe.exe
+dpi_message=$(dirname "$exe")/zantor-dpi-message.exe
+if ! [ -f "$exe" ] || ! [ -f "$win32_checks" ] || ! [ -f "$without_picture" ] ||
+  ! [ -f "$msaa_probe" ] || ! [ -f "$dpi_message" ]; then
   "$root/scripts/build-win32.sh"
 fi
 

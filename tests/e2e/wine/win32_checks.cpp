@@ -1,7 +1,8 @@
 // Opens zantor.exe as a data file and checks the resources its .rc compiled into it against
 // the templates they must have: the strings, the menu, the 27 accelerators of the shared
 // table, both dialogs control by control, the licence text byte for byte, every bitmap, the
-// icon and the version. Then runs both dialogs with their procedures (dialog_check.cpp).
+// icon, the version and the manifest. Then runs both dialogs with their procedures
+// (dialog_check.cpp).
 // Run under Wine:  wine zantor-win32-checks.exe ZANTOR.EXE LICENCE.TXT
 // Prints "ok" or "not ok" per check; exit code 1 when any failed.
 #include <windows.h>
@@ -376,6 +377,29 @@ void checkIconAndVersion(HMODULE module) {
            "the version resource says version 1 of an application");
 }
 
+// The manifest the loader reads: per-monitor DPI awareness (v2 first, then v1; and the older
+// setting for systems before either), every system from Vista to 10 and 11 named as supported.
+void checkManifest(HMODULE module) {
+    const Bytes manifest = resource(module, 1, RT_MANIFEST);
+    const std::string text(reinterpret_cast<const char*>(manifest.data), manifest.size);
+    report(!text.empty(), "manifest 1 is present");
+    auto has = [&](const char* part) { return text.find(part) != std::string::npos; };
+    report(has(">true/pm</dpiAware>"), "the manifest declares dpiAware true/pm");
+    report(has(">PerMonitorV2, PerMonitor</dpiAwareness>"),
+           "the manifest declares dpiAwareness PerMonitorV2, then PerMonitor");
+    const char* systems[][2] = {{"Vista", "{e2011457-1546-43c5-a5fe-008deee3d3f0}"},
+                                {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+                                {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+                                {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+                                {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}};
+    for (const auto& system : systems) {
+        report(has((std::string("<supportedOS Id=\"") + system[1] + "\"/>").c_str()),
+               std::string("the manifest names Windows ") + system[0] + " as supported");
+    }
+    report(!has("Microsoft.Windows.Common-Controls"),
+           "the manifest asks for no other common controls than the system's default");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -394,6 +418,7 @@ int main(int argc, char** argv) {
     checkDialogs(module);
     checkBitmaps(module);
     checkIconAndVersion(module);
+    checkManifest(module);
     const std::vector<uint8_t> licence = checkLicence(module, argv[2]);
     FreeLibrary(module);
     zantor::checks::checkDialogBehaviour(licence);
