@@ -157,9 +157,10 @@ void displayComponentInit(AtkComponentIface* iface) {
 
 AtkObject* newDisplayAccessible(AtkObject* face) {
     auto* object = ATK_OBJECT(g_object_new(display_accessible_get_type(), nullptr));
-    atk_object_set_role(object, ATK_ROLE_LABEL);
+    // A status bar: a reader speaks its name when it changes while focused (a label's changes
+    // it ignores) and reads it again on request.
+    atk_object_set_role(object, ATK_ROLE_STATUSBAR);
     atk_object_set_parent(object, face);
-    atk_object_set_description(object, "Calculator display");
     return object;
 }
 
@@ -181,7 +182,9 @@ void setDisplayText(AtkObject* object, std::string_view text) {
 
 void setDisplayFocused(AtkObject* object, bool focused) {
     DisplayAccessible* self = asDisplay(object);
-    if (static_cast<bool>(self->focused) == focused) return;
+    // Told again on every activation: a reader that has just moved to the window moves on to
+    // the display.
+    if (!focused && !self->focused) return;
     self->focused = focused;
     atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
 }
