@@ -34,9 +34,10 @@ case_accessibility_tree_and_events() {
 # orca_said TEXT: Orca's log has it speaking TEXT, whole.
 orca_said() { grep -qF "SPEECH OUTPUT: '$1'" "$TEST_DIR/orca.txt" 2>/dev/null; }
 
-# The screen reader itself: what Orca says on focus, after a sum typed and after an error. Its
-# speech goes to its debug log (orca_logged.py): Orca logs what it says whether or not a
-# synthesizer runs, and speech-dispatcher is kept from starting (SPEECHD_CMD).
+# The screen reader itself: what Orca says on focus, after a sum typed, when asked again (its
+# where-am-I key) and after an error. Its speech goes to its debug log (orca_logged.py): Orca
+# logs what it says whether or not a synthesizer runs, and speech-dispatcher is kept from
+# starting (SPEECHD_CMD).
 case_orca_speaks_the_display() {
     command -v orca >/dev/null || fail "missing orca: run scripts/install-deps.sh e2e" || return 1
     start_session nowm && start_atspi || return 1
@@ -53,6 +54,8 @@ case_orca_speaks_the_display() {
             wait_for "Orca to read the display on focus" 10 orca_said 'Display is 0.00 statusbar.' &&
             type_keys 1 2 plus 3 Return &&
             wait_for "Orca to say the sum" 10 orca_said 'Display is 15.00' &&
+            type_keys KP_Enter &&
+            wait_for "Orca's where-am-I to read the sum again" 10 orca_said 'Display is 15.00 statusbar.' &&
             type_keys Escape 1 slash 0 Return &&
             wait_for "Orca to say the error" 10 orca_said 'Display is 0.00, function error' &&
             type_keys Escape 3 6 0 n 6 i 1 0 0 0 0 0 v 0 f p &&
