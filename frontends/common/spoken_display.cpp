@@ -135,10 +135,11 @@ bool spokenNumber(const Display& display, std::string& out) {
     }
     if (mantissa.empty()) return false;
     out = negative ? "minus " : "";
-    // A point just keyed has no digits after it yet.
+    // A point just keyed has no digits after it yet; a result shows one with no decimals
+    // after it where its thirteenth digit is cut off, which says nothing.
     if (mantissa.back() == '.') {
         mantissa.pop_back();
-        mantissa += " point";
+        if (display.entering) mantissa += " point";
     }
     out += mantissa;
     if (inExponent) {

@@ -8,35 +8,35 @@
 namespace zantor::gtk {
 namespace {
 
-struct DisplayAccessible {
+struct ZantorDisplayAccessible {
     AtkObject parent;
     gchar* text;
     gboolean focused;
 };
 
-struct DisplayAccessibleClass {
+struct ZantorDisplayAccessibleClass {
     AtkObjectClass parent;
 };
 
 void displayTextInit(AtkTextIface* iface);
 void displayComponentInit(AtkComponentIface* iface);
 
-G_DEFINE_TYPE_WITH_CODE(DisplayAccessible, display_accessible, ATK_TYPE_OBJECT,
+G_DEFINE_TYPE_WITH_CODE(ZantorDisplayAccessible, zantor_display_accessible, ATK_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, displayTextInit)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, displayComponentInit))
 
-DisplayAccessible* asDisplay(gpointer object) {
-    return reinterpret_cast<DisplayAccessible*>(object);
+ZantorDisplayAccessible* asDisplay(gpointer object) {
+    return reinterpret_cast<ZantorDisplayAccessible*>(object);
 }
 
-void display_accessible_init(DisplayAccessible* self) {
+void zantor_display_accessible_init(ZantorDisplayAccessible* self) {
     self->text = g_strdup("");
     self->focused = FALSE;
 }
 
 void displayFinalize(GObject* object) {
     g_free(asDisplay(object)->text);
-    G_OBJECT_CLASS(display_accessible_parent_class)->finalize(object);
+    G_OBJECT_CLASS(zantor_display_accessible_parent_class)->finalize(object);
 }
 
 gint displayIndexInParent(AtkObject*) {
@@ -44,7 +44,8 @@ gint displayIndexInParent(AtkObject*) {
 }
 
 AtkStateSet* displayStates(AtkObject* object) {
-    AtkStateSet* states = ATK_OBJECT_CLASS(display_accessible_parent_class)->ref_state_set(object);
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(zantor_display_accessible_parent_class)->ref_state_set(object);
     AtkObject* face = atk_object_get_parent(object);
     if (face == nullptr || faceCalculator(face) == nullptr) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
@@ -59,7 +60,7 @@ AtkStateSet* displayStates(AtkObject* object) {
     return states;
 }
 
-void display_accessible_class_init(DisplayAccessibleClass* klass) {
+void zantor_display_accessible_class_init(ZantorDisplayAccessibleClass* klass) {
     G_OBJECT_CLASS(klass)->finalize = displayFinalize;
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->get_index_in_parent = displayIndexInParent;
@@ -156,15 +157,16 @@ void displayComponentInit(AtkComponentIface* iface) {
 }  // namespace
 
 AtkObject* newDisplayAccessible(AtkObject* face) {
-    auto* object = ATK_OBJECT(g_object_new(display_accessible_get_type(), nullptr));
-    atk_object_set_role(object, ATK_ROLE_LABEL);
+    auto* object = ATK_OBJECT(g_object_new(zantor_display_accessible_get_type(), nullptr));
+    // A status bar: a reader speaks its name when it changes while focused (a label's changes
+    // it ignores) and reads it again on request.
+    atk_object_set_role(object, ATK_ROLE_STATUSBAR);
     atk_object_set_parent(object, face);
-    atk_object_set_description(object, "Calculator display");
     return object;
 }
 
 void setDisplayText(AtkObject* object, std::string_view text) {
-    DisplayAccessible* self = asDisplay(object);
+    ZantorDisplayAccessible* self = asDisplay(object);
     if (text == self->text) return;
     gchar* old = self->text;
     self->text = g_strndup(text.data(), text.size());
@@ -180,8 +182,10 @@ void setDisplayText(AtkObject* object, std::string_view text) {
 }
 
 void setDisplayFocused(AtkObject* object, bool focused) {
-    DisplayAccessible* self = asDisplay(object);
-    if (static_cast<bool>(self->focused) == focused) return;
+    ZantorDisplayAccessible* self = asDisplay(object);
+    // Told again on every activation: a reader that has just moved to the window moves on to
+    // the display.
+    if (!focused && !self->focused) return;
     self->focused = focused;
     atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
 }

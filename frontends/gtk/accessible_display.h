@@ -1,5 +1,5 @@
 #pragma once
-// The display's accessible object: a label whose name and text are the spoken display.
+// The display's accessible object: a status bar whose name and text are the spoken display.
 #include <gtk/gtk.h>
 
 #include <string_view>
@@ -14,7 +14,7 @@ AtkObject* newDisplayAccessible(AtkObject* face);
 // goes out where ATK has one.
 void setDisplayText(AtkObject* display, std::string_view text);
 
-// The display has the focus while the window has it.
+// The display has the focus while the window has it; focused is told again each time.
 void setDisplayFocused(AtkObject* display, bool focused);
 
 }  // namespace zantor::gtk

@@ -8,26 +8,26 @@
 namespace zantor::gtk {
 namespace {
 
-struct KeyAccessible {
+struct ZantorKeyAccessible {
     AtkObject parent;
     KeyCode code;
     gint index;
     gboolean checked;  // the shift keys: the shift they give is on
 };
 
-struct KeyAccessibleClass {
+struct ZantorKeyAccessibleClass {
     AtkObjectClass parent;
 };
 
 void keyActionInit(AtkActionIface* iface);
 void keyComponentInit(AtkComponentIface* iface);
 
-G_DEFINE_TYPE_WITH_CODE(KeyAccessible, key_accessible, ATK_TYPE_OBJECT,
+G_DEFINE_TYPE_WITH_CODE(ZantorKeyAccessible, zantor_key_accessible, ATK_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, keyActionInit)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, keyComponentInit))
 
-KeyAccessible* asKey(gpointer object) {
-    return reinterpret_cast<KeyAccessible*>(object);
+ZantorKeyAccessible* asKey(gpointer object) {
+    return reinterpret_cast<ZantorKeyAccessible*>(object);
 }
 
 bool isShiftKey(KeyCode code) {
@@ -42,7 +42,7 @@ bool shiftOn(AtkObject* object) {
     return calc->shift == (code == key::kOrange ? ShiftState::kOrange : ShiftState::kPurple);
 }
 
-void key_accessible_init(KeyAccessible* self) {
+void zantor_key_accessible_init(ZantorKeyAccessible* self) {
     self->code = 0;
     self->index = 0;
     self->checked = FALSE;
@@ -53,7 +53,8 @@ gint keyIndexInParent(AtkObject* object) {
 }
 
 AtkStateSet* keyStates(AtkObject* object) {
-    AtkStateSet* states = ATK_OBJECT_CLASS(key_accessible_parent_class)->ref_state_set(object);
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(zantor_key_accessible_parent_class)->ref_state_set(object);
     if (faceCalculator(atk_object_get_parent(object)) == nullptr) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
@@ -69,7 +70,7 @@ AtkStateSet* keyStates(AtkObject* object) {
     return states;
 }
 
-void key_accessible_class_init(KeyAccessibleClass* klass) {
+void zantor_key_accessible_class_init(ZantorKeyAccessibleClass* klass) {
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->get_index_in_parent = keyIndexInParent;
     atk->ref_state_set = keyStates;
@@ -121,8 +122,8 @@ void keyComponentInit(AtkComponentIface* iface) {
 }  // namespace
 
 AtkObject* newKeyAccessible(AtkObject* face, KeyCode code, int index) {
-    auto* object = ATK_OBJECT(g_object_new(key_accessible_get_type(), nullptr));
-    KeyAccessible* self = asKey(object);
+    auto* object = ATK_OBJECT(g_object_new(zantor_key_accessible_get_type(), nullptr));
+    ZantorKeyAccessible* self = asKey(object);
     self->code = code;
     self->index = index;
     atk_object_set_role(object, isShiftKey(code) ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON);
@@ -134,7 +135,7 @@ AtkObject* newKeyAccessible(AtkObject* face, KeyCode code, int index) {
 }
 
 void updateKeyState(AtkObject* object) {
-    KeyAccessible* self = asKey(object);
+    ZantorKeyAccessible* self = asKey(object);
     if (!isShiftKey(self->code)) return;
     const bool on = shiftOn(object);
     if (on == static_cast<bool>(self->checked)) return;

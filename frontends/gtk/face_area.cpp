@@ -1,5 +1,3 @@
-#include "frontends/gtk/face_area.h"
-
 #include <gtk/gtk-a11y.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include "frontends/common/spoken_display.h"
 #include "frontends/gtk/accessible_display.h"
 #include "frontends/gtk/accessible_key.h"
+#include "frontends/gtk/face_area.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor::gtk {
@@ -22,47 +21,47 @@ constexpr KeyCode keyOfChild(int child) {
     return 5 * (7 - i / 5) + i % 5;
 }
 
-struct FaceAccessible;
+struct ZantorFaceAccessible;
 
-struct FaceArea {
+struct ZantorFaceArea {
     GtkDrawingArea parent;
-    Calculator* calculator;      // null once the window is going
-    FaceAccessible* accessible;  // while it exists
-    guint update;                // the idle that tells the accessible what changed
+    Calculator* calculator;            // null once the window is going
+    ZantorFaceAccessible* accessible;  // while it exists
+    guint update;                      // the idle that tells the accessible what changed
     guint focusUpdate;
 };
 
-struct FaceAreaClass {
+struct ZantorFaceAreaClass {
     GtkDrawingAreaClass parent;
 };
 
-struct FaceAccessible {
+struct ZantorFaceAccessible {
     GtkWidgetAccessible parent;
     std::array<AtkObject*, kChildCount> children;  // made when first asked for
 };
 
-struct FaceAccessibleClass {
+struct ZantorFaceAccessibleClass {
     GtkWidgetAccessibleClass parent;
 };
 
 void faceComponentInit(AtkComponentIface* iface);
 
-G_DEFINE_TYPE(FaceArea, face_area, GTK_TYPE_DRAWING_AREA)
-G_DEFINE_TYPE_WITH_CODE(FaceAccessible, face_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+G_DEFINE_TYPE(ZantorFaceArea, zantor_face_area, GTK_TYPE_DRAWING_AREA)
+G_DEFINE_TYPE_WITH_CODE(ZantorFaceAccessible, zantor_face_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, faceComponentInit))
 
-FaceArea* asArea(gpointer widget) {
-    return reinterpret_cast<FaceArea*>(widget);
+ZantorFaceArea* asArea(gpointer widget) {
+    return reinterpret_cast<ZantorFaceArea*>(widget);
 }
 
-FaceAccessible* asFace(gpointer object) {
-    return reinterpret_cast<FaceAccessible*>(object);
+ZantorFaceAccessible* asFace(gpointer object) {
+    return reinterpret_cast<ZantorFaceAccessible*>(object);
 }
 
-FaceArea* areaOfFace(AtkObject* face) {
+ZantorFaceArea* areaOfFace(AtkObject* face) {
     if (face == nullptr || !GTK_IS_ACCESSIBLE(face)) return nullptr;
     GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(face));
-    if (widget == nullptr || !G_TYPE_CHECK_INSTANCE_TYPE(widget, face_area_get_type())) {
+    if (widget == nullptr || !G_TYPE_CHECK_INSTANCE_TYPE(widget, zantor_face_area_get_type())) {
         return nullptr;
     }
     return asArea(widget);
@@ -70,7 +69,7 @@ FaceArea* areaOfFace(AtkObject* face) {
 
 // --- The face's accessible: the display and the forty keys ---
 
-void makeChildren(FaceAccessible* self) {
+void makeChildren(ZantorFaceAccessible* self) {
     if (self->children[0] != nullptr) return;
     AtkObject* face = ATK_OBJECT(self);
     self->children[0] = newDisplayAccessible(face);
@@ -87,7 +86,7 @@ void makeChildren(FaceAccessible* self) {
     }
 }
 
-void dropChildren(FaceAccessible* self) {
+void dropChildren(ZantorFaceAccessible* self) {
     if (self->children[0] == nullptr) return;
     for (AtkObject*& child : self->children) {
         atk_object_notify_state_change(child, ATK_STATE_DEFUNCT, TRUE);
@@ -97,15 +96,15 @@ void dropChildren(FaceAccessible* self) {
     }
 }
 
-void face_accessible_init(FaceAccessible* self) {
+void zantor_face_accessible_init(ZantorFaceAccessible* self) {
     self->children.fill(nullptr);
 }
 
 void faceInitialize(AtkObject* object, gpointer data) {
-    ATK_OBJECT_CLASS(face_accessible_parent_class)->initialize(object, data);
+    ATK_OBJECT_CLASS(zantor_face_accessible_parent_class)->initialize(object, data);
     atk_object_set_role(object, ATK_ROLE_PANEL);
     atk_object_set_name(object, "Calculator");
-    if (data != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(data, face_area_get_type())) {
+    if (data != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(data, zantor_face_area_get_type())) {
         asArea(data)->accessible = asFace(object);
     }
 }
@@ -116,23 +115,23 @@ gint faceChildCount(AtkObject* object) {
 
 AtkObject* faceChild(AtkObject* object, gint i) {
     if (i < 0 || i >= faceChildCount(object)) return nullptr;
-    FaceAccessible* self = asFace(object);
+    ZantorFaceAccessible* self = asFace(object);
     makeChildren(self);
     return ATK_OBJECT(g_object_ref(self->children[static_cast<size_t>(i)]));
 }
 
 void faceWidgetUnset(GtkAccessible* accessible) {
-    if (FaceArea* area = areaOfFace(ATK_OBJECT(accessible))) area->accessible = nullptr;
+    if (ZantorFaceArea* area = areaOfFace(ATK_OBJECT(accessible))) area->accessible = nullptr;
     dropChildren(asFace(accessible));
-    GTK_ACCESSIBLE_CLASS(face_accessible_parent_class)->widget_unset(accessible);
+    GTK_ACCESSIBLE_CLASS(zantor_face_accessible_parent_class)->widget_unset(accessible);
 }
 
 void faceFinalize(GObject* object) {
     dropChildren(asFace(object));
-    G_OBJECT_CLASS(face_accessible_parent_class)->finalize(object);
+    G_OBJECT_CLASS(zantor_face_accessible_parent_class)->finalize(object);
 }
 
-void face_accessible_class_init(FaceAccessibleClass* klass) {
+void zantor_face_accessible_class_init(ZantorFaceAccessibleClass* klass) {
     G_OBJECT_CLASS(klass)->finalize = faceFinalize;
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->initialize = faceInitialize;
@@ -165,9 +164,9 @@ void faceComponentInit(AtkComponentIface* iface) {
 // --- The drawing area ---
 
 gboolean updateAccessible(gpointer widget) {
-    FaceArea* area = asArea(widget);
+    ZantorFaceArea* area = asArea(widget);
     area->update = 0;
-    FaceAccessible* face = area->accessible;
+    ZantorFaceAccessible* face = area->accessible;
     if (area->calculator == nullptr || face == nullptr || face->children[0] == nullptr) {
         return G_SOURCE_REMOVE;
     }
@@ -177,7 +176,7 @@ gboolean updateAccessible(gpointer widget) {
 }
 
 gboolean updateFocus(gpointer widget) {
-    FaceArea* area = asArea(widget);
+    ZantorFaceArea* area = asArea(widget);
     area->focusUpdate = 0;
     GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(widget));
     if (area->accessible == nullptr || area->accessible->children[0] == nullptr ||
@@ -190,8 +189,8 @@ gboolean updateFocus(gpointer widget) {
 
 // Every repaint may show a new display: the accessible hears of it once the key is done.
 void faceQueueDraw(GtkWidget* widget, const cairo_region_t* region) {
-    GTK_WIDGET_CLASS(face_area_parent_class)->queue_draw_region(widget, region);
-    FaceArea* area = asArea(widget);
+    GTK_WIDGET_CLASS(zantor_face_area_parent_class)->queue_draw_region(widget, region);
+    ZantorFaceArea* area = asArea(widget);
     if (area->update == 0 && area->accessible != nullptr) {
         area->update = g_idle_add(updateAccessible, widget);
     }
@@ -199,7 +198,7 @@ void faceQueueDraw(GtkWidget* widget, const cairo_region_t* region) {
 
 // The window's focus is the display's, told after the window's own events.
 void onActiveChanged(GObject*, GParamSpec*, gpointer widget) {
-    FaceArea* area = asArea(widget);
+    ZantorFaceArea* area = asArea(widget);
     if (area->focusUpdate == 0) area->focusUpdate = g_idle_add(updateFocus, widget);
 }
 
@@ -218,46 +217,46 @@ void onHierarchyChanged(GtkWidget* widget, GtkWidget*, gpointer) {
 }
 
 void faceAreaDispose(GObject* object) {
-    FaceArea* area = asArea(object);
+    ZantorFaceArea* area = asArea(object);
     area->calculator = nullptr;
     if (area->update != 0) g_source_remove(area->update);
     if (area->focusUpdate != 0) g_source_remove(area->focusUpdate);
     area->update = area->focusUpdate = 0;
-    G_OBJECT_CLASS(face_area_parent_class)->dispose(object);
+    G_OBJECT_CLASS(zantor_face_area_parent_class)->dispose(object);
 }
 
-void face_area_init(FaceArea* area) {
+void zantor_face_area_init(ZantorFaceArea* area) {
     area->calculator = nullptr;
     area->accessible = nullptr;
     area->update = 0;
     area->focusUpdate = 0;
 }
 
-void face_area_class_init(FaceAreaClass* klass) {
+void zantor_face_area_class_init(ZantorFaceAreaClass* klass) {
     G_OBJECT_CLASS(klass)->dispose = faceAreaDispose;
     GtkWidgetClass* widget = GTK_WIDGET_CLASS(klass);
     widget->queue_draw_region = faceQueueDraw;
-    gtk_widget_class_set_accessible_type(widget, face_accessible_get_type());
+    gtk_widget_class_set_accessible_type(widget, zantor_face_accessible_get_type());
 }
 
 }  // namespace
 
 GtkWidget* newFaceArea(Calculator& calculator) {
-    GtkWidget* widget = GTK_WIDGET(g_object_new(face_area_get_type(), nullptr));
+    GtkWidget* widget = GTK_WIDGET(g_object_new(zantor_face_area_get_type(), nullptr));
     asArea(widget)->calculator = &calculator;
     g_signal_connect(widget, "hierarchy-changed", G_CALLBACK(onHierarchyChanged), nullptr);
     return widget;
 }
 
 Calculator* faceCalculator(AtkObject* face) {
-    FaceArea* area = areaOfFace(face);
+    ZantorFaceArea* area = areaOfFace(face);
     return area != nullptr ? area->calculator : nullptr;
 }
 
 void faceRectExtents(AtkObject* face, const Rect& rect, AtkCoordType coords, gint* x, gint* y,
                      gint* width, gint* height) {
     *x = *y = *width = *height = 0;
-    FaceArea* area = areaOfFace(face);
+    ZantorFaceArea* area = areaOfFace(face);
     GtkWidget* widget = GTK_WIDGET(area);
     if (area == nullptr || !gtk_widget_get_realized(widget)) return;
     gint left = rect.left, top = rect.top;
@@ -277,7 +276,7 @@ void faceRectExtents(AtkObject* face, const Rect& rect, AtkCoordType coords, gin
 }
 
 void pressFaceKey(AtkObject* face, KeyCode code) {
-    FaceArea* area = areaOfFace(face);
+    ZantorFaceArea* area = areaOfFace(face);
     if (area == nullptr || area->calculator == nullptr) return;
     area->calculator->pressCommand(IDM_KEY_FIRST + code);
     gtk_widget_queue_draw(GTK_WIDGET(area));

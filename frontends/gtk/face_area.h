@@ -1,6 +1,6 @@
 #pragma once
 // The face's drawing area. Its accessible object is the calculator as a screen reader meets it:
-// the display (a label whose text is the spoken display, focused while the window is) and the
+// the display (a status bar whose text is the spoken display, focused while the window is) and the
 // forty keys as buttons that press. Every repaint asks it whether the display now says
 // something else, so a key pressed any way (click, PC key, paste, the accessible action) is
 // announced.

@@ -92,8 +92,8 @@ def main():
     keys = [face.getChildAtIndex(i) for i in range(1, 41)]
 
     # The tree: the display, then forty keys, each named, placed and pressable.
-    if display.getRoleName() != "label":
-        fault("the display is a %s, not a label" % display.getRoleName())
+    if display.getRoleName() != "status bar":
+        fault("the display is a %s, not a status bar" % display.getRoleName())
     if not text_of(display).startswith("Display is 0.00"):
         fault("the display says %r at start" % text_of(display))
     names = set()
@@ -158,6 +158,10 @@ def main():
     eight = key_named("8")
     if eight is not None:
         e = eight.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        middle = (e.x + e.width // 2, e.y + e.height // 2)
+        under = face.queryComponent().getAccessibleAtPoint(*middle, pyatspi.DESKTOP_COORDS)
+        if under is None or under.name != eight.name:
+            fault("the face has %r at the middle of the key named 8" % (under and under.name))
         xdotool("mousemove", str(e.x + e.width // 2), str(e.y + e.height // 2), "click", "1")
         wait_until("the display to say 78 after the click", 5,
                    lambda: text_of(display) == "Display is 78")

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Group marks are not spoken; the decimal mark is a point whichever mark shows it.
         SpokenCase{"1234567 =", "Display is 1234567.00"},
         SpokenCase{"./, 1234567.5 =", "Display is 1234567.50"},
+        // Thirteen integer digits: the twelve cells show, with no point spoken after them.
+        SpokenCase{"1234567890123 =", "Display is 123456789012"},
+        SpokenCase{"5 E +/-", "Display is 5 times 10 to the power minus"},
         SpokenCase{"1 . 5 E 3 +/-", "Display is 1.5 times 10 to the power minus 3"},
         SpokenCase{"1 E", "Display is 1 times 10 to the power"},
         SpokenCase{"171 n! wait", "Display is 1.00 times 10 to the power 300"},
