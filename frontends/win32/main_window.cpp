@@ -1,7 +1,10 @@
 #include "frontends/win32/main_window.h"
 
+#include <string>
+
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
+#include "frontends/common/context_menu.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
 #include "frontends/win32/gdi_canvas.h"
@@ -19,6 +22,24 @@ void repaint(HWND window) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
+// The check item the resource menu does not have, just before Exit.
+void addKeepItem(Application& app) {
+    HMENU popup = app.contextMenu != nullptr ? GetSubMenu(app.contextMenu, 0) : nullptr;
+    if (popup == nullptr) return;
+    const UINT checked = app.kept.keeping() ? MF_CHECKED : MF_UNCHECKED;
+    InsertMenuA(popup, IDM_EXIT, MF_BYCOMMAND | MF_STRING | checked, kKeepMachineCommand,
+                markedText(kKeepMachineItem, '&').c_str());
+}
+
+// The item turns the choice over; a choice that cannot be written is only not kept.
+void toggleKeepItem(Application& app) {
+    std::string problem;
+    const bool keep = !app.kept.keeping();
+    app.kept.choose(keep, problem);
+    CheckMenuItem(app.contextMenu, kKeepMachineCommand,
+                  MF_BYCOMMAND | (keep ? MF_CHECKED : MF_UNCHECKED));
+}
+
 LRESULT onCreate(HWND window) {
     Application& app = application();
     if (HRGN region = makeWindowRegion(app.instance, IDB_FACE)) {
@@ -30,6 +51,7 @@ LRESULT onCreate(HWND window) {
         app.calculator->setWindow(&app.host);
     }
     app.contextMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
+    addKeepItem(app);
     ShowWindow(window, SW_SHOW);
     SetTimer(window, kTimerId, kTimerPeriodMs, nullptr);
     UpdateWindow(window);
@@ -40,6 +62,9 @@ void onDestroy() {
     Application& app = application();
     app.keyTip.destroy();
     if (app.calculator != nullptr) {
+        // Every close ends here; after OFF the machine saves as a fresh one.
+        std::string problem;
+        app.kept.close(*app.calculator, problem);
         delete app.calculator;  // unloads the pictures
         app.calculator = nullptr;
     }
@@ -80,6 +105,9 @@ bool onCommand(HWND window, WPARAM wParam) {
             return true;
         case IDM_EXIT:
             DestroyWindow(window);
+            return true;
+        case kKeepMachineCommand:
+            toggleKeepItem(app);
             return true;
         case IDM_LICENCE:
             DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_LICENCE), window, licenceViewerProc,

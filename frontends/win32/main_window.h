@@ -4,6 +4,8 @@
 
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/kept_machine.h"
+#include "frontends/common/user_files.h"
 #include "frontends/win32/key_tip.h"
 
 namespace zantor {
@@ -25,6 +27,7 @@ struct Application {
     HINSTANCE instance = nullptr;
     Calculator* calculator = nullptr;  // owned; from start-up until WM_DESTROY
     HMENU contextMenu = nullptr;
+    KeptMachine kept{userConfigFolder()};
     MainWindowHost host;
     KeyTip keyTip;
     char title[kTextBufferSize] = {};

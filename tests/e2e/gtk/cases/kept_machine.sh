@@ -46,7 +46,7 @@ kept_across() {
     [ ! -s "$TEST_DIR/app.log" ] || fail "the start said: $(cat "$TEST_DIR/app.log")" || return 1
     click_keys RCL N || return 1
     expect_window_soon "RCL N after $close and a start" 3 6 0 N 2 + RCL N || return 1
-    click_keys = || return 1
+    click_keys '=' || return 1
     expect_window_soon "= completes the kept 2 +" 3 6 0 N 2 + RCL N = || return 1
     # The item shows the choice: chosen again it turns keeping off, and the next start is fresh.
     keep_off_from_menu || return 1
