@@ -9,6 +9,7 @@
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
+#include "finance/statistics.h"
 
 namespace zantor::state {
 namespace {
@@ -299,6 +300,12 @@ void checkConsistent(const Calculator& calc, Reader& reader) {
     const double periods = calc.finance.periodsPerYear;
     if (!(periods >= 1) || std::isinf(periods) || periods != std::floor(periods)) {
         return reader.fail(nullptr, "periodsPerYear is not a whole number of at least 1");
+    }
+    // The deviation sums follow from the others; a negative count would make them nonsense.
+    if (!statSumsConsistent(calc.stats)) {
+        return reader.fail(nullptr,
+                           "the statistics sums are not ones the points could leave (a count "
+                           "below 0 or not whole, or deviations that do not follow the sums)");
     }
     const Display& d = *calc.display;
     if (std::count(d.marks.begin(), d.marks.end(), d.decimalMark) > 1) {

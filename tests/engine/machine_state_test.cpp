@@ -156,7 +156,7 @@ TEST_F(MachineStateTest, LoadedTextSavesBackUnchanged) {
 
 std::string goodText() {
     Machine m;
-    m.keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR 5 STO 3 DISP 3 2 + ( 4 × 1.5");
+    m.keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR 5 STO 3 DISP 3 2 Σ+ 5 Σ+ 2 + ( 4 × 1.5");
     return saveState(m.calc);
 }
 
@@ -222,6 +222,8 @@ std::vector<BadCase> badCases() {
         {"flag", field("percentPending", "1"), "neither yes nor no"},
         {"no periods", field("periodsPerYear", "0"), "periodsPerYear is not a whole number"},
         {"part of a period", field("periodsPerYear", "2.5"), "periodsPerYear is not a whole"},
+        {"negative count", field("statN", "-3"), "statistics sums"},
+        {"deviation not of the sums", field("devXX", "5"), "statistics sums"},
         {"DISP", field("display.digits", "10"), "outside 0 to 9"},
         {"mark", field("display.decimalMark", "none"), "not one of point, comma"},
         {"error code", field("display.error", "5"), "not one of"},
