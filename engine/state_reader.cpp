@@ -16,6 +16,9 @@ namespace {
 
 // Far beyond any text the writer makes; a longer one is not read at all.
 constexpr size_t kMaxTextLength = 1 << 16;
+// Some three times the fields there are, so that a text of many short lines is refused before
+// its lines are compared with each other.
+constexpr size_t kMaxLines = 256;
 constexpr std::string_view kHeaderName = "pc-zantor-state";
 
 struct Line {
@@ -272,6 +275,10 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
         if (space == std::string_view::npos || line.name.empty()) {
             reason = "line " + std::to_string(number) + ": " + quote(content) +
                      " is not a field name, a space and its value";
+            return false;
+        }
+        if (lines.size() == kMaxLines) {
+            reason = "line " + std::to_string(number) + ": more lines than a machine state has";
             return false;
         }
         for (const Line& earlier : lines) {

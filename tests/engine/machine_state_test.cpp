@@ -188,6 +188,16 @@ std::vector<BadCase> badCases() {
         {"cut before end", good.substr(0, good.size() - 4), "cut off"},
         {"no final newline", good.substr(0, good.size() - 1), "cut off"},
         {"after end", good + "storage 1\n", "after the \"end\""},
+        {"too many lines",
+         "pc-zantor-state 1\n" +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 5000; ++i) lines += "x" + std::to_string(i) + " 0\n";
+                 return lines;
+             }() +
+             "end\n",
+         "more lines"},
+        {"too long", "pc-zantor-state 1\n" + std::string(70000, 'x'), "too long"},
         {"carriage returns", "pc-zantor-state 1\r\n" + good.substr(good.find('\n') + 1),
          "version \"1?\""},
         {"missing field", field("memory", nullptr), "field memory is missing"},
