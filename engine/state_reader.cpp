@@ -9,12 +9,16 @@
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
+#include "finance/statistics.h"
 
 namespace zantor::state {
 namespace {
 
 // Far beyond any text the writer makes; a longer one is not read at all.
 constexpr size_t kMaxTextLength = 1 << 16;
+// Some three times the fields there are, so that a text of many short lines is refused before
+// its lines are compared with each other.
+constexpr size_t kMaxLines = 256;
 constexpr std::string_view kHeaderName = "pc-zantor-state";
 
 struct Line {
@@ -273,6 +277,10 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
                      " is not a field name, a space and its value";
             return false;
         }
+        if (lines.size() == kMaxLines) {
+            reason = "line " + std::to_string(number) + ": more lines than a machine state has";
+            return false;
+        }
         for (const Line& earlier : lines) {
             if (earlier.name == line.name) {
                 reason = "line " + std::to_string(number) + ": field " + quote(line.name) +
@@ -299,6 +307,12 @@ void checkConsistent(const Calculator& calc, Reader& reader) {
     const double periods = calc.finance.periodsPerYear;
     if (!(periods >= 1) || std::isinf(periods) || periods != std::floor(periods)) {
         return reader.fail(nullptr, "periodsPerYear is not a whole number of at least 1");
+    }
+    // The deviation sums follow from the others; a negative count would make them nonsense.
+    if (!statSumsConsistent(calc.stats)) {
+        return reader.fail(nullptr,
+                           "the statistics sums are not ones the points could leave (a count "
+                           "below 0 or not whole, or deviations that do not follow the sums)");
     }
     const Display& d = *calc.display;
     if (std::count(d.marks.begin(), d.marks.end(), d.decimalMark) > 1) {

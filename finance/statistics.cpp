@@ -107,6 +107,24 @@ bool removeStatPoint(StatRegisters& stats, double x, double y) {
     return true;
 }
 
+bool statSumsConsistent(const StatRegisters& stats) {
+    if (!allFinite(stats) || stats.statN < 0 || stats.statN != std::floor(stats.statN)) {
+        return false;
+    }
+    StatRegisters s = stats;
+    if (s.statN == 0) {
+        s.devXX = 0;
+        s.devYY = 0;
+    } else {
+        updateDeviations(s);
+    }
+    // Compared bit for bit: a -0 the formula gives is not the +0 of cleared sums.
+    const auto same = [](double a, double b) {
+        return a == b && std::signbit(a) == std::signbit(b);
+    };
+    return same(s.devXX, stats.devXX) && same(s.devYY, stats.devYY);
+}
+
 StatResult statMeans(const StatRegisters& s) {
     if (s.statN == 0) return failed(0);
     return pair(s.sumX / s.statN, s.sumY / s.statN);

@@ -11,6 +11,10 @@ bool addStatPoint(StatRegisters& stats, double x, double y);
 // changed, when there are no points or a sum would overflow.
 bool removeStatPoint(StatRegisters& stats, double x, double y);
 
+// Whether the sums are ones the two functions above leave: a whole count of at least 0, every
+// sum finite, and the deviation sums as the others give them (0 with no points).
+bool statSumsConsistent(const StatRegisters& stats);
+
 // What a statistics function shows: its first result (or, on failure, the value shown
 // instead) and, when it has one, a second result for SWAP.
 struct StatResult {

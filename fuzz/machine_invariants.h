@@ -1,5 +1,6 @@
 #pragma once
 // What no input may break in the machine: a breach aborts, so libFuzzer reports the input.
+// The same checks as the machine fuzzer's own, for the machines the state fuzzer loads.
 #include "engine/calculator.h"
 
 namespace zantor {

@@ -58,14 +58,15 @@ uint32_t MonotonicClock::nowMs() const {
 }
 
 MainWindow* MainWindow::open(GtkApplication* app, std::unique_ptr<Calculator> calculator,
-                             const ResourceSource& resources) {
-    auto* self = new MainWindow(std::move(calculator), resources);
+                             const ResourceSource& resources, KeptMachine& kept) {
+    auto* self = new MainWindow(std::move(calculator), resources, kept);
     self->build(app);
     return self;
 }
 
-MainWindow::MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources)
-    : calculator_(std::move(calculator)), resources_(resources) {}
+MainWindow::MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources,
+                       KeptMachine& kept)
+    : calculator_(std::move(calculator)), resources_(resources), kept_(kept) {}
 
 MainWindow::~MainWindow() {
     if (shape_ != nullptr) cairo_region_destroy(shape_);
@@ -116,6 +117,7 @@ void MainWindow::buildMenu() {
     // Held by us as well, so that its destruction with the window cannot race our own.
     menu_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
     for (const MenuItem& item : contextMenu()) {
+        if (item.command == IDM_EXIT) appendKeepItem();
         GtkWidget* entry = nullptr;
         if (item.text == nullptr) {
             entry = gtk_separator_menu_item_new();
@@ -134,6 +136,22 @@ void MainWindow::buildMenu() {
     }
     gtk_widget_show_all(menu_);
     gtk_menu_attach_to_widget(GTK_MENU(menu_), window_, nullptr);
+}
+
+// The check item the resource menu does not have, just before Exit.
+void MainWindow::appendKeepItem() {
+    GtkWidget* entry =
+        gtk_check_menu_item_new_with_mnemonic(markedText(kKeepMachineItem, '_').c_str());
+    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), kept_.keeping());
+    g_signal_connect(entry, "toggled", G_CALLBACK(+[](GtkCheckMenuItem* item, gpointer self) {
+                         std::string problem;
+                         const bool keep = gtk_check_menu_item_get_active(item);
+                         if (!static_cast<MainWindow*>(self)->kept_.choose(keep, problem)) {
+                             g_printerr("pc-zantor: %s\n", problem.c_str());
+                         }
+                     }),
+                     this);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu_), entry);
 }
 
 void MainWindow::applyShape() {
@@ -351,6 +369,11 @@ gboolean MainWindow::onTimer(gpointer data) {
 
 void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    // Every close ends here; after OFF the machine saves as a fresh one.
+    std::string problem;
+    if (!self->kept_.close(*self->calculator_, problem)) {
+        g_printerr("pc-zantor: %s\n", problem.c_str());
+    }
     // A clipboard text on its way finds no window to key into.
     g_object_set_data(G_OBJECT(window), kMainWindowKey, nullptr);
     if (self->timer_ != 0) g_source_remove(self->timer_);

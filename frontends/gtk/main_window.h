@@ -8,6 +8,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/kept_machine.h"
 #include "frontends/common/outcome.h"
 #include "frontends/gtk/cairo_canvas.h"
 #include "frontends/gtk/key_tips.h"
@@ -24,9 +25,9 @@ class MonotonicClock : public Clock {
 class MainWindow : public WindowHost {
   public:
     // Makes and shows the window for a loaded calculator; the window owns itself from then on
-    // and frees everything when it is destroyed.
+    // and frees everything when it is destroyed, after `kept` has had the machine.
     static MainWindow* open(GtkApplication* app, std::unique_ptr<Calculator> calculator,
-                            const ResourceSource& resources);
+                            const ResourceSource& resources, KeptMachine& kept);
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     void bringForward(guint32 time);
@@ -36,11 +37,13 @@ class MainWindow : public WindowHost {
     void requestClose() override;
 
   private:
-    MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources);
+    MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources,
+               KeptMachine& kept);
     ~MainWindow() override;
 
     void build(GtkApplication* app);
     void buildMenu();
+    void appendKeepItem();
     void applyShape();
     void placeOnMonitor();
     void repaint();
@@ -66,6 +69,7 @@ class MainWindow : public WindowHost {
 
     std::unique_ptr<Calculator> calculator_;
     const ResourceSource& resources_;
+    KeptMachine& kept_;
     SurfaceCache surfaces_;
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;

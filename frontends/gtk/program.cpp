@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "frontends/common/kept_machine.h"
+#include "frontends/common/user_files.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/main_window.h"
 #include "frontends/gtk/strings.h"
@@ -25,6 +27,7 @@ struct Program {
     zantor::gtk::MonotonicClock clock;
     const zantor::ResourceSource* resources = nullptr;
     MainWindow* window = nullptr;
+    zantor::KeptMachine kept{zantor::userConfigFolder()};
 };
 
 void showCannotCreate() {
@@ -75,7 +78,9 @@ void onActivate(GtkApplication* app, gpointer data) {
         g_application_quit(G_APPLICATION(app));
         return;
     }
-    program.window = MainWindow::open(app, std::move(calculator), resources);
+    std::string problem;
+    if (!program.kept.start(*calculator, problem)) g_printerr("pc-zantor: %s\n", problem.c_str());
+    program.window = MainWindow::open(app, std::move(calculator), resources, program.kept);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "frontends/win32/main_window.h"
 
+#include <string>
+
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
+#include "frontends/common/context_menu.h"
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
@@ -21,6 +24,24 @@ void repaint(HWND window) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
+// The check item the resource menu does not have, just before Exit.
+void addKeepItem(Application& app) {
+    HMENU popup = app.contextMenu != nullptr ? GetSubMenu(app.contextMenu, 0) : nullptr;
+    if (popup == nullptr) return;
+    const UINT checked = app.kept.keeping() ? MF_CHECKED : MF_UNCHECKED;
+    InsertMenuA(popup, IDM_EXIT, MF_BYCOMMAND | MF_STRING | checked, kKeepMachineCommand,
+                markedText(kKeepMachineItem, '&').c_str());
+}
+
+// The item turns the choice over; a choice that cannot be written is only not kept.
+void toggleKeepItem(Application& app) {
+    std::string problem;
+    const bool keep = !app.kept.keeping();
+    app.kept.choose(keep, problem);
+    CheckMenuItem(app.contextMenu, kKeepMachineCommand,
+                  MF_BYCOMMAND | (keep ? MF_CHECKED : MF_UNCHECKED));
+}
+
 LRESULT onCreate(HWND window) {
     Application& app = application();
     app.scale = faceScaleForDpi(windowDpi(window));
@@ -30,6 +51,7 @@ LRESULT onCreate(HWND window) {
         app.calculator->setWindow(&app.host);
     }
     app.contextMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
+    addKeepItem(app);
     ShowWindow(window, SW_SHOW);
     SetTimer(window, kTimerId, kTimerPeriodMs, nullptr);
     UpdateWindow(window);
@@ -41,6 +63,9 @@ void onDestroy() {
     disconnectAccessibleFace();
     app.keyTip.destroy();
     if (app.calculator != nullptr) {
+        // Every close ends here; after OFF the machine saves as a fresh one.
+        std::string problem;
+        app.kept.close(*app.calculator, problem);
         delete app.calculator;  // unloads the pictures
         app.calculator = nullptr;
     }
@@ -167,6 +192,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             onContextMenu(window, lParam);
             return 0;
         case WM_COMMAND:
+            // The kept machine's item is the program's own, added to the menu at run time.
+            if (LOWORD(wParam) == kKeepMachineCommand) {
+                toggleKeepItem(application());
+                return 0;
+            }
             if (calculator != nullptr &&
                 act(window, *calculator, runCommand(*calculator, LOWORD(wParam)))) {
                 return 0;

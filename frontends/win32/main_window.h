@@ -4,6 +4,8 @@
 
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/kept_machine.h"
+#include "frontends/common/user_files.h"
 #include "frontends/win32/key_tip.h"
 #include "frontends/win32/keyboard_input.h"
 
@@ -27,6 +29,7 @@ struct Application {
     int scale = 1;                     // device pixels per face pixel (face_scale.h)
     Calculator* calculator = nullptr;  // owned; from start-up until WM_DESTROY
     HMENU contextMenu = nullptr;
+    KeptMachine kept{userConfigFolder()};
     MainWindowHost host;
     KeyTip keyTip;
     KeyboardInput keyboard;

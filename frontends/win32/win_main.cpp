@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <new>
+#include <string>
 
 #include "frontends/common/window_placement.h"
 #include "frontends/win32/face_scale.h"
@@ -78,6 +79,9 @@ bool startInstance(HINSTANCE instance, int showCommand) {
         discardCalculator();
         return false;
     }
+    // A kept machine that does not load is moved aside; the start is fresh, with no word.
+    std::string problem;
+    app.kept.start(*app.calculator, problem);
 
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);

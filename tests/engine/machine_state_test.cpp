@@ -156,7 +156,7 @@ TEST_F(MachineStateTest, LoadedTextSavesBackUnchanged) {
 
 std::string goodText() {
     Machine m;
-    m.keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR 5 STO 3 DISP 3 2 + ( 4 × 1.5");
+    m.keys("1000 +/- CFj 300 CFj 2 Nj 12 I/YR 5 STO 3 DISP 3 2 Σ+ 5 Σ+ 2 + ( 4 × 1.5");
     return saveState(m.calc);
 }
 
@@ -188,6 +188,16 @@ std::vector<BadCase> badCases() {
         {"cut before end", good.substr(0, good.size() - 4), "cut off"},
         {"no final newline", good.substr(0, good.size() - 1), "cut off"},
         {"after end", good + "storage 1\n", "after the \"end\""},
+        {"too many lines",
+         "pc-zantor-state 1\n" +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 5000; ++i) lines += "x" + std::to_string(i) + " 0\n";
+                 return lines;
+             }() +
+             "end\n",
+         "more lines"},
+        {"too long", "pc-zantor-state 1\n" + std::string(70000, 'x'), "too long"},
         {"carriage returns", "pc-zantor-state 1\r\n" + good.substr(good.find('\n') + 1),
          "version \"1?\""},
         {"missing field", field("memory", nullptr), "field memory is missing"},
@@ -222,6 +232,8 @@ std::vector<BadCase> badCases() {
         {"flag", field("percentPending", "1"), "neither yes nor no"},
         {"no periods", field("periodsPerYear", "0"), "periodsPerYear is not a whole number"},
         {"part of a period", field("periodsPerYear", "2.5"), "periodsPerYear is not a whole"},
+        {"negative count", field("statN", "-3"), "statistics sums"},
+        {"deviation not of the sums", field("devXX", "5"), "statistics sums"},
         {"DISP", field("display.digits", "10"), "outside 0 to 9"},
         {"mark", field("display.decimalMark", "none"), "not one of point, comma"},
         {"error code", field("display.error", "5"), "not one of"},

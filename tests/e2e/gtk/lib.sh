@@ -21,6 +21,8 @@ start_session() {
     local wm=${1:-nowm} size=${2:-1024x768}
     TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zantor-e2e.XXXXXX")
     E2E_DIR=$TEST_DIR
+    # The program's configuration (the kept machine) in the test's own folder.
+    export XDG_CONFIG_HOME=$TEST_DIR/config
     start_xvfb "$size" && start_bus || return 1
     if [ "$wm" = wm ]; then start_wm || return 1; fi
     # What the screen shows before the window: where the shape cuts the face away.

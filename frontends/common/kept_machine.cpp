@@ -1,0 +1,110 @@
+#include "frontends/common/kept_machine.h"
+
+#include <utility>
+
+#include "engine/machine_state.h"
+#include "frontends/common/atomic_file.h"
+#include "frontends/common/user_files.h"
+
+namespace zantor {
+namespace {
+
+constexpr const char* kMachineFile = "machine.state";
+constexpr const char* kSettingsFile = "settings";
+constexpr std::string_view kKeepOn = "keepMachine yes\n";
+constexpr std::string_view kKeepOff = "keepMachine no\n";
+// Ten times the largest machine text; a larger file is not one of ours.
+constexpr size_t kLargestFile = 1 << 16;
+constexpr int kBadNames = 100;
+
+}  // namespace
+
+KeptMachine::KeptMachine(std::string folder) : folder_(std::move(folder)) {}
+
+std::string KeptMachine::machinePath() const {
+    return pathIn(folder_, kMachineFile);
+}
+
+std::string KeptMachine::settingsPath() const {
+    return pathIn(folder_, kSettingsFile);
+}
+
+bool KeptMachine::start(Calculator& calc, std::string& problem) {
+    keeping_ = false;
+    if (folder_.empty()) return true;
+    std::string settings;
+    std::string message;
+    // Anything but the choice written as "on" is off: a start is fresh unless asked otherwise.
+    switch (readSmallFile(settingsPath(), kLargestFile, settings, message)) {
+        case ReadStatus::kMissing:
+            return true;
+        case ReadStatus::kFailed:
+            problem = settingsPath() + ": " + message;
+            return false;
+        case ReadStatus::kOk:
+            keeping_ = settings == kKeepOn;
+            break;
+    }
+    if (!keeping_) return true;
+
+    std::string text;
+    switch (readSmallFile(machinePath(), kLargestFile, text, message)) {
+        case ReadStatus::kMissing:
+            return true;
+        case ReadStatus::kFailed:
+            makeFresh(calc);
+            problem = machinePath() + ": " + message;
+            moveAside(machinePath(), problem);
+            return false;
+        case ReadStatus::kOk:
+            break;
+    }
+    std::string reason;
+    if (loadState(calc, text, reason)) return true;
+    problem = machinePath() + ": " + reason;
+    moveAside(machinePath(), problem);
+    return false;
+}
+
+bool KeptMachine::choose(bool keep, std::string& problem) {
+    keeping_ = keep;
+    if (folder_.empty()) return true;
+    return write(settingsPath(), keep ? kKeepOn : kKeepOff, problem);
+}
+
+bool KeptMachine::close(const Calculator& calc, std::string& problem) {
+    if (!keeping_ || folder_.empty()) return true;
+    return write(machinePath(), saveState(calc), problem);
+}
+
+bool KeptMachine::write(const std::string& path, std::string_view bytes, std::string& problem) {
+    std::string message;
+    if (!makeFolders(folder_, message)) {
+        problem = message;
+        return false;
+    }
+    if (writeFileAtomically(path, bytes, message) == WriteStatus::kOk) return true;
+    problem = path + ": " + message;
+    return false;
+}
+
+// The file goes to the first free name of machine.state.bad, machine.state.bad2 and on, so
+// that the next close cannot overwrite what the user had.
+void KeptMachine::moveAside(const std::string& path, std::string& problem) {
+    for (int n = 1; n <= kBadNames; ++n) {
+        const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (fileExists(aside)) continue;
+        std::string message;
+        if (moveFile(path, aside, message)) {
+            problem += "; kept as " + aside + ", starting afresh";
+        } else {
+            problem += "; cannot be moved aside (" + message + "), starting afresh";
+            keeping_ = false;  // closing must not overwrite it
+        }
+        return;
+    }
+    problem += "; too many files kept aside already, starting afresh";
+    keeping_ = false;
+}
+
+}  // namespace zantor
