@@ -20,17 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace zantor {
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Bytes that differ from place to place, so a file cut short or shifted shows.
 std::string pattern(size_t size, char seed) {
@@ -53,27 +46,17 @@ std::vector<std::string> entries(const std::string& folder) {
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::TempDir() + "atomic_file_XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name + "/";
-    }
-    void TearDown() override {
-        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-        std::string command = "rm -rf '" + folder_ + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-    std::string in(const std::string& name) const { return folder_ + name; }
+    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
+    std::string in(const std::string& name) const { return scratch.in(name); }
     // Only the named files are left: no temporary file stays behind.
     void expectOnly(std::vector<std::string> names) {
-        std::vector<std::string> found = entries(folder_);
+        std::vector<std::string> found = entries(scratch.path());
         std::sort(found.begin(), found.end());
         std::sort(names.begin(), names.end());
         EXPECT_EQ(found, names);
     }
 
-    std::string folder_;
-    bool mounted_ = false;
+    ScratchFolder scratch{"atomic_file"};
 };
 
 TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
@@ -211,10 +194,7 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileByteForByte) {
 }
 
 TEST_F(AtomicFileTest, AFullDiskLeavesTheOldFileByteForByte) {
-    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "mount: " << std::strerror(errno) << " (a small tmpfs needs root)";
-    }
-    mounted_ = true;
+    if (std::string reason; !scratch.mountTmpfs("64k", reason)) GTEST_SKIP() << reason;
     const std::string path = in("face.png");
     const std::string old = pattern(8000, 'q');
     put(path, old);

@@ -15,18 +15,10 @@
 #include "engine/key_script.h"
 #include "engine/machine_state.h"
 #include "frontends/common/user_files.h"
+#include "support/scratch_folder.h"
 
 namespace zantor {
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // One run of a program: its own machine and clock.
 struct ProgramRun {
@@ -41,15 +33,8 @@ struct ProgramRun {
 
 class KeptMachineTest : public ::testing::Test {
   protected:
-    KeptMachineTest() {
-        char name[] = "/tmp/kept-machine-XXXXXX";
-        root_ = mkdtemp(name);
-        folder = root_ + "/config/pc-zantor";  // neither folder exists yet
-    }
-    ~KeptMachineTest() override { std::filesystem::remove_all(root_); }
-
-    std::string root_;
-    std::string folder;
+    ScratchFolder scratch{"kept_machine"};
+    std::string folder = scratch.in("config/pc-zantor");  // neither folder exists yet
 };
 
 TEST_F(KeptMachineTest, OffByDefault) {
@@ -167,7 +152,7 @@ TEST_F(KeptMachineTest, NoFolderKeepsNothing) {
 }
 
 TEST_F(KeptMachineTest, UnwritableFolderSaysWhy) {
-    ASSERT_TRUE(std::filesystem::create_directories(root_ + "/config"));
+    ASSERT_TRUE(std::filesystem::create_directories(scratch.in("config")));
     put(folder, "a file where the folder belongs");
     KeptMachine kept(folder);
     std::string problem;

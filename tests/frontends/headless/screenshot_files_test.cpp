@@ -14,14 +14,10 @@
 #include <string>
 
 #include "run_tool.h"
+#include "support/scratch_folder.h"
 
 namespace zantor::testing {
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 bool isPng(const std::string& path) {
     return contents(path).compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
@@ -30,20 +26,14 @@ bool isPng(const std::string& path) {
 class ScreenshotFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = ::testing::TempDir() + "zantor_keys_files_XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name + "/";
+        ASSERT_FALSE(scratch.path().empty());
         const ToolRun probe = runTool({"--screenshot", in("probe.png"), "1"});
         if (probe.status == 1 && probe.err.find("no PNG writer") != std::string::npos) {
             GTEST_SKIP() << probe.err;
         }
         std::remove(in("probe.png").c_str());
     }
-    void TearDown() override {
-        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-        EXPECT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
-    }
-    std::string in(const std::string& name) const { return folder_ + name; }
+    std::string in(const std::string& name) const { return scratch.in(name); }
     ToolRun screenshot(const std::string& name) {
         return runTool({"--screenshot", in(name), "1", "+", "2"});
     }
@@ -55,8 +45,7 @@ class ScreenshotFilesTest : public ::testing::Test {
                                ": not a regular file but " + kind + "\n");
     }
 
-    std::string folder_;
-    bool mounted_ = false;
+    ScratchFolder scratch{"zantor_keys_files"};
 };
 
 TEST_F(ScreenshotFilesTest, ADeviceAndALinkToItAreRefusedAndKept) {
@@ -98,10 +87,7 @@ TEST_F(ScreenshotFilesTest, ALinkToAFileWritesTheFileAndStaysALink) {
 
 TEST_F(ScreenshotFilesTest, AFullDiskLeavesAnOldPictureByteForByte) {
     // Room for the old file and not for a whole new picture.
-    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
-        GTEST_SKIP() << "mount: " << std::strerror(errno) << " (a small tmpfs needs root)";
-    }
-    mounted_ = true;
+    if (std::string reason; !scratch.mountTmpfs("16k", reason)) GTEST_SKIP() << reason;
     std::string old(8000, '\0');
     for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 31 + i / 256);
     std::ofstream(in("face.png"), std::ios::binary) << old;
@@ -112,7 +98,7 @@ TEST_F(ScreenshotFilesTest, AFullDiskLeavesAnOldPictureByteForByte) {
     EXPECT_EQ(run.err, "zantor-keys: --screenshot: cannot write " + in("face.png") +
                            ": No space left on device\n");
     EXPECT_EQ(contents(in("face.png")), old);
-    EXPECT_EQ(std::system(("test $(ls -A '" + folder_ + "' | wc -l) = 1").c_str()), 0)
+    EXPECT_EQ(std::system(("test $(ls -A '" + scratch.path() + "' | wc -l) = 1").c_str()), 0)
         << "no temporary file is left";
 }
 

@@ -16,31 +16,15 @@
 
 #include "run_tool.h"
 #include "support/key_case_name.h"
+#include "support/scratch_folder.h"
 
 namespace zantor::testing {
 namespace {
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class StateFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::TempDir() + "zantor_keys_state_XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name + "/";
-    }
-    void TearDown() override {
-        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-        EXPECT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
-    }
-    std::string in(const std::string& name) const { return folder_ + name; }
+    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
+    std::string in(const std::string& name) const { return scratch.in(name); }
     ToolRun withState(const std::string& name, const std::string& keys,
                       const std::string& input = "") {
         std::vector<std::string> args = {"--state", in(name)};
@@ -48,8 +32,7 @@ class StateFileTest : public ::testing::Test {
         return runTool(args, input);
     }
 
-    std::string folder_;
-    bool mounted_ = false;
+    ScratchFolder scratch{"zantor_keys_state"};
 };
 
 TEST_F(StateFileTest, TheMachineGoesOnWhereTheLastRunLeftIt) {
@@ -180,10 +163,7 @@ TEST_F(StateFileTest, AFailedRunLeavesTheFileAsItWas) {
 }
 
 TEST_F(StateFileTest, AFullDiskLeavesTheOldFileAsItWas) {
-    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
-        GTEST_SKIP() << "mount: " << std::strerror(errno) << " (a small tmpfs needs root)";
-    }
-    mounted_ = true;
+    if (std::string reason; !scratch.mountTmpfs("16k", reason)) GTEST_SKIP() << reason;
     ASSERT_EQ(withState("machine", "7 STO 2").status, 0);
     const std::string saved = contents(in("machine"));
     // Whatever room is left, taken.
