@@ -8,10 +8,6 @@
 namespace zantor {
 namespace {
 
-// The character of each glyph as displayLine writes it, for matching the messages.
-constexpr char kGlyphCharacters[] = "0123456789 _-AbCdEFHiLNPruURYnotj8";
-static_assert(sizeof kGlyphCharacters - 1 == glyph::kCount);
-
 struct AnnunciatorWords {
     const char* name;  // as annunciatorNames writes it
     const char* words;
@@ -58,7 +54,7 @@ bool isDigit(char c) {
 std::string cellCharacters(const Display& display) {
     std::string text;
     for (const GlyphCode code : display.cells) {
-        text += code >= 0 && code < glyph::kCount ? kGlyphCharacters[code] : ' ';
+        text += code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : ' ';
     }
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
