@@ -31,16 +31,16 @@ int32_t pixelOf(double coordinate) {
     return saturateToInt32(std::floor(coordinate));
 }
 
-guint latinLetterOnKey(const GdkEventKey* event) {
+guint latinLetterOnKey(GdkDisplay* display, const WaitingKey& key) {
     GdkKeymapKey* entries = nullptr;
     guint* keyvals = nullptr;
     gint count = 0;
-    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(event->window));
-    if (!gdk_keymap_get_entries_for_keycode(keymap, event->hardware_keycode, &entries, &keyvals,
+    GdkKeymap* keymap = gdk_keymap_get_for_display(display);
+    if (!gdk_keymap_get_entries_for_keycode(keymap, key.hardwareKeycode, &entries, &keyvals,
                                             &count)) {
         return 0;
     }
-    const guint latin = latinLetterOf(event->keyval, entries, keyvals, count);
+    const guint latin = latinLetterOf(key.keyval, entries, keyvals, count);
     g_free(entries);
     g_free(keyvals);
     return latin;
@@ -216,17 +216,22 @@ void MainWindow::runEntry(const KeyboardEntry& entry) {
             }
             break;
         case PcAction::Paste:
+            // The keys typed until the clipboard answers wait for the paste.
+            pasteWaiting_ = true;
             requestClipboardText(window_, onPasteText);
             break;
     }
 }
 
-void MainWindow::onPasteText(GtkWidget* window, const char* text) {
+void MainWindow::onPasteText(GtkWidget* window, std::optional<std::string_view> text) {
     auto* self = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(window), kMainWindowKey));
+    if (self == nullptr) return;
+    self->pasteWaiting_ = false;
     // A text refused changes nothing, so there is nothing to paint either.
-    if (self != nullptr && text != nullptr && pasteNumber(*self->calculator_, text)) {
-        self->repaint();
-    }
+    if (text && pasteNumber(*self->calculator_, *text)) self->repaint();
+    // Then the keys that came meanwhile, until one of them pastes again.
+    WaitingKey key;
+    while (!self->pasteWaiting_ && self->waitingKeys_.pop(key)) self->runKeyPress(key, nullptr);
 }
 
 void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
@@ -331,18 +336,28 @@ gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     self->keyTips_->pause();
-    const auto state = static_cast<GdkModifierType>(event->state);
-    const bool shifted = (state & GDK_SHIFT_MASK) != 0;
-    if (event->keyval == GDK_KEY_Menu || (event->keyval == GDK_KEY_F10 && shifted)) {
-        self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
-        return TRUE;
+    const WaitingKey key{event->keyval, static_cast<GdkModifierType>(event->state),
+                         event->hardware_keycode};
+    if (self->pasteWaiting_) {
+        self->waitingKeys_.push(key);
+    } else {
+        self->runKeyPress(key, reinterpret_cast<GdkEvent*>(event));
+    }
+    return TRUE;
+}
+
+void MainWindow::runKeyPress(const WaitingKey& key, const GdkEvent* trigger) {
+    const bool shifted = (key.state & GDK_SHIFT_MASK) != 0;
+    if (key.keyval == GDK_KEY_Menu || (key.keyval == GDK_KEY_F10 && shifted)) {
+        popUpMenu(trigger, true);
+        return;
     }
     // The accelerators first, then the map beside them; on a layout without Latin letters,
     // once more with the Latin letter of the same key.
-    if (!self->runKey(event->keyval, state)) {
-        if (const guint latin = latinLetterOnKey(event); latin != 0) self->runKey(latin, state);
+    if (!runKey(key.keyval, key.state)) {
+        const guint latin = latinLetterOnKey(gtk_widget_get_display(window_), key);
+        if (latin != 0) runKey(latin, key.state);
     }
-    return TRUE;
 }
 
 bool MainWindow::runKey(guint keyval, GdkModifierType state) {
