@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frontends/common/about_text.inc"
 #include "frontends/web/pc_keys.h"
@@ -32,7 +33,7 @@ enum Action : int {
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_command_for_key.
 char keyText[2][64];
 
-// The clipboard's text on its way in (UTF-8, zero-terminated), and the number going out.
+// The clipboard's text on its way in (UTF-8, its length given), and the number going out.
 char pasteText[1024];
 zantor::NumberText copied;
 char copiedText[sizeof copied.chars + 1];
@@ -152,11 +153,12 @@ EMSCRIPTEN_KEEPALIVE int zw_paste_buffer_size() {
     return sizeof pasteText;
 }
 
-// Keys in the text the page wrote to zw_paste_buffer; a text that is no number changes
-// nothing and asks for no repaint.
-EMSCRIPTEN_KEEPALIVE int zw_paste() {
-    pasteText[sizeof pasteText - 1] = '\0';
-    return machine().paste(pasteText) ? repaint() : kNothing;
+// Keys in the `size` bytes the page wrote to zw_paste_buffer, NULs and all; a text that is
+// no number changes nothing and asks for no repaint.
+EMSCRIPTEN_KEEPALIVE int zw_paste(int size) {
+    if (size < 0 || static_cast<size_t>(size) > sizeof pasteText) return kNothing;
+    return machine().paste(std::string_view(pasteText, static_cast<size_t>(size))) ? repaint()
+                                                                                   : kNothing;
 }
 
 // Runs a key or menu command.
