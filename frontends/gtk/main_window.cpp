@@ -231,7 +231,12 @@ void MainWindow::onPasteText(GtkWidget* window, std::optional<std::string_view> 
     if (text && pasteNumber(*self->calculator_, *text)) self->repaint();
     // Then the keys that came meanwhile, until one of them pastes again.
     WaitingKey key;
-    while (!self->pasteWaiting_ && self->waitingKeys_.pop(key)) self->runKeyPress(key, nullptr);
+    while (!self->pasteWaiting_ && self->waitingKeys_.pop(key)) {
+        self->runKeyPress(key, nullptr);
+        // Alt+X among them closes the window, and the MainWindow goes with it; the widget
+        // itself is held until this returns.
+        if (g_object_get_data(G_OBJECT(window), kMainWindowKey) == nullptr) return;
+    }
 }
 
 void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {

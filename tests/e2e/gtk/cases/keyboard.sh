@@ -111,6 +111,17 @@ case_paste_keeps_its_place() {
     done
 }
 
+# Alt+X among the keys that wait for a paste closes the window after the paste, and the
+# program ends as it always does.
+case_paste_then_exit_at_once() {
+    command -v xclip >/dev/null || fail "missing xclip: run scripts/install-deps.sh e2e" || return 1
+    start_session nowm && start_app && focus_window || return 1
+    offer_clipboard 5
+    xdotool key --delay 0 ctrl+v 3 alt+x
+    app_exit_code 5
+    [ "$EXIT_CODE" = 0 ] || fail "Alt+X typed at once after Ctrl+V: exit code $EXIT_CODE"
+}
+
 # tooltip_shown: a tooltip window of the program is on the screen.
 tooltip_shown() {
     local w
