@@ -6,6 +6,7 @@
 
 #include "display/clock.h"
 #include "engine/calculator.h"
+#include "engine/key_labels.h"
 #include "engine/key_names.h"
 #include "frontends/common/keyboard_map.h"
 #include "fuzz/fuzz_support.h"
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ManualClock clock;
     Calculator calc(clock);
     calc.loadWithoutPictures();
+    bool tipsChecked = false;
     while (!in.done()) {
         PcKey key;
         const uint8_t flags = in.next();
@@ -69,15 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (findKeyboardEntry(caps) != plain) breach("a letter's case counts");
             if (plain != nullptr && shifted == plain) breach("Shift does not count for a letter");
         }
-        if (entry != nullptr && entry->action == PcAction::Key) {
+        // AMORT's long ranges are the machine fuzzer's (it bounds them); not pressed here.
+        const bool amort =
+            entry != nullptr && entry->stroke.code == key::kFV &&
+            (entry->stroke.shift == ShiftState::kOrange ||
+             (entry->stroke.shift == ShiftState::kNone && calc.shift == ShiftState::kOrange));
+        if (entry != nullptr && entry->action == PcAction::Key && !amort) {
             pressStroke(calc, entry->stroke);
             if (calc.shift != ShiftState::kNone && calc.shift != ShiftState::kOrange &&
                 calc.shift != ShiftState::kPurple) {
                 breach("a shift state that is none of the three");
             }
         }
-        if (flags == 0xFF) {
-            // The key tips of every key, now and then.
+        if (flags == 0xFF && !tipsChecked) {
+            // The key tips of every key, once an input: they are slow to build.
+            tipsChecked = true;
             for (KeyCode code = -1; code <= kKeyCount; ++code) {
                 const std::string tip = pcKeysOfKey(code);
                 if ((code < 0 || code >= kKeyCount) && !tip.empty()) breach("a tip for no key");

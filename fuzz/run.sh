@@ -1,33 +1,40 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with clang and runs each one that was built, the time split evenly
-# among them.
-#   fuzz/run.sh SECONDS [-parallel=N] [more libFuzzer options]
+# Builds every fuzz target with clang and runs each one that was built (or those named), the
+# time split evenly among them.
+#   fuzz/run.sh SECONDS [-parallel=N] [NAME...] [more libFuzzer options]
 # SECONDS is the time of all the targets together, in CPU seconds; -parallel=N runs N targets
-# at a time (default 1), so the run takes about SECONDS/N. A target is fuzz/NAME.cpp and a
-# line in fuzz/CMakeLists.txt; its seeds, if any, are in fuzz/corpus/NAME/ and are only read.
-# Each target gets a line (inputs run, edges covered, findings, the slowest input), then the
-# count: "N passed, N failed". Findings are kept in build/fuzz/artifacts/NAME/.
+# at a time (default 1), so the run takes about SECONDS/N. (With libFuzzer's -jobs=J, each
+# target runs J jobs of its share each, their figures added up.) A target is fuzz/NAME.cpp
+# and a line in fuzz/CMakeLists.txt; its seeds, if any, are in fuzz/corpus/NAME/ and are only
+# read. Each target gets a line (inputs run, edges covered, findings, the slowest input), then
+# the count: "N passed, N failed". Findings are kept in build/fuzz/artifacts/NAME/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 parallel=1
 options=()
+named=()
 for option in "$@"; do
   case $option in
     -parallel=*) parallel=${option#-parallel=} ;;
-    *) options+=("$option") ;;
+    -*) options+=("$option") ;;
+    *) named+=("$option") ;;
   esac
 done
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZANTOR_FUZZ=ON -DZANTOR_GTK=OFF >/dev/null
-cmake --build build/fuzz --target fuzzers
+cmake --build build/fuzz
 root=$PWD
 targets=()
-for program in build/fuzz/fuzz/*_fuzzer; do
-  [ -x "$program" ] && targets+=("$(basename "$program")")
-done
+if [ ${#named[@]} -gt 0 ]; then
+  targets=("${named[@]}")
+else
+  for program in build/fuzz/fuzz/*_fuzzer; do
+    [ -x "$program" ] && targets+=("$(basename "$program")")
+  done
+fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz target was built" >&2; exit 1; }
 each=$((seconds / ${#targets[@]}))
 [ "$each" -ge 1 ] || each=1
@@ -48,8 +55,11 @@ run_target() {
   echo $? >"$scratch/$name.status"
 }
 
-# stat NAME KEY: a figure of the final statistics, or "?".
-stat() { sed -n "s/^stat::$2: *//p" "$scratch/$1.log" | tail -n1 | grep . || echo "?"; }
+# logs NAME: the run's log and its jobs' logs (fuzz-N.log in the artifact folder).
+logs() {
+  echo "$scratch/$1.log"
+  find "build/fuzz/artifacts/$1" -maxdepth 1 -name 'fuzz-*.log' -newer "$scratch/start"
+}
 
 touch "$scratch/start"
 running=0
@@ -68,14 +78,17 @@ failed=0
 for name in "${targets[@]}"; do
   log=$scratch/$name.log
   status=$(cat "$scratch/$name.status" 2>/dev/null || echo 1)
-  edges=$(grep -o 'cov: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
-  slowest=$(sed -n 's/^slowest input: //p' "$log" | tail -n1)
+  mapfile -t all < <(logs "$name")
+  # Inputs add up over the jobs; the edges and the slowest input are the most any job saw.
+  inputs=$(cat "${all[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{n += $1} END {print n + 0}')
+  edges=$(cat "${all[@]}" | grep -o 'cov: [0-9]*' | cut -d' ' -f2 | sort -n | tail -n1)
+  slowest=$(cat "${all[@]}" | sed -n 's/^slowest input: \([0-9.]*\) ms$/\1/p' | sort -g | tail -n1)
   # A finding is an input kept in the artifact folder by this run: a crash, a broken
   # invariant, a leak, a time-out or too much memory.
   findings=$(find "build/fuzz/artifacts/$name" -maxdepth 1 -type f -newer "$scratch/start" \
     \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
   [ "$status" = 0 ] || [ "$findings" -gt 0 ] || findings=1
-  line="$name: $(stat "$name" number_of_executed_units) inputs, ${edges:-?} edges, $findings findings, slowest input ${slowest:-?}"
+  line="$name: $inputs inputs, ${edges:-?} edges, $findings findings, slowest input ${slowest:-?} ms"
   if [ "$status" = 0 ] && [ "$findings" = 0 ]; then
     echo "ok - $line"
     passed=$((passed + 1))

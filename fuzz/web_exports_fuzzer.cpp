@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/key_labels.h"
+#include "frontends/web/pc_keys.h"
 #include "fuzz/fuzz_support.h"
+#include "pictures/resource_ids.h"
 
 extern "C" {
 int zw_start();
@@ -60,6 +63,23 @@ void checkText(const char* text, size_t capacity, const char* what) {
     if (text == nullptr || std::memchr(text, '\0', capacity) == nullptr) breach(what);
 }
 
+// The FV key, which is also AMORT: its long ranges are the machine fuzzer's, which bounds
+// them to two an input. The page's machine keeps its shift to itself, so here every FV press
+// counts, and two are allowed an input.
+class FvPresses {
+  public:
+    bool mayPress() { return left_-- > 0; }
+    bool mayPressAt(int x, int y) {
+        int32_t r[4] = {};
+        zw_key_rect(zantor::key::kFV, r);
+        return !(x >= r[0] && x < r[2] && y >= r[1] && y < r[3]) || mayPress();
+    }
+    bool mayRun(int command) { return command != IDM_KEY_FIRST + zantor::key::kFV || mayPress(); }
+
+  private:
+    int left_ = 2;
+};
+
 void fill(zantor::fuzz::Reader& in, char* buffer, size_t count) {
     for (size_t i = 0; i < count; ++i) buffer[i] = static_cast<char>(in.next());
 }
@@ -70,14 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const zantor::fuzz::SlowestInput timed;
     if (!zw_start()) breach("the machine does not start");
     zantor::fuzz::Reader in{data, size};
+    FvPresses fv;
     while (!in.done()) {
         const uint8_t event = in.next();
         switch (event % 10) {
             case 0: {
                 // Mostly on the face, sometimes anywhere an int reaches.
-                const auto x = static_cast<int16_t>(in.next16()),
-                           y = static_cast<int16_t>(in.next16());
-                checkAnswer(event & 0x80 ? zw_press_at(x, y) : zw_press_at(x % 320, y % 570));
+                auto x = static_cast<int16_t>(in.next16()), y = static_cast<int16_t>(in.next16());
+                if (!(event & 0x80)) x %= 320, y %= 570;
+                if (fv.mayPressAt(x, y)) checkAnswer(zw_press_at(x, y));
                 break;
             }
             case 1:
@@ -94,15 +115,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const uint8_t mods = in.next();
                 const int command = zw_command_for_key(mods & 1, mods & 2, mods & 4);
                 if (command != 0) {
-                    checkAnswer(zw_run_command(command));
-                } else {
-                    const int mapped = zw_map_key(mods & 1, mods & 2, mods & 4);
-                    if (mapped != -1) checkAnswer(mapped);
+                    if (fv.mayRun(command)) checkAnswer(zw_run_command(command));
+                    break;
                 }
+                const zantor::KeyboardEntry* entry = zantor::web::keyboardEntryForKey(
+                    zw_key_code_buffer(), zw_key_buffer(), mods & 1, mods & 2, mods & 4);
+                if (entry != nullptr && entry->action == zantor::PcAction::Key &&
+                    entry->stroke.code == zantor::key::kFV && !fv.mayPress()) {
+                    break;
+                }
+                const int mapped = zw_map_key(mods & 1, mods & 2, mods & 4);
+                if (mapped != -1) checkAnswer(mapped);
                 break;
             }
             case 4:
-                checkAnswer(zw_run_command(static_cast<int16_t>(in.next16())));
+                if (const int command = static_cast<int16_t>(in.next16()); fv.mayRun(command)) {
+                    checkAnswer(zw_run_command(command));
+                }
                 break;
             case 5:
                 checkText(zw_copy_text(), 64, "the copy text unterminated");
