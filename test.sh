@@ -114,7 +114,7 @@ for suite in tests/e2e/*/run.sh; do
 done
 
 if [ -x fuzz/run.sh ]; then
-  step "Fuzzing the machine for 60 seconds"
+  step "Fuzzing every input surface for 60 seconds"
   suite_step "fuzzing" fuzz/run.sh 60
 fi
 

@@ -100,4 +100,19 @@ void BM_AmortizeWorstWholeRange(benchmark::State& state) {
 }
 BENCHMARK(BM_AmortizeWorstWholeRange)->Unit(benchmark::kMillisecond);
 
+// A fuzz find: 4.6e-7 a period at DISP 0, the interest steps by one unit every few thousand
+// periods, so the schedule is a quarter of a million stretches, each ended by a search for
+// the period where the interest changes, until the budget runs out.
+void BM_AmortizeManyStretchesWholeRange(benchmark::State& state) {
+    FinanceRegisters regs = loan(0, 4.62043699990683e-06, 104.14326642321875, -19.584450452013755);
+    regs.periodsPerYear = 10;
+    AmortTotals totals{};
+    for (auto _ : state) {
+        zantor::amortize(regs, false, 0, {1, kTop}, totals);
+        benchmark::DoNotOptimize(totals);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t{kTop});
+}
+BENCHMARK(BM_AmortizeManyStretchesWholeRange)->Unit(benchmark::kMillisecond);
+
 }  // namespace

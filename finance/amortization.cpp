@@ -1,5 +1,6 @@
 #include "finance/amortization.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -65,7 +66,12 @@ constexpr int64_t kSinglePeriodBudget = int64_t{1} << 20;
 class Schedule {
   public:
     Schedule(double rate, int digits, double payment, double balance, int64_t& budget)
-        : rate_(rate), rounding_(digits), payment_(payment), balance_(balance), budget_(budget) {}
+        : rate_(rate),
+          scale_(std::pow(10.0, digits)),
+          rounding_(digits),
+          payment_(payment),
+          balance_(balance),
+          budget_(budget) {}
 
     // The budget ran out: the totals are not those of the whole range.
     bool exhausted() const { return budget_ <= 0; }
@@ -164,23 +170,10 @@ class Schedule {
             return true;
         };
         const int64_t mostPairs = (count - 1) / 2;
-        int64_t good = 1;
-        int64_t bad = mostPairs + 1;
-        for (int64_t probe = 2; probe <= mostPairs; probe *= 2) {
-            if (!pairsFit(probe)) {
-                bad = probe;
-                break;
-            }
-            good = probe;
-        }
-        while (bad - good > 1) {
-            const int64_t mid = good + (bad - good) / 2;
-            if (pairsFit(mid)) {
-                good = mid;
-            } else {
-                bad = mid;
-            }
-        }
+        const int64_t good =
+            monotoneFit(lanes[0], fixed)
+                ? longestFit(pairsFit, guessPairs(lanes, binades, laneCount, fixed), mostPairs)
+                : longestFitDoubling(pairsFit, mostPairs);
         if (good < 2) return 3;
         for (int l = 0; l < laneCount; ++l) {
             const Lane& lane = lanes[l];
@@ -190,7 +183,108 @@ class Schedule {
         return 1 + 2 * good;
     }
 
+    // Whether pairsFit holds for 1 … p* and for no more pairs. Every lane moves along a
+    // monotone path, so its binade holds it for one run of pairs. The interest rounds a
+    // monotone product, and the rounding is monotone itself while the scaled amount stays
+    // well below 2^52 (from there on it returns its argument), so the balances that earn the
+    // same interest form one run too.
+    bool monotoneFit(const Lane& balance, double fixed) const {
+        return balance.frozen() || std::fabs(fixed) * scale_ < 2251799813685248.0;  // 2^51
+    }
+
+    // Where the first lane leaves its binade, or the balance its interest: a guess only, the
+    // search below corrects it.
+    double guessPairs(const Lane* lanes, const Binade* binades, int laneCount, double fixed) const {
+        double pairs = std::numeric_limits<double>::infinity();
+        auto limit = [&pairs](double room, double perPair) {
+            const double fit = 1 + room / std::fabs(perPair);
+            if (perPair != 0 && fit < pairs) pairs = fit;
+        };
+        for (int l = 0; l < laneCount; ++l) {
+            const Lane& lane = lanes[l];
+            if (lane.frozen()) continue;
+            const double t = lane.twoSteps();
+            const double a1 = std::fabs(lane.at[1]), a2 = std::fabs(lane.at[2]);
+            const bool outwards = std::signbit(t) == std::signbit(lane.at[1]);
+            const Binade& b = binades[l];
+            limit(outwards ? b.high - (a1 > a2 ? a1 : a2) : (a1 < a2 ? a1 : a2) - b.low, t);
+            if (l == 0 && rate_ != 0) {
+                // The products that round to `fixed` lie within half a unit of it.
+                const double x1 = lane.at[1] * rate_, x2 = lane.at[2] * rate_;
+                const double step = t * rate_;
+                const double edge = fixed + std::copysign(0.5 / scale_, step);
+                limit(step > 0 ? edge - (x1 > x2 ? x1 : x2) : (x1 < x2 ? x1 : x2) - edge, step);
+            }
+        }
+        return pairs;
+    }
+
+    // The most pairs, at most `most`, for which `fits` holds, when it holds for 1 and for a
+    // single run from there: gallops from the guess, then halves.
+    template <class Fits>
+    static int64_t longestFit(const Fits& fits, double guess, int64_t most) {
+        int64_t start = 1;
+        if (guess >= static_cast<double>(most)) {
+            start = most;
+        } else if (guess > 1) {
+            start = static_cast<int64_t>(guess);
+        }
+        int64_t good = 1, bad = most + 1;
+        if (start == 1 || fits(start)) {  // 1 always fits
+            good = start;
+            for (int64_t step = 1; good < most; step *= 2) {
+                const int64_t probe = good + std::min(step, most - good);
+                if (!fits(probe)) {
+                    bad = probe;
+                    break;
+                }
+                good = probe;
+            }
+        } else {
+            bad = start;
+            for (int64_t step = 1;; step *= 2) {
+                const int64_t probe = bad - std::min(step, bad - 1);
+                if (probe == 1 || fits(probe)) {
+                    good = probe;
+                    break;
+                }
+                bad = probe;
+            }
+        }
+        return bisect(fits, good, bad);
+    }
+
+    // The same without the single run: pairs 2, 4, 8 … up to the first that fails, then halves.
+    template <class Fits>
+    static int64_t longestFitDoubling(const Fits& fits, int64_t most) {
+        int64_t good = 1;
+        int64_t bad = most + 1;
+        for (int64_t probe = 2; probe <= most; probe *= 2) {
+            if (!fits(probe)) {
+                bad = probe;
+                break;
+            }
+            good = probe;
+        }
+        return bisect(fits, good, bad);
+    }
+
+    // `fits` holds for good and not for bad (or bad is past the end): the last that holds.
+    template <class Fits>
+    static int64_t bisect(const Fits& fits, int64_t good, int64_t bad) {
+        while (bad - good > 1) {
+            const int64_t mid = good + (bad - good) / 2;
+            if (fits(mid)) {
+                good = mid;
+            } else {
+                bad = mid;
+            }
+        }
+        return good;
+    }
+
     double rate_;
+    double scale_;
     DecimalRounding rounding_;
     double payment_;
     double balance_;

@@ -1,17 +1,13 @@
 #include "fuzz/machine_invariants.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "fuzz/fuzz_support.h"
 
 namespace zantor {
-
-void breach(const char* what) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
 namespace {
+
+using fuzz::breach;
 
 void notNaN(double x, const char* what) {
     if (std::isnan(x)) breach(what);

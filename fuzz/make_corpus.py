@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus: realistic key sequences as the harness reads them.
+"""Writes the machine fuzzer's seed corpus: realistic key sequences as it reads them.
 
 A byte below 120 types key (byte % 40); the shift keys are codes 10 (orange) and 15 (purple).
 """
@@ -48,7 +48,7 @@ def encode(script):
     out += bytes([240])  # and paint
     return bytes(out)
 
-folder = pathlib.Path(__file__).with_name("corpus")
-folder.mkdir(exist_ok=True)
+folder = pathlib.Path(__file__).with_name("corpus") / "machine_fuzzer"
+folder.mkdir(parents=True, exist_ok=True)
 for name, script in SEEDS.items():
     (folder / name).write_bytes(encode(script))

@@ -1,5 +1,7 @@
 #include "frontends/common/clipboard_text.h"
 
+#include <cmath>
+
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/utf8.h"
 
@@ -42,6 +44,14 @@ NumberText cellsText(const Display& d) {
         --out.size;
     }
     if (out.size > 0 && out.chars[out.size - 1] == '.') --out.size;
+    // A bare point before the exponent ("0.E6") is left off the same way.
+    for (size_t i = 0; i + 1 < out.size; ++i) {
+        if (out.chars[i] == '.' && out.chars[i + 1] == 'E') {
+            for (size_t k = i; k + 1 < out.size; ++k) out.chars[k] = out.chars[k + 1];
+            --out.size;
+            break;
+        }
+    }
     if (!hasDigit(out)) out.size = 0;
     return out;
 }
@@ -184,6 +194,18 @@ std::optional<PasteKeys> pasteKeys(std::string_view utf8, int32_t decimalMark) {
         }
     }
     if (integerCount + fractionCount == 0) return std::nullopt;
+    if (integerCount == kCellCount && point == 0 && mantissaEnd == end) {
+        // A whole number of thirteen digits, as a result shows it with its last digit cut
+        // (and as it is copied): more than the keys can key in, so it is taken whole.
+        double whole = 0;  // thirteen digits are exact in a double
+        for (const char32_t* p = begin; p != end; ++p) {
+            if (isDigit(*p)) whole = 10 * whole + static_cast<double>(*p - '0');
+        }
+        if (whole < 1e12) return std::nullopt;  // leading zeros: not what a result shows
+        keys.size = 0;
+        keys.wholeNumber = negative ? -whole : whole;
+        return keys;
+    }
     // A leading point keys a 0 before it.
     int cells = (integerCount == 0 ? 1 : integerCount) + fractionCount;
     if (negative) push(keys, kChangeSignKey);
@@ -218,6 +240,16 @@ bool pasteNumber(Calculator& calc, std::string_view utf8) {
     // A number of its own: an entry in progress is read as an operator key reads it, which
     // ends its counting, so the first digit pasted starts a new number.
     if (calc.display->entering) calc.display->readValue(false);
+    if (keys->wholeNumber) {
+        // Begun as a keyed number, for all that a digit key does, then shown as a result a
+        // hair below it shows (1000000000000 as the cut " 1,000,000,000,00" it is copied
+        // from), holding the number itself.
+        const double whole = *keys->wholeNumber;
+        pressStroke(calc, digitKey('1'));
+        calc.display->showValue(std::nextafter(whole, 0.0));
+        calc.display->value = whole;
+        return true;
+    }
     for (size_t i = 0; i < keys->size; ++i) pressStroke(calc, keys->strokes[i]);
     return true;
 }

@@ -28,10 +28,12 @@ struct NumberText {
 // behind it. Empty when the display shows no digit (the calculator is off).
 NumberText copyText(const Display& display);
 
-// The keys that key in a clipboard text, in order.
+// The keys that key in a clipboard text, in order; or, for a whole number of thirteen digits
+// (more than the keys can key in), that number, to be shown as a result.
 struct PasteKeys {
     std::array<KeyStroke, 24> strokes{};
     size_t size = 0;
+    std::optional<double> wholeNumber;
 };
 
 // The keys for a text in UTF-8, or none when it is no number the display can take. White
@@ -40,7 +42,8 @@ struct PasteKeys {
 // mistaken for the point: with both a point and a comma the later is the point; a lone comma
 // is the point only on a display whose point is the comma (`decimalMark`), a lone point
 // always. At most twelve characters, as the display holds: digits, E, the exponent's minus
-// and up to three exponent digits.
+// and up to three exponent digits; or a whole number of thirteen digits, which a result
+// shows with its last digit cut off and which is copied whole.
 std::optional<PasteKeys> pasteKeys(std::string_view utf8, int32_t decimalMark);
 
 // Keys in a clipboard text as a new number, through the same keys a user would press, when

@@ -2,6 +2,7 @@
 // The desktop's clipboard (the CLIPBOARD selection) for the displayed number.
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string_view>
 
 namespace zantor::gtk {
@@ -10,8 +11,9 @@ namespace zantor::gtk {
 void copyToClipboard(GtkWidget* owner, std::string_view text);
 
 // Asks the clipboard for its text and hands it to `done` when it arrives, with `owner` kept
-// alive meanwhile; `done` gets nullptr for a clipboard without text.
-using ClipboardTextDone = void (*)(GtkWidget* owner, const char* text);
+// alive meanwhile. The text comes whole, with its length: a NUL inside it stays there for the
+// parser to see. `done` gets nothing for a clipboard without text.
+using ClipboardTextDone = void (*)(GtkWidget* owner, std::optional<std::string_view> text);
 void requestClipboardText(GtkWidget* owner, ClipboardTextDone done);
 
 }  // namespace zantor::gtk

@@ -35,17 +35,17 @@ int32_t pixelOf(double coordinate) {
 }
 
 // Asked only for a key that typed a character beyond ASCII: the others need no Latin letter.
-guint latinLetterOnKey(const GdkEventKey* event) {
-    if (gdk_keyval_to_unicode(event->keyval) < 0x80) return 0;
+guint latinLetterOnKey(GdkDisplay* display, const WaitingKey& key) {
+    if (gdk_keyval_to_unicode(key.keyval) < 0x80) return 0;
     GdkKeymapKey* entries = nullptr;
     guint* keyvals = nullptr;
     gint count = 0;
-    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(event->window));
-    if (!gdk_keymap_get_entries_for_keycode(keymap, event->hardware_keycode, &entries, &keyvals,
+    GdkKeymap* keymap = gdk_keymap_get_for_display(display);
+    if (!gdk_keymap_get_entries_for_keycode(keymap, key.hardwareKeycode, &entries, &keyvals,
                                             &count)) {
         return 0;
     }
-    const guint latin = latinLetterOf(event->keyval, entries, keyvals, count);
+    const guint latin = latinLetterOf(key.keyval, entries, keyvals, count);
     g_free(entries);
     g_free(keyvals);
     return latin;
@@ -226,6 +226,8 @@ void MainWindow::act(Outcome outcome) {
             }
             break;
         case Outcome::Paste:
+            // The keys typed until the clipboard answers wait for the paste.
+            pasteWaiting_ = true;
             requestClipboardText(window_, onPasteText);
             break;
         case Outcome::NotOurs:
@@ -234,11 +236,19 @@ void MainWindow::act(Outcome outcome) {
     }
 }
 
-void MainWindow::onPasteText(GtkWidget* window, const char* text) {
+void MainWindow::onPasteText(GtkWidget* window, std::optional<std::string_view> text) {
     auto* self = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(window), kMainWindowKey));
+    if (self == nullptr) return;
+    self->pasteWaiting_ = false;
     // A text refused changes nothing, so there is nothing to paint either.
-    if (self != nullptr && text != nullptr && pasteNumber(*self->calculator_, text)) {
-        self->repaint();
+    if (text && pasteNumber(*self->calculator_, *text)) self->repaint();
+    // Then the keys that came meanwhile, until one of them pastes again.
+    WaitingKey key;
+    while (!self->pasteWaiting_ && self->waitingKeys_.pop(key)) {
+        self->runKeyPress(key, nullptr);
+        // Alt+X among them closes the window, and the MainWindow goes with it; the widget
+        // itself is held until this returns.
+        if (g_object_get_data(G_OBJECT(window), kMainWindowKey) == nullptr) return;
     }
 }
 
@@ -344,16 +354,26 @@ gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     self->keyTips_->pause();
-    const auto state = static_cast<GdkModifierType>(event->state);
-    const bool shifted = (state & GDK_SHIFT_MASK) != 0;
-    if (event->keyval == GDK_KEY_Menu || (event->keyval == GDK_KEY_F10 && shifted)) {
-        self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
-        return TRUE;
-    }
-    if (const auto key = pcKeyEventOf(event->keyval, state, latinLetterOnKey(event))) {
-        self->act(runPcKey(*self->calculator_, *key));
+    const WaitingKey key{event->keyval, static_cast<GdkModifierType>(event->state),
+                         event->hardware_keycode};
+    if (self->pasteWaiting_) {
+        self->waitingKeys_.push(key);
+    } else {
+        self->runKeyPress(key, reinterpret_cast<GdkEvent*>(event));
     }
     return TRUE;
+}
+
+void MainWindow::runKeyPress(const WaitingKey& key, const GdkEvent* trigger) {
+    const bool shifted = (key.state & GDK_SHIFT_MASK) != 0;
+    if (key.keyval == GDK_KEY_Menu || (key.keyval == GDK_KEY_F10 && shifted)) {
+        popUpMenu(trigger, true);
+        return;
+    }
+    const guint latin = latinLetterOnKey(gtk_widget_get_display(window_), key);
+    if (const auto event = pcKeyEventOf(key.keyval, key.state, latin)) {
+        act(runPcKey(*calculator_, *event));
+    }
 }
 
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {

@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "display/clock.h"
 #include "engine/calculator.h"
@@ -12,6 +14,7 @@
 #include "frontends/common/outcome.h"
 #include "frontends/gtk/cairo_canvas.h"
 #include "frontends/gtk/key_tips.h"
+#include "frontends/gtk/waiting_keys.h"
 #include "pictures/resources.h"
 
 namespace zantor::gtk {
@@ -50,6 +53,8 @@ class MainWindow : public WindowHost {
     void runCommand(int command);
     // Does what the core asks after a key, a command or a menu item.
     void act(Outcome outcome);
+    // A key press as it came, or as it waited for a paste (no event then).
+    void runKeyPress(const WaitingKey& key, const GdkEvent* trigger);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;
@@ -62,7 +67,7 @@ class MainWindow : public WindowHost {
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
-    static void onPasteText(GtkWidget* window, const char* text);
+    static void onPasteText(GtkWidget* window, std::optional<std::string_view> text);
     static gboolean onTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
     static void onDestroy(GtkWidget* window, gpointer self);
@@ -76,6 +81,9 @@ class MainWindow : public WindowHost {
     GtkWidget* menu_ = nullptr;
     cairo_region_t* shape_ = nullptr;
     std::unique_ptr<KeyTips> keyTips_;
+    // The clipboard is being read for a paste, and the keys that came meanwhile.
+    bool pasteWaiting_ = false;
+    WaitingKeys waitingKeys_;
     guint timer_ = 0;
     guint closeRequest_ = 0;
     // A press on the body waiting for the pointer to move before the window is dragged.

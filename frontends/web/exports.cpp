@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frontends/common/about_text.inc"
 #include "frontends/common/context_menu.h"
@@ -25,7 +26,7 @@ WebMachine& machine() {
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_pc_key.
 char keyText[2][zantor::web::kKeyTextBytes];
 
-// The clipboard's text on its way in (UTF-8, zero-terminated), and the number going out.
+// The clipboard's text on its way in (UTF-8, its length given), and the number going out.
 char pasteText[zantor::web::kPasteTextBytes];
 zantor::NumberText copied;
 char copiedText[sizeof copied.chars + 1];
@@ -127,11 +128,11 @@ EMSCRIPTEN_KEEPALIVE char* zw_paste_buffer() {
     return pasteText;
 }
 
-// Keys in the text the page wrote to zw_paste_buffer; a text that is no number changes
-// nothing and asks for no repaint.
-EMSCRIPTEN_KEEPALIVE int zw_paste() {
-    pasteText[sizeof pasteText - 1] = '\0';
-    return repaintIf(machine().paste(pasteText));
+// Keys in the `size` bytes the page wrote to zw_paste_buffer, NULs and all; a text that is
+// no number changes nothing and asks for no repaint.
+EMSCRIPTEN_KEEPALIVE int zw_paste(int size) {
+    if (size < 0 || static_cast<size_t>(size) > sizeof pasteText) return repaintIf(false);
+    return repaintIf(machine().paste(std::string_view(pasteText, static_cast<size_t>(size))));
 }
 
 // Runs a key or menu command.

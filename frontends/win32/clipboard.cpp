@@ -28,14 +28,24 @@ void offer(UINT format, const void* data, size_t size) {
     if (block != nullptr && SetClipboardData(format, block) == nullptr) GlobalFree(block);
 }
 
-// The units of a zero-terminated UTF-16 text inside a block of `bytes` bytes, or -1 when it
-// is longer than kMaxUnits.
+// How much of a clipboard block of `count` characters is the text: up to its terminator,
+// the last NUL (a block may be longer than its text, and what follows the terminator is
+// slack), less any NULs just before it. A NUL further in belongs to the text, which is then
+// no number; a block without any NUL is text to its end.
+template <class Char>
+SIZE_T textLength(const Char* text, SIZE_T count) {
+    SIZE_T end = count;
+    while (end > 0 && text[end - 1] != 0) --end;
+    if (end == 0) return count;
+    while (end > 0 && text[end - 1] == 0) --end;
+    return end;
+}
+
+// The units of the UTF-16 text inside a block of `bytes` bytes, or -1 when it is longer than
+// kMaxUnits.
 int unitsIn(const WCHAR* text, SIZE_T bytes) {
-    const SIZE_T limit = bytes / sizeof(WCHAR);
-    for (SIZE_T i = 0; i < limit; ++i) {
-        if (text[i] == 0) return i <= kMaxUnits ? static_cast<int>(i) : -1;
-    }
-    return limit <= kMaxUnits ? static_cast<int>(limit) : -1;
+    const SIZE_T units = textLength(text, bytes / sizeof(WCHAR));
+    return units <= kMaxUnits ? static_cast<int>(units) : -1;
 }
 
 bool toUtf8(const WCHAR* text, int units, ClipboardText& out) {
@@ -62,9 +72,7 @@ bool readUnicode(HANDLE data, ClipboardText& out) {
 bool readAnsi(HANDLE data, ClipboardText& out) {
     const auto* text = static_cast<const char*>(GlobalLock(data));
     if (text == nullptr) return false;
-    const SIZE_T bytes = GlobalSize(data);
-    SIZE_T length = 0;
-    while (length < bytes && text[length] != '\0') ++length;
+    const SIZE_T length = textLength(text, GlobalSize(data));
     bool ok = false;
     if (length <= kMaxUnits) {
         WCHAR wide[kMaxUnits];

@@ -11,8 +11,9 @@ namespace zantor {
 // Puts a plain ASCII text on the clipboard in both formats; an empty text changes nothing.
 void copyToClipboard(HWND owner, std::string_view text);
 
-// The clipboard's text in UTF-8 (from CF_UNICODETEXT, or CF_TEXT in the ANSI code page).
-// False when there is none or it is longer than `out` holds.
+// The clipboard's text in UTF-8 (from CF_UNICODETEXT, or CF_TEXT in the ANSI code page),
+// whole: a NUL inside it stays, for the parser to refuse. False when there is none or it is
+// longer than `out` holds.
 struct ClipboardText {
     std::array<char, 1024> chars{};
     size_t size = 0;

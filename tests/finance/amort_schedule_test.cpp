@@ -141,6 +141,13 @@ TEST(Amortize, StretchesMatchPeriodByPeriod) {
         {"huge balance", loan(0, 1e17, 1.5), false, 2, 1, 400000},
         {"half-spacing payment", loan(0, 9007199254740992.0, 1), false, 2, 1, 1000},
         {"overflowing balance", loan(600, 1e300, -1), false, 2, 1, 100000},
+        // Stretches of a few dozen periods, each ended where the interest moves on.
+        {"interest steps every few dozen periods",
+         loan(7.835522621250247e-06, 243176.9211926352, -0.0019435084245485296, 6), false, 9, 1,
+         2000000},
+        {"interest steps every few dozen periods, late range",
+         loan(7.835522621250247e-06, 243176.9211926352, -0.0019435084245485296, 6), true, 9,
+         1500000, 2000000},
     };
     for (const StretchCase& c : cases) {
         EXPECT_TRUE(sameBits(amortized(c.regs, c.begin, c.digits, c.first, c.last),

@@ -196,7 +196,21 @@
     zw.HEAPU8[pointer + written] = 0;
   }
 
+  // Keys typed while the clipboard is being read for a paste wait for it, and are pressed
+  // after it in the order they came; past kMaxWaitingKeys they are dropped.
+  const kMaxWaitingKeys = 64;
+  let pasting = false;
+  const waitingKeys = [];
+
   function onKeyDown(event) {
+    if (pasting && !dialogOpen() && menu.hidden) {
+      event.preventDefault();
+      if (waitingKeys.length < kMaxWaitingKeys) {
+        const { code, key, altKey, ctrlKey, metaKey, shiftKey } = event;
+        waitingKeys.push({ code, key, altKey, ctrlKey, metaKey, shiftKey, preventDefault() {} });
+      }
+      return;
+    }
     if (dialogOpen()) return;  // the dialog's own keys
     if (!menu.hidden) {
       if (event.key === 'Escape') {
@@ -229,16 +243,20 @@
     navigator.clipboard.writeText(text).catch(() => {});
   }
 
+  // The text goes over whole, with its length: a NUL in it makes it no number.
   function pasteNumber() {
     if (!navigator.clipboard || !navigator.clipboard.readText) return;
+    pasting = true;
     navigator.clipboard.readText().then((text) => {
       const pointer = zw._zw_paste_buffer();
-      const target = zw.HEAPU8.subarray(pointer, pointer + sizes.PasteText - 1);
+      const target = zw.HEAPU8.subarray(pointer, pointer + sizes.PasteText);
       const { read, written } = textEncoder.encodeInto(text, target);
       if (read < text.length) return;  // far longer than any number: nothing changes
-      zw.HEAPU8[pointer + written] = 0;
-      act(zw._zw_paste());
-    }).catch(() => {});
+      act(zw._zw_paste(written));
+    }).catch(() => {}).finally(() => {
+      pasting = false;
+      while (!pasting && waitingKeys.length > 0) onKeyDown(waitingKeys.shift());
+    });
   }
 
   // The 500 ms tick rests while the page is hidden; back in view, it catches up at once (a

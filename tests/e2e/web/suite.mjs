@@ -388,11 +388,33 @@ const cases = {
       await sleep(50);
     }
     await expectFace(page, pasted, null, 'after Ctrl+V of " 1,234.5 " ');
-    for (const bad of ['abc', '1.2.3', '1234567890123']) {
+    // A NUL inside the text makes it no number: the text goes to the machine whole.
+    for (const bad of ['abc', '1.2.3', '12345678901234', '7\0 this is not a number']) {
       await offer(bad);
       await sendKey(page, 'Insert', 'Insert', { shift: true });
       await sleep(300);  // nothing to wait for: the face must stay as it is
-      await expectFace(page, pasted, null, `after Shift+Insert of "${bad}" `);
+      await expectFace(page, pasted, null, `after Shift+Insert of ${JSON.stringify(bad)} `);
+    }
+
+    // Keys typed while the clipboard is being read wait for the paste and come after it, in
+    // order. The read is slowed down here, so that every key comes while it is pending.
+    await offer('5');
+    await page.evaluate(() => {
+      const read = navigator.clipboard.readText.bind(navigator.clipboard);
+      navigator.clipboard.readText = () => new Promise((done) => setTimeout(() => done(read()), 300));
+    });
+    for (const [sign, code, name] of [['+', 'Equal', '+'], ['-', 'Minus', '-'], ['+', 'Equal', '+']]) {
+      await sendKey(page, 'Escape', 'Escape');
+      await sendKey(page, 'KeyV', 'v', { control: true });
+      await sendKey(page, code, sign === '+' ? '+' : '-', sign === '+' ? { shift: true } : {});
+      await sendKey(page, 'Digit3', '3');
+      await sendKey(page, 'Enter', 'Enter');
+      const sum = `${pasted} C 5 ${name} 3 =`;
+      const ready = Date.now() + 3000;
+      while (differences(await canvasPixels(page), zk.screenshot(sum)).count !== 0 && Date.now() < ready) {
+        await sleep(50);
+      }
+      await expectFace(page, sum, null, `after Ctrl+V ${sign} 3 Enter typed during the read `);
     }
   },
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "display/display_text.h"
 #include "frontends/common/keyboard_map.h"
 #include "support/calculator_fixture.h"
 
@@ -51,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"EntryWithHalfAnExponent", "1.5 E", "1.5"},
                       CopyCase{"EntryWithHalfANegativeExponent", "1.5 E +/-", "1.5"},
                       CopyCase{"EntryEndingInThePoint", "12 .", "12"},
+                      CopyCase{"BarePointBeforeTheExponent", ". E 6", "0E6"},
+                      CopyCase{"BarePointOfAResultBeforeTheExponent", "DISP 0 1 E 13 =", "1E13"},
                       CopyCase{"NegativeZeroKeyed", "0 +/-", "-0"},
                       CopyCase{"RoundedToDisp", "2 / 3 =", "0.67"},
                       CopyCase{"DispFour", "DISP 4 2 / 3 =", "0.6667"},
@@ -135,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"TwoKindsOfGroup", "1 234,567", nullptr},
         PasteCase{"LeadingGroupSeparator", ",123", nullptr},
         PasteCase{"DoubleGroupSeparator", "1,,234", nullptr},
-        PasteCase{"ThirteenDigits", "1234567890123", nullptr},
+        PasteCase{"FourteenDigits", "12345678901234", nullptr},
+        PasteCase{"ThirteenDigitsWithALeadingZero", "0123456789012", nullptr},
+        PasteCase{"ThirteenDigitsAndDecimals", "1234567890123.5", nullptr},
+        PasteCase{"ThirteenDigitsAndAnExponent", "1234567890123E2", nullptr},
         PasteCase{"ThirteenCellsWithAnExponent", "12345678901E5", nullptr},
         PasteCase{"FourExponentDigits", "1E1234", nullptr},
         PasteCase{"ExponentWithoutDigits", "1E", nullptr}, PasteCase{"ExponentOnly", "E5", nullptr},
@@ -156,6 +163,32 @@ TEST_F(Paste, ReplacesTheNumberBeingKeyedIn) {
     EXPECT_EQ(keys("="), Machine().keys("2 + 34 ="));
 }
 
+// A whole number of thirteen digits is more than the keys take; it is taken as the result it
+// is. The one a result shows with its last digit cut comes back so.
+TEST_F(Paste, TakesAThirteenDigitWholeNumberAsAResult) {
+    struct Whole {
+        const char* text;
+        const char* sum;  // keys whose result shows the same
+        double value;
+    };
+    for (const Whole& w :
+         {Whole{"1000000000000", "DISP 4 999999999999 + .99999 =", 1e12},
+          Whole{"-1,000,000,000,000", "DISP 4 999999999999 + .99999 = +/-", -1e12},
+          Whole{"1234567890123", "DISP 4 1234567890 x 1000 + 123 =", 1234567890123},
+          Whole{" 9999999999999\n", "DISP 4 999999999999 x 10 + 9 =", 9999999999999}}) {
+        Machine t;
+        t.keys("DISP 4 2 +");
+        Machine byHand;
+        byHand.keys(std::string(w.sum));
+        ASSERT_TRUE(pasteNumber(t.calc, w.text)) << w.text;
+        EXPECT_EQ(t.screen(), byHand.screen() + "  PEND") << w.text;
+        EXPECT_EQ(copyText(*t.calc.display).view(), copyText(*byHand.calc.display).view());
+        // The sum goes on with the whole number.
+        t.keys("=");
+        EXPECT_EQ(t.calc.display->value, 2 + w.value) << w.text;
+    }
+}
+
 TEST_F(Paste, IsRefusedWhileAShiftOrPrefixWaits) {
     for (const char* waiting : {"ORANGE", "PURPLE", "RCL", "ORANGE RCL", "DISP", "RCL CFj"}) {
         Machine t;
@@ -172,8 +205,9 @@ TEST_F(Paste, IsRefusedWhileAShiftOrPrefixWaits) {
 
 // What Ctrl+C copies, Ctrl+V keys in again as the number shown.
 TEST_F(Paste, TakesBackWhatWasCopied) {
-    for (const char* sum : {"1199.1 +/- =", "1.2 E 100 =", "2 / 3 =", "1.2345 E 15 +/- =",
-                            "./, 1234.5 =", "123456789012 ="}) {
+    for (const char* sum :
+         {"1199.1 +/- =", "1.2 E 100 =", "2 / 3 =", "1.2345 E 15 +/- =", "./, 1234.5 =",
+          "123456789012 =", ". E 6", "DISP 0 999999999999 + .5 ="}) {
         Machine from;
         from.keys(sum);
         const NumberText copied = copyText(*from.calc.display);
@@ -181,6 +215,53 @@ TEST_F(Paste, TakesBackWhatWasCopied) {
         to.keys(std::string(from.calc.display->decimalMark == kMarkComma ? "./," : ""));
         ASSERT_TRUE(pasteNumber(to.calc, copied.view())) << copied.view();
         EXPECT_EQ(to.calc.display->readValue(false), from.calc.display->readValue(true)) << sum;
+    }
+}
+
+// The display's picture without the entry's cursor, which a paste leaves as keying leaves it,
+// and without a bare point (at the end or before the exponent), which the copy leaves off.
+std::string picture(const Display& d) {
+    std::string line = displayLine(d);
+    std::erase(line, '_');
+    const char point = d.decimalMark == kMarkComma ? ',' : '.';
+    if (line.ends_with(point)) line.pop_back();
+    if (const size_t e = line.find(std::string{point} + "E"); e != std::string::npos) {
+        line.erase(e, 1);
+    }
+    return line;
+}
+
+// Random sums on random machines: every number copied is pasted back, copies the same text,
+// and shows the same picture, but for a half-keyed exponent, which the copy leaves off, and
+// a message, which copies the number behind it.
+TEST_F(Paste, TakesBackWhatRandomMachinesCopied) {
+    std::mt19937 rng(20261225);
+    const char* const tokens[] = {"0",  "1",   "7", "9",  ".",   "E",      "+/-", "+",
+                                  "-",  "x",   "/", "=",  "C",   "ORANGE", "%",   "RM",
+                                  "M+", "->M", "K", "<-", "./,", "DISP",   "12",  "999999"};
+    for (int n = 0; n < 3000; ++n) {
+        std::string sum;
+        const int length = 1 + static_cast<int>(rng() % 24);
+        for (int k = 0; k < length; ++k) {
+            sum += tokens[rng() % std::size(tokens)];
+            sum += ' ';
+        }
+        Machine from;
+        from.keys(sum);
+        const NumberText copied = copyText(*from.calc.display);
+        if (copied.size == 0) continue;
+        const Display& shown = *from.calc.display;
+        Machine to;
+        to.keys("DISP " + std::to_string(shown.digits));
+        if (shown.decimalMark == kMarkComma) to.keys("./,");
+        ASSERT_TRUE(pasteNumber(to.calc, copied.view())) << sum << "copied " << copied.view();
+        EXPECT_EQ(copyText(*to.calc.display).view(), copied.view()) << sum;
+        const std::string before = picture(shown), after = picture(*to.calc.display);
+        const bool leftOff =
+            shown.messageShown || shown.textShown ||
+            (shown.entering && (before.ends_with('.') || before.ends_with('E') ||
+                                before.ends_with("E-") || before.find(".E") != std::string::npos));
+        if (!leftOff) EXPECT_EQ(after, before) << sum << "copied " << copied.view();
     }
 }
 

@@ -61,7 +61,7 @@ case_paste_from_clipboard() {
     type_keys ctrl+v
     expect_window_soon "5 + then Ctrl+V of ' 1,234.5 '" 5 + 1234.5 || return 1
     local bad
-    for bad in 'abc' '1.2.3' '' '1234567890123'; do
+    for bad in 'abc' '1.2.3' '' '12345678901234'; do
         offer_clipboard "$bad"
         type_keys ctrl+v
         # Nothing to wait for but the clipboard's answer, which would change the window.
@@ -73,6 +73,53 @@ case_paste_from_clipboard() {
     expect_window_soon "Shift+Insert of '-2.5e-3'" 5 + 2.5 +/- E 3 +/- || return 1
     type_keys Return
     expect_window_soon "then Enter" 5 + 2.5 +/- E 3 +/- =
+}
+
+# A text is read whole, NUL and all: a number followed by a NUL and words is no number, and
+# changes no pixel (cut at the NUL it would key in 42).
+case_paste_with_a_nul() {
+    command -v xclip >/dev/null || fail "missing xclip: run scripts/install-deps.sh e2e" || return 1
+    start_session nowm && start_app && focus_window || return 1
+    type_keys 5 plus
+    printf '42\0 not a number' | xclip -selection clipboard 2>/dev/null
+    [ "$(clipboard_text | od -An -c | tr -d ' \n')" = '42\0notanumber' ] ||
+        fail "xclip does not serve the NUL: '$(clipboard_text | od -An -c)'" || return 1
+    type_keys ctrl+v
+    sleep 0.4
+    expect_window_shows "Ctrl+V of '42\\0 not a number' changes nothing" 5 + || return 1
+    # The same text without the NUL's tail is taken.
+    printf '42' | xclip -selection clipboard 2>/dev/null
+    type_keys ctrl+v
+    expect_window_soon "then Ctrl+V of '42'" 5 + 42
+}
+
+# Keys typed at once after Ctrl+V wait for the clipboard's answer and come after the paste:
+# with 5 on the clipboard, Ctrl+V + 3 = gives 8, every time (the sums alternate, so that no
+# run can be taken for the one before it).
+case_paste_keeps_its_place() {
+    command -v xclip >/dev/null || fail "missing xclip: run scripts/install-deps.sh e2e" || return 1
+    start_session nowm && start_app && focus_window || return 1
+    offer_clipboard 5
+    reference "$TEST_DIR/eight.png" 5 + 3 = || return 1
+    reference "$TEST_DIR/two.png" 5 - 3 = || return 1
+    local run sign picture
+    for run in $(seq 1 30); do
+        if [ $((run % 2)) = 1 ]; then sign=plus picture=eight; else sign=minus picture=two; fi
+        xdotool key --delay 0 Escape ctrl+v "$sign" 3 equal
+        cp "$TEST_DIR/$picture.png" "$TEST_DIR/expected.png"
+        window_becomes "run $run: Ctrl+V $sign 3 = typed at once" 10 || return 1
+    done
+}
+
+# Alt+X among the keys that wait for a paste closes the window after the paste, and the
+# program ends as it always does.
+case_paste_then_exit_at_once() {
+    command -v xclip >/dev/null || fail "missing xclip: run scripts/install-deps.sh e2e" || return 1
+    start_session nowm && start_app && focus_window || return 1
+    offer_clipboard 5
+    xdotool key --delay 0 ctrl+v 3 alt+x
+    app_exit_code 5
+    [ "$EXIT_CODE" = 0 ] || fail "Alt+X typed at once after Ctrl+V: exit code $EXIT_CODE"
 }
 
 # tooltip_shown: a tooltip window of the program is on the screen.

@@ -44,6 +44,27 @@ if command -v xclip >/dev/null; then
   xdotool key ctrl+v
   sleep 0.5 # nothing to wait for: the display must stay as it is
   expect_display "Ctrl+V of 'abc' changes nothing" "${mapped[@]}"
+  # The text is read whole, to the block's terminator: a NUL inside makes it no number.
+  printf '42\0 not a number' | xclip -selection clipboard 2>/dev/null
+  xdotool key ctrl+v
+  sleep 0.5 # nothing to wait for: the display must stay as it is
+  expect_display "Ctrl+V of '42\\0 not a number' changes nothing" "${mapped[@]}"
+  # GetClipboardData answers within the key's message, so the keys typed after Ctrl+V wait
+  # in the queue behind it: 5 + 3 = with no delay is 8, every time.
+  offer_clipboard 5
+  pasted_in_order=true
+  for run in 1 2 3 4 5 6 7 8 9 10; do
+    if [ $((run % 2)) = 1 ]; then sign=plus sum=(C 5 + 3 "="); else sign=minus sum=(C 5 - 3 "="); fi
+    xdotool key --delay 0 Escape ctrl+v "$sign" 3 equal
+    reference "$work/expected.png" "${mapped[@]}" "${sum[@]}"
+    window_shows_soon "$window" "$work/expected.png" 5 || { pasted_in_order=false; break; }
+  done
+  if $pasted_in_order; then
+    ok "keys typed with no delay after Ctrl+V come after the paste (10 runs)"
+  else
+    not_ok "keys typed with no delay after Ctrl+V come after the paste" "run $run: $DIFFERENCE pixels differ"
+  fi
+  mapped+=("${sum[@]}")
 else
   not_ok "the clipboard checks" "xclip is missing: run scripts/install-deps.sh e2e"
 fi
