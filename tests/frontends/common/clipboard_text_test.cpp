@@ -261,7 +261,9 @@ TEST_F(Paste, TakesBackWhatRandomMachinesCopied) {
             shown.messageShown || shown.textShown ||
             (shown.entering && (before.ends_with('.') || before.ends_with('E') ||
                                 before.ends_with("E-") || before.find(".E") != std::string::npos));
-        if (!leftOff) EXPECT_EQ(after, before) << sum << "copied " << copied.view();
+        if (!leftOff) {
+            EXPECT_EQ(after, before) << sum << "copied " << copied.view();
+        }
     }
 }
 
