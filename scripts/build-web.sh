@@ -10,9 +10,13 @@ out=$root/build/web
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 
-command -v emcmake >/dev/null || { echo "emscripten is missing: run scripts/install-deps.sh web" >&2; exit 1; }
-# Debian's emscripten runs its optimiser on Node with Debian's acorn, which sits here.
+# Debian's emscripten runs its optimiser on Node with Debian's acorn, which sits here; so do
+# the minifiers of the page's own scripts and style.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+missing() { echo "$1 is missing: run scripts/install-deps.sh web" >&2; exit 1; }
+command -v emcmake >/dev/null || missing emscripten
+command -v optipng >/dev/null || missing optipng
+node -e "require('terser'); require('clean-css')" 2>/dev/null || missing "node-terser or node-clean-css"
 
 # emcc turns inlining off for -Oz, which leaves every small library function out of line: the
 # code is both larger and slower. Inlining on again gives the smallest module.
@@ -28,7 +32,89 @@ cmake --build "$tree" -j "$jobs" --target zantor_web
 
 rm -rf "$out.new"
 mkdir -p "$out.new"
-cp "$tree/frontends/web/zantor.wasm" "$out.new/"
+# The module with its memory's first contents in one piece. The optimiser cuts them into a
+# few hundred pieces to leave out the runs of zeros between them, but gzip packs those zeros
+# into almost nothing, and each piece's own header costs more: as one piece, zeros included,
+# the module is smaller on the wire. (Memory starts as zeros, so it holds the same bytes.)
+python3 - "$tree/frontends/web/zantor.wasm" "$out.new/zantor.wasm" <<'EOF'
+import sys
+
+def read_uleb(data, at):
+    value = shift = 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7F) << shift
+        shift += 7
+        if byte < 0x80:
+            return value, at
+
+def read_sleb(data, at):
+    value, end = read_uleb(data, at)
+    bits = 7 * (end - at)
+    return (value - (1 << bits) if data[end - 1] & 0x40 else value), end
+
+def uleb(value):
+    out = bytearray()
+    while True:
+        byte, value = value & 0x7F, value >> 7
+        out.append(byte | (0x80 if value else 0))
+        if not value:
+            return bytes(out)
+
+def sleb(value):
+    out = bytearray()
+    while True:
+        byte, value = value & 0x7F, value >> 7
+        if (value == 0 and not byte & 0x40) or (value == -1 and byte & 0x40):
+            return bytes(out + bytes([byte]))
+        out.append(byte | 0x80)
+
+def unexpected(what):
+    sys.exit("build-web.sh: the module's data " + what)
+
+def joined(body):
+    count, at = read_uleb(body, 0)
+    pieces = []
+    for _ in range(count):
+        # Only what the linker makes here: active pieces of memory 0 at constant addresses.
+        if body[at] != 0 or body[at + 1] != 0x41:
+            unexpected("is not in the form expected")
+        start, at = read_sleb(body, at + 2)
+        if body[at] != 0x0B:
+            unexpected("is not in the form expected")
+        size, at = read_uleb(body, at + 1)
+        pieces.append((start, body[at:at + size]))
+        at += size
+    if not pieces:
+        unexpected("is missing")
+    pieces.sort(key=lambda piece: piece[0])
+    first = pieces[0][0]
+    memory = bytearray(pieces[-1][0] + len(pieces[-1][1]) - first)
+    end = first
+    for start, data in pieces:
+        if start < end:
+            unexpected("pieces overlap")
+        memory[start - first:start - first + len(data)] = data
+        end = start + len(data)
+    return uleb(1) + bytes([0, 0x41]) + sleb(first) + bytes([0x0B]) + uleb(len(memory)) + memory
+
+source, target = sys.argv[1], sys.argv[2]
+module = open(source, "rb").read()
+out = bytearray(module[:8])
+at = 8
+while at < len(module):
+    kind = module[at]
+    size, start = read_uleb(module, at + 1)
+    body = module[start:start + size]
+    at = start + size
+    if kind == 11:  # data
+        body = joined(body)
+    elif kind == 12:  # data count
+        body = uleb(1)
+    out += bytes([kind]) + uleb(len(body)) + body
+open(target, "wb").write(out)
+EOF
 # The page's scripts in one: emscripten's loader, the parts of the page, then the page itself
 # (one request less before the first paint).
 scripts="a11y.js storage.js scale.js update.js app.js"
@@ -37,8 +123,34 @@ for name in $(cd frontends/web/page && ls); do
 done
 (cd frontends/web/page && cat "$tree/frontends/web/zantor.js" $scripts) >"$out.new/zantor.js"
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
+
+# What the page downloads, made smaller without changing what it does: the scripts without
+# comments and with short local names (the global names the parts share stay), the style
+# without comments and spaces, the icons recompressed with their pixels and format unchanged.
+minify_script() {
+    node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
+        { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } })
+        .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
+        .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
+}
+minify_script "$out.new/zantor.js"
+node -e "const fs = require('fs'), file = process.argv[1];
+    const r = new (require('clean-css'))({ level: 1 }).minify(fs.readFileSync(file, 'utf8'));
+    if (r.errors.length) { console.error(file + ': ' + r.errors.join('; ')); process.exit(1); }
+    fs.writeFileSync(file, r.styles + '\\n')" "$out.new/style.css"
+# (optipng counts raw bytes; the server's gzip sees them again, so an icon is kept only when
+# it is smaller gzipped too.)
+for icon in "$out.new"/*.png; do
+    optipng -quiet -o7 -nc -nb -np -strip all "$icon" -out "$icon.small"
+    if [ "$(gzip -9c "$icon.small" | wc -c)" -lt "$(gzip -9c "$icon" | wc -c)" ]; then
+        mv "$icon.small" "$icon"
+    else
+        rm "$icon.small"
+    fi
+done
 # The service worker's cache is named after the page's contents, so a new build replaces it.
 python3 frontends/web/stamp_worker.py "$out.new"
+minify_script "$out.new/sw.js"
 rm -rf "$out"
 mv "$out.new" "$out"
 echo "build/web: $(ls "$out" | tr '\n' ' ')"
