@@ -10,11 +10,14 @@
 #include "engine/calculator.h"
 #include "engine/key_script.h"
 #include "engine/machine_state.h"
+#include "fuzz/fuzz_support.h"
 #include "fuzz/machine_invariants.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {
+
+using fuzz::breach;
 
 // Machines a user could leave behind: each reaches fields the others leave at their start.
 constexpr const char* kScripts[] = {
@@ -117,6 +120,7 @@ std::string edited(const std::string& good, const uint8_t* data, size_t size) {
 }  // namespace zantor
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const zantor::fuzz::SlowestInput timed;
     using namespace zantor;
     check(std::string_view(reinterpret_cast<const char*>(data), size), false);
     if (size >= 1) {
