@@ -58,17 +58,26 @@ case_wine_starts() {
 }
 
 # version FILE NAME: one string of FILE's version resource.
-version_string() { win "$checks" version "$(winepath -w "$1" 2>/dev/null)" | sed -n "s/^$2=//p"; }
+# One field of a file's version resource. A wine start that answers nothing (seen once on a
+# loaded machine) is asked again.
+version_string() {
+  local value="" attempt
+  for attempt in 1 2 3; do
+    value=$(win "$checks" version "$(winepath -w "$1" 2>/dev/null)" | sed -n "s/^$2=//p")
+    [ -n "$value" ] && break
+  done
+  printf '%s\n' "$value"
+}
 
 # Both the installer and the program it installs name the product and this version.
 case_version_resources() {
-  local file name
+  local file name product release
   for file in "$installer" "$win32/zantor.exe"; do
     name=$(basename "$file")
-    [ "$(version_string "$file" ProductName)" = "PC Zantor" ] ||
-      fail "$name: ProductName '$(version_string "$file" ProductName)'" || return 1
-    [ "$(version_string "$file" ProductVersion)" = "$version" ] ||
-      fail "$name: ProductVersion '$(version_string "$file" ProductVersion)', not $version" || return 1
+    product=$(version_string "$file" ProductName)
+    [ "$product" = "PC Zantor" ] || fail "$name: ProductName '$product'" || return 1
+    release=$(version_string "$file" ProductVersion)
+    [ "$release" = "$version" ] || fail "$name: ProductVersion '$release', not $version" || return 1
     [ -n "$(version_string "$file" FileDescription)" ] || fail "$name: no FileDescription" || return 1
   done
 }
