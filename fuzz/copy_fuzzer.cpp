@@ -15,23 +15,13 @@
 #include "frontends/common/keyboard_map.h"
 #include "fuzz/fuzz_support.h"
 #include "pictures/resource_ids.h"
+#include "tests/support/copied_picture.h"
 
 namespace zantor {
 namespace {
 
 using fuzz::breach;
 using fuzz::plain;
-
-std::string picture(const Display& d) {
-    std::string line = displayLine(d);
-    std::erase(line, '_');
-    const char point = d.decimalMark == kMarkComma ? ',' : '.';
-    if (line.ends_with(point)) line.pop_back();
-    if (const size_t e = line.find(std::string{point} + "E"); e != std::string::npos) {
-        line.erase(e, 1);
-    }
-    return line;
-}
 
 }  // namespace
 }  // namespace zantor
@@ -72,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (to.display->readValue(true) != std::strtod(text.c_str(), nullptr)) {
         breach("a pasted copy reads another number than it names");
     }
-    const std::string before = picture(shown);
+    const std::string before = copiedPicture(shown);
     const bool leftOff =
         shown.messageShown || shown.textShown || before.ends_with('E') || before.ends_with("E-");
-    if (!leftOff && picture(*to.display) != before) breach("a pasted copy shows another picture");
+    if (!leftOff && copiedPicture(*to.display) != before)
+        breach("a pasted copy shows another picture");
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "frontends/common/windows_text.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -157,42 +159,9 @@ WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes,
 
 #else  // _WIN32
 
-std::string utf8(const wchar_t* text, int length) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return {};
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-bool wide(const std::string& text, std::wstring& out) {
-    if (text.empty()) return false;
-    const int length = static_cast<int>(text.size());
-    const int size =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
-    if (size <= 0) return false;
-    out.assign(static_cast<size_t>(size), L'\0');
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, out.data(),
-                               size) == size;
-}
-
-std::string errorText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string out = length > 0 ? utf8(text, static_cast<int>(length)) : std::string();
-    if (text != nullptr) LocalFree(text);
-    while (!out.empty() &&
-           (out.back() == '\n' || out.back() == '\r' || out.back() == '.' || out.back() == ' ')) {
-        out.pop_back();
-    }
-    return out.empty() ? "error " + std::to_string(error) : out;
-}
-
 WriteStatus fail(std::string& message, DWORD error, const std::wstring& temporary = {}) {
     if (!temporary.empty()) DeleteFileW(temporary.c_str());
-    message = errorText(error);
+    message = systemErrorText(error);
     return WriteStatus::kFailed;
 }
 
@@ -237,16 +206,16 @@ WriteStatus writeFileAtomically(const std::string& path, std::string_view bytes,
                                 std::string& message) {
     message.clear();
     std::wstring target;
-    if (!wide(path, target)) return fail(message, ERROR_INVALID_NAME);
+    if (!wideOfUtf8(path, target)) return fail(message, ERROR_INVALID_NAME);
     const WriteStatus existing = checkExisting(target, message);
     if (existing != WriteStatus::kOk) return existing;
 
-    const std::string targetUtf8 = utf8(target.data(), static_cast<int>(target.size()));
+    const std::string targetUtf8 = utf8OfWide(target.data(), static_cast<int>(target.size()));
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; handle == INVALID_HANDLE_VALUE && attempt < kTemporaryNameTries;
          ++attempt) {
-        if (!wide(temporaryName(targetUtf8, GetCurrentProcessId(), attempt), temporary)) {
+        if (!wideOfUtf8(temporaryName(targetUtf8, GetCurrentProcessId(), attempt), temporary)) {
             return fail(message, ERROR_INVALID_NAME);
         }
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

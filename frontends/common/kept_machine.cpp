@@ -1,5 +1,6 @@
 #include "frontends/common/kept_machine.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/machine_state.h"
@@ -16,6 +17,14 @@ constexpr std::string_view kKeepOff = "keepMachine no\n";
 // Ten times the largest machine text; a larger file is not one of ours.
 constexpr size_t kLargestFile = 1 << 16;
 constexpr int kBadNames = 100;
+
+// What is wrong with a file readSmallFile could not read.
+std::string readFault(ReadStatus status, const std::string& message) {
+    if (status == ReadStatus::kNotRegular) return "not a regular file";
+    if (status == ReadStatus::kTooLong)
+        return "larger than " + std::to_string(kLargestFile) + " bytes";
+    return message;
+}
 
 }  // namespace
 
@@ -35,29 +44,30 @@ bool KeptMachine::start(Calculator& calc, std::string& problem) {
     std::string settings;
     std::string message;
     // Anything but the choice written as "on" is off: a start is fresh unless asked otherwise.
-    switch (readSmallFile(settingsPath(), kLargestFile, settings, message)) {
+    switch (const ReadStatus status =
+                readSmallFile(settingsPath(), kLargestFile, settings, message)) {
         case ReadStatus::kMissing:
             return true;
-        case ReadStatus::kFailed:
-            problem = settingsPath() + ": " + message;
-            return false;
         case ReadStatus::kOk:
             keeping_ = settings == kKeepOn;
             break;
+        default:
+            problem = settingsPath() + ": " + readFault(status, message);
+            return false;
     }
     if (!keeping_) return true;
 
     std::string text;
-    switch (readSmallFile(machinePath(), kLargestFile, text, message)) {
+    switch (const ReadStatus status = readSmallFile(machinePath(), kLargestFile, text, message)) {
         case ReadStatus::kMissing:
             return true;
-        case ReadStatus::kFailed:
-            makeFresh(calc);
-            problem = machinePath() + ": " + message;
-            moveAside(machinePath(), problem);
-            return false;
         case ReadStatus::kOk:
             break;
+        default:
+            makeFresh(calc);
+            problem = machinePath() + ": " + readFault(status, message);
+            moveAside(machinePath(), problem);
+            return false;
     }
     std::string reason;
     if (loadState(calc, text, reason)) return true;

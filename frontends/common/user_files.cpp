@@ -7,8 +7,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "frontends/common/windows_text.h"
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zantor {
@@ -17,37 +21,17 @@ namespace {
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
 
-std::string utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();  // the terminating zero
-    return out;
-}
-
+// An empty text where the path is not UTF-8: the call on it then fails as on a missing file.
 std::wstring wide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    if (size <= 1) return {};
-    std::wstring out(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
-    out.pop_back();
-    return out;
+    std::wstring out;
+    return wideOfUtf8(text, out) ? out : std::wstring();
 }
 
 std::string systemError() {
-    return "error " + std::to_string(GetLastError());
-}
-
-std::FILE* openForReading(const std::string& path) {
-    return _wfopen(wide(path).c_str(), L"rb");
+    return systemErrorText(GetLastError());
 }
 #else
 constexpr char kSeparator = '/';
-
-std::FILE* openForReading(const std::string& path) {
-    return std::fopen(path.c_str(), "rb");
-}
 #endif
 
 }  // namespace
@@ -56,7 +40,7 @@ std::string userConfigFolder() {
 #ifdef _WIN32
     const wchar_t* appData = _wgetenv(L"APPDATA");
     if (appData == nullptr || *appData == L'\0') return {};
-    return pathIn(utf8(appData), "PC Zantor");
+    return pathIn(utf8OfWide(appData, -1), "PC Zantor");
 #else
     // A relative XDG_CONFIG_HOME is invalid and is ignored, as the base directory rules say.
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -96,30 +80,65 @@ bool makeFolders(const std::string& folder, std::string& message) {
 
 ReadStatus readSmallFile(const std::string& path, size_t limit, std::string& bytes,
                          std::string& message) {
-    std::FILE* file = openForReading(path);
+    bytes.clear();
+#ifdef _WIN32
+    std::FILE* file = _wfopen(wide(path).c_str(), L"rb");
     if (file == nullptr) {
         if (errno == ENOENT) return ReadStatus::kMissing;
         message = std::strerror(errno);
         return ReadStatus::kFailed;
     }
-    bytes.clear();
     char buffer[4096];
-    bool tooLong = false;
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         if (bytes.size() + got > limit) {
-            tooLong = true;
-            break;
+            std::fclose(file);
+            return ReadStatus::kTooLong;
         }
         bytes.append(buffer, got);
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (tooLong || failed) {
-        message = tooLong ? "larger than " + std::to_string(limit) + " bytes" : "cannot be read";
+    if (failed) {
+        message = "cannot be read";
         return ReadStatus::kFailed;
     }
     return ReadStatus::kOk;
+#else
+    // Not blocking: a pipe with no writer is refused below rather than waited on.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::kMissing;
+        message = std::strerror(errno);
+        return ReadStatus::kFailed;
+    }
+    ReadStatus status = ReadStatus::kOk;
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        message = std::strerror(errno);
+        status = ReadStatus::kFailed;
+    } else if (!S_ISREG(info.st_mode)) {
+        status = ReadStatus::kNotRegular;
+    } else {
+        char block[16384];
+        ssize_t n = 0;
+        while ((n = read(fd, block, sizeof block)) != 0) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                message = std::strerror(errno);
+                status = ReadStatus::kFailed;
+                break;
+            }
+            if (bytes.size() + static_cast<size_t>(n) > limit) {
+                status = ReadStatus::kTooLong;
+                break;
+            }
+            bytes.append(block, static_cast<size_t>(n));
+        }
+    }
+    close(fd);
+    return status;
+#endif
 }
 
 bool fileExists(const std::string& path) {

@@ -16,8 +16,10 @@ std::string pathIn(const std::string& folder, const char* name);
 // Makes the folder and any folders above it that are missing (only the user may enter them).
 bool makeFolders(const std::string& folder, std::string& message);
 
-enum class ReadStatus { kOk, kMissing, kFailed };
-// Reads a whole file of at most `limit` bytes; a longer one is kFailed.
+// kNotRegular: a folder, device or pipe (never waited on); kTooLong: over the limit; kFailed:
+// the system's reason in the message.
+enum class ReadStatus { kOk, kMissing, kNotRegular, kTooLong, kFailed };
+// Reads a whole file of at most `limit` bytes.
 ReadStatus readSmallFile(const std::string& path, size_t limit, std::string& bytes,
                          std::string& message);
 

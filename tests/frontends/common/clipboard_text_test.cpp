@@ -10,6 +10,7 @@
 #include "display/display_text.h"
 #include "frontends/common/keyboard_map.h"
 #include "support/calculator_fixture.h"
+#include "support/copied_picture.h"
 
 namespace zantor {
 namespace {
@@ -218,19 +219,6 @@ TEST_F(Paste, TakesBackWhatWasCopied) {
     }
 }
 
-// The display's picture without the entry's cursor, which a paste leaves as keying leaves it,
-// and without a bare point (at the end or before the exponent), which the copy leaves off.
-std::string picture(const Display& d) {
-    std::string line = displayLine(d);
-    std::erase(line, '_');
-    const char point = d.decimalMark == kMarkComma ? ',' : '.';
-    if (line.ends_with(point)) line.pop_back();
-    if (const size_t e = line.find(std::string{point} + "E"); e != std::string::npos) {
-        line.erase(e, 1);
-    }
-    return line;
-}
-
 // Random sums on random machines: every number copied is pasted back, copies the same text,
 // and shows the same picture, but for a half-keyed exponent, which the copy leaves off, and
 // a message, which copies the number behind it.
@@ -256,7 +244,7 @@ TEST_F(Paste, TakesBackWhatRandomMachinesCopied) {
         if (shown.decimalMark == kMarkComma) to.keys("./,");
         ASSERT_TRUE(pasteNumber(to.calc, copied.view())) << sum << "copied " << copied.view();
         EXPECT_EQ(copyText(*to.calc.display).view(), copied.view()) << sum;
-        const std::string before = picture(shown), after = picture(*to.calc.display);
+        const std::string before = copiedPicture(shown), after = copiedPicture(*to.calc.display);
         const bool leftOff =
             shown.messageShown || shown.textShown ||
             (shown.entering && (before.ends_with('.') || before.ends_with('E') ||
