@@ -109,7 +109,7 @@ bool spokenNumber(const Display& display, std::string& out) {
         const GlyphCode code = display.cells[i];
         if (code >= 0 && code <= 9) {
             (inExponent ? exponent : mantissa) += static_cast<char>('0' + code);
-        } else if (code == 33) {
+        } else if (characterOfGlyph(code) == '8') {  // the second picture of an 8
             (inExponent ? exponent : mantissa) += '8';
         } else if (code == glyph::kMinus) {
             if (i == 0 && mantissa.empty()) {
