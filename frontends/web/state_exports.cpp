@@ -15,14 +15,15 @@ EMSCRIPTEN_KEEPALIVE const char* zw_state_save() {
     return text.c_str();
 }
 
-// Loads the `size` bytes at `text` into the machine and repaints the whole face into
-// zw_pixels: 1. A text that is refused leaves a fresh machine: 0.
+// Loads the `size` bytes at `text` into the machine and repaints the whole face (the page's
+// repaint is called): 1. A text that is refused leaves a fresh machine: 0.
 EMSCRIPTEN_KEEPALIVE int zw_state_load(const char* text, int size) {
     if (text == nullptr || size < 0) return 0;
-    const bool loaded =
-        zantor::web::pageMachine().loadState(std::string_view(text, static_cast<size_t>(size)));
-    zantor::web::pageMachine().paint();
-    return loaded ? 1 : 0;
+    std::string reason;
+    return zantor::web::pageMachine().loadState(std::string_view(text, static_cast<size_t>(size)),
+                                                reason)
+               ? 1
+               : 0;
 }
 
 }  // extern "C"

@@ -8,9 +8,8 @@
 const ZantorAccess = (() => {
   const kKeyCount = 40;
 
-  // `zw` the module, `act` what the page does with a call's answer, `text(pointer)` a
-  // module string.
-  function create({ zw, act, text, keys, spoken, menu, faceWidth, faceHeight }) {
+  // `zw` the module, `text(pointer)` a module string.
+  function create({ zw, text, keys, spoken, menu, faceWidth, faceHeight }) {
     const rect = zw._malloc(16);
     const placed = [];
     for (let code = 0; code < kKeyCount; ++code) {
@@ -50,7 +49,7 @@ const ZantorAccess = (() => {
       // a click from the keyboard or a screen reader comes from no pointer.
       if (event.pointerType) return;
       const button = event.target.closest('button');
-      if (button) act(zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code))));
+      if (button) zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code)));
     });
     // Enter and Space on a key button press that key (the button's click), not the
     // keyboard map's = .
@@ -58,17 +57,16 @@ const ZantorAccess = (() => {
       if (event.key === 'Enter' || event.key === ' ') event.stopPropagation();
     });
 
-    // The display in words, said after the key that changed it (out of the key's own path).
-    let said = '', pending = 0;
-    function announce() {
+    // The display in words, as the machine announces a change: said after the key that
+    // changed it (out of the key's own path), the last of a burst.
+    let saying = '', pending = 0;
+    function say() {
       pending = 0;
-      const now = text(zw._zw_spoken_display());
-      if (now === said) return;
-      said = now;
-      spoken.textContent = now;
+      spoken.textContent = saying;
     }
-    function changed() {
-      if (pending === 0) pending = setTimeout(announce, 0);
+    function announce(now) {
+      saying = now;
+      if (pending === 0) pending = setTimeout(say, 0);
     }
 
     // The menu: Up and Down move (round), Home and End go to the ends.
@@ -102,7 +100,7 @@ const ZantorAccess = (() => {
     }).observe(menu, { attributes: true, attributeFilter: ['hidden'] });
     for (const dialog of document.querySelectorAll('dialog')) dialog.addEventListener('close', giveBack);
 
-    return { changed };
+    return { announce };
   }
 
   return { create };

@@ -28,6 +28,7 @@ const ZantorStorage = (() => {
   // `zw` the module, `text(pointer)` a module string.
   function create({ zw, text }) {
     let timer = 0;
+    let restoring = false;  // the repaint of a load is no change of the user's
     const encoder = new TextEncoder();
 
     // Loads the kept machine into the module; false (and the machine fresh) when there is
@@ -40,7 +41,9 @@ const ZantorStorage = (() => {
       if (pointer === 0) return false;
       zw.HEAPU8.set(bytes, pointer);
       zw.HEAPU8[pointer + bytes.length] = 0;
+      restoring = true;
       const loaded = zw._zw_state_load(pointer, bytes.length) === 1;
+      restoring = false;
       zw._free(pointer);
       return loaded;
     }
@@ -52,7 +55,7 @@ const ZantorStorage = (() => {
     }
 
     function changed() {
-      if (timer === 0) timer = setTimeout(save, kQuietMs);
+      if (timer === 0 && !restoring) timer = setTimeout(save, kQuietMs);
     }
 
     document.addEventListener('visibilitychange', () => {
