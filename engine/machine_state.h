@@ -15,6 +15,7 @@
 // registers, the cash flows, the waiting operations, the K constant, the shift and prefix (both
 // change what the next key does), DISP and the marks, and the display with the number being
 // keyed. A key held down is not: the text is of the machine between presses.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ namespace zantor {
 
 // The first line of every saved state, with the format's version.
 inline constexpr std::string_view kStateHeader = "pc-zantor-state 1";
+
+// Far beyond any text the writer makes; a longer one is refused unread.
+inline constexpr size_t kMaxStateTextBytes = size_t{1} << 16;
 
 // The machine as text. A machine that is off (or not loaded) is written as a fresh one: OFF
 // leaves nothing behind to come back to.
