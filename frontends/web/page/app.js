@@ -285,7 +285,8 @@
       document.body.classList.add('failed');
       return;
     }
-    storage = ZantorStorage.create({ zw, text: cString });
+    const line = document.getElementById('update');
+    storage = ZantorStorage.create({ zw, text: cString, tell: (words) => ZantorUpdate.tell(line, words) });
     // The machine the user left, if the browser kept it (the whole face is painted anew).
     storage.restore();
     performance.mark('zantor-painted');

@@ -819,6 +819,38 @@ const cases = {
     }
   },
 
+  async 'a kept text the page refuses is set aside, never overwritten, and the quiet line says so'({ open }) {
+    const { page } = await open();
+    await clickKeys(page, '360 N');
+    await reload(page);
+    const [[item, state]] = await page.evaluate(() => Object.entries(localStorage));
+    // Past the state's size limit (2 MB reached the module whole and ended it), a newer version.
+    for (const text of [state + ' '.repeat(2 * 1024 * 1024), state.replace(/^pc-zantor-state \d+/, 'pc-zantor-state 99')]) {
+      // (The save that leaving the page makes is dropped, so the text stays.)
+      await page.evaluate((item, text) => {
+        localStorage.clear();
+        localStorage.setItem(item, text);
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+      }, item, text);
+      await reload(page);
+      const what = `a kept text of ${text.length} characters: `;
+      await expectFace(page, '', null, what);
+      const said = await page.evaluate(() => {
+        const line = document.getElementById('update');
+        return line.hidden ? '' : line.textContent;
+      });
+      if (!/could not be read/.test(said) || !/set aside/.test(said)) throw new Error(`${what}the line says "${said}"`);
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, `${what}keys: `);
+      // Leaving the page saves its own machine; the refused text stays beside it.
+      await reload(page);
+      const kept = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+      if (kept[`${item}.bad`] !== text) throw new Error(`${what}the refused text was not set aside`);
+      if (!kept[item] || !kept[item].startsWith('pc-zantor-state 1')) throw new Error(`${what}no machine kept after it`);
+      await expectFace(page, '2 + 2 =', null, `${what}reloaded: `);
+    }
+  },
+
   async 'a new build reaches a returning user by the next load, its files whole, with old file dates'({ open }) {
     // The README's server, which sends no Cache-Control: the browser then keeps files as fresh
     // for a tenth of their age.
