@@ -1,5 +1,5 @@
 // The face for the keyboard and screen readers: a transparent button over each key, named
-// and in the face's reading order (Tab walks them; Enter and Space press), a live region
+// and in the face's reading order (Tab walks them; Space and a click press), a live region
 // that says the display after each key, and the arrow keys in the menu. The buttons take
 // pointers too (a screen reader's touch exploration finds them), which go on to the face's
 // own pointer path in app.js.
@@ -51,10 +51,11 @@ const ZantorAccess = (() => {
       const button = event.target.closest('button');
       if (button) zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code)));
     });
-    // Enter and Space on a key button press that key (the button's click), not the
-    // keyboard map's = .
+    // Space on a key button presses that key (the button's click); Enter stays the keyboard
+    // map's = wherever the focus is, so it is no click of the button.
     keys.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' || event.key === ' ') event.stopPropagation();
+      if (event.key === ' ') event.stopPropagation();
+      else if (event.key === 'Enter') event.preventDefault();
     });
 
     // The display in words, as the machine announces a change: said after the key that
@@ -82,6 +83,15 @@ const ZantorAccess = (() => {
       event.preventDefault();
       event.stopPropagation();
       items[to].focus();
+    });
+
+    // The menu closes when the focus leaves it (Tab, a click elsewhere).
+    menu.addEventListener('focusout', (event) => {
+      if (!menu.hidden && !menu.contains(event.relatedTarget)) menu.hidden = true;
+    });
+    // (A click on a separator takes no focus from the item.)
+    menu.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('button')) event.preventDefault();
     });
 
     // Focus goes back where it was (a key button, say) when the menu or a box closes.

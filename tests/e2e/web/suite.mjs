@@ -40,6 +40,33 @@ function keyCentre(code) {
   return [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
 }
 
+// The ring around the first key Tab reaches, and the same pixels without it.
+async function focusRing(page) {
+  await fresh(page);
+  await page.keyboard.press('Tab');
+  const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
+  const [left, top, right, bottom] = rects[code];
+  const box = await faceBox(page);
+  const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
+  const ringed = decodePng(await page.screenshot({ clip }));
+  await page.evaluate(() => document.activeElement.blur());
+  const plain = decodePng(await page.screenshot({ clip }));
+  return { ringed, plain, perimeter: 2 * (right - left + bottom - top) };
+}
+
+// The contrast ratio of two sRGB colours (0xRRGGBBAA), as the accessibility guidelines define it.
+function contrast(one, other) {
+  const luminance = (rgba) => {
+    const [r, g, b] = [24, 16, 8].map((shift) => {
+      const c = ((rgba >>> shift) & 0xff) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [a, b] = [luminance(one), luminance(other)].sort((x, y) => y - x);
+  return (a + 0.05) / (b + 0.05);
+}
+
 async function mouseOnKey(page, code) {
   const [x, y] = await pagePoint(page, ...keyCentre(code));
   await page.mouse.move(x, y);
@@ -539,7 +566,7 @@ const cases = {
     }
   },
 
-  async 'screen readers: forty named key buttons in the face order; Tab, Enter and Space press them'({ open }) {
+  async 'screen readers: forty named key buttons in the face order; Tab walks them, Space presses, Enter is ='({ open }) {
     const { page } = await open();
     const tree = await page.accessibility.snapshot({ interestingOnly: false });
     const nodes = [];
@@ -564,20 +591,11 @@ const cases = {
     const byFace = [...order].sort((a, b) => Math.floor(b / 5) - Math.floor(a / 5) || a % 5 - b % 5);
     if (order.join() !== byFace.join() || rows.length !== 8) throw new Error(`Tab order ${order.join(' ')}`);
     // The focus ring shows around the focused key, outside the canvas's own pixels.
-    await fresh(page);
-    await page.keyboard.press('Tab');
-    const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
-    const [left, top, right, bottom] = rects[code];
-    const box = await faceBox(page);
-    const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
-    const ringed = decodePng(await page.screenshot({ clip }));
-    await page.evaluate(() => document.activeElement.blur());
-    const plain = decodePng(await page.screenshot({ clip }));
+    const { ringed, plain, perimeter } = await focusRing(page);
     const changed = differences(ringed, plain).count;
-    const perimeter = 2 * (right - left + bottom - top);
     if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
     await expectFace(page, '', null, 'the ring is not in the canvas: ');
-    // Enter and Space press the focused key (Enter not also the = of the keyboard map).
+    // Space presses the focused key; Enter is the keyboard map's = wherever the focus is.
     // A key's name starts with its white label ("7, orange x bar and y bar, ...").
     const named = (label) => names.find((name) => name === label || name.startsWith(`${label},`));
     const press = async (keys, key) => {
@@ -586,14 +604,80 @@ const cases = {
       await page.keyboard.press(key);
     };
     await fresh(page);
-    await press('7', 'Enter');
+    await press('7', 'Space');
     await press('×', 'Space');
-    await press('6', 'Enter');
-    await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
+    await press('6', 'Space');
+    await expectFace(page, '7 * 6', null, 'Space on key buttons: ');
+    await page.keyboard.press('Enter');
+    await expectFace(page, '7 * 6 =', null, 'Enter on the 6 button: ');
+    await press('+', 'Space');
+    await press('3', 'Space');
+    await press('7', 'Enter');
+    await expectFace(page, '7 * 6 = + 3 =', null, 'Enter on the 7 button: ');
     // What a screen reader's "activate" does: the button named 7 keys a 7.
     await fresh(page);
     await (await page.$(`::-p-aria([name="${named('7')}"][role="button"])`)).evaluate((button) => button.click());
     await expectFace(page, '7', null, 'the button named 7 activated: ');
+  },
+
+  async 'for everyone: axe-core finds nothing, a main landmark and a heading, the ring holds in forced colours'({ open }) {
+    const { page } = await open();
+    // The page's policy refuses an injected script: axe-core comes in with the policy bypassed.
+    await page.setBypassCSP(true);
+    await reload(page);
+    const axe = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
+    const violations = async (what) => {
+      const found = await page.evaluate(async () => (await axe.run(document, { resultTypes: ['violations'] }))
+        .violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      if (found.length > 0) throw new Error(`axe-core, ${what}: ${found.join('; ')}`);
+    };
+    await page.addScriptTag({ content: axe });
+    await violations('the page');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    await violations('the menu open');
+    await sendKey(page, 'Escape', 'Escape');
+    await sendKey(page, 'Slash', '/', { alt: true });
+    await violations('About open');
+    await page.keyboard.press('Enter');
+    const landmarks = await page.evaluate(() => ({
+      main: document.querySelectorAll('main').length,
+      heading: [...document.querySelectorAll('h1')].filter((h) => !h.closest('dialog')).map((h) => h.textContent),
+    }));
+    if (landmarks.main !== 1 || landmarks.heading.join() !== 'PC Zantor') throw new Error(`landmarks ${JSON.stringify(landmarks)}`);
+    await expectFace(page, '', null, 'the heading is not seen: ');
+
+    // Forced colours: the ring in the system's colours stands out from what it covers.
+    // (Puppeteer's own call does not know this feature; the browser's protocol does.)
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    if (!(await page.evaluate(() => matchMedia('(forced-colors: active)').matches))) throw new Error('no forced colours');
+    const { ringed, plain, perimeter } = await focusRing(page);
+    let clear = 0;
+    for (let i = 0; i < ringed.rgba.length; i += 4) {
+      if (contrast(ringed.rgba.readUInt32BE(i), plain.rgba.readUInt32BE(i)) >= 3) ++clear;
+    }
+    if (clear < perimeter) {
+      throw new Error(`in forced colours only ${clear} pixels of the ring stand out 3:1 around a key of perimeter ${perimeter}`);
+    }
+    await session.send('Emulation.setEmulatedMedia', { features: [] });
+    await session.detach();
+  },
+
+  async 'the menu closes when the focus leaves it'({ open }) {
+    const { page } = await open();
+    await page.keyboard.press('Tab');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    if (!(await menuShown(page))) throw new Error('the Menu key opened no menu');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Tab');
+    if (await menuShown(page)) throw new Error('Tab out of the menu left it open');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    if (await menuShown(page)) throw new Error('Shift+Tab out of the menu left it open');
+    await sendKey(page, 'Digit4', '4');
+    await expectFace(page, '4', null, 'keys after the menu: ');
   },
 
   async 'screen readers: the live region says the display after each key'({ open }) {
