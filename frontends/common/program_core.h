@@ -13,6 +13,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/drawn_bounds.h"
 #include "frontends/common/kept_machine.h"
 #include "frontends/common/outcome.h"
 #include "frontends/common/pc_key_event.h"
@@ -61,8 +62,8 @@ class ProgramCore : private WindowHost {
     // "PC Zantor") and returns false: the program then ends. Otherwise restores the kept
     // machine (a problem goes to reportProblem) and starts the display's tick.
     bool start(const ResourceSource& resources);
-    // The program ends, whichever way: the kept machine is written now, the timers stop, and
-    // no input is taken any more. Safe to call more than once.
+    // The program ends, whichever way: the kept machine is written now (when it changed), the
+    // timers stop, and no input is taken any more. Safe to call more than once.
     void end();
     bool running() const { return calculator_ != nullptr && !ended_; }
 
@@ -94,6 +95,8 @@ class ProgramCore : private WindowHost {
 
     // --- What the program draws and says ---
     // Paints the face within `clip` (face coordinates), the display and the held key over it.
+    // The core asks for repaints of only what its last key or tick drew (the display, the held
+    // key, and what they covered before); a host painting a clip paints within it alone.
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
@@ -130,6 +133,10 @@ class ProgramCore : private WindowHost {
     void announceIfChanged();
     void rebuildMenu();
     void close();
+    // The kept machine is saved a moment after a change: the first change after a save starts
+    // the save timer, so steady typing still saves every kSaveDelayMs, never inside a key.
+    void machineChanged();
+    void saveNow();
 
     ProgramHost& host_;
     const Clock& clock_;
@@ -145,6 +152,14 @@ class ProgramCore : private WindowHost {
     double pointerX_ = 0;
     double pointerY_ = 0;
     std::string spoken_;
+    // What the machine drew over the face when the last repaint was asked for.
+    Boxes drawn_;
+    // The machine's text as the kept file holds it (as far as this run knows), and whether a
+    // save waits for its timer.
+    std::string saved_;
+    bool savePending_ = false;
+    // The last save's problem, told once however often it recurs.
+    std::string saveProblem_;
     KeyCode focus_ = kFocusOnDisplay;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};
