@@ -80,8 +80,8 @@ bool WebMachine::start() {
     core_ = std::move(fresh);
     off_ = false;
     closeAsked_ = false;
-    wholeFace_ = true;
-    repaintAsked_ = true;
+    paintWhole();
+    sinceLoad_ = Boxes{};
     // A new start after OFF: the display is news to whoever heard it go dark.
     if (again && core_->spokenDisplay() != said_) announce(core_->spokenDisplay());
     said_ = core_->spokenDisplay();
@@ -108,7 +108,7 @@ void WebMachine::release() {
     if (!core_) return;
     if (off_) {
         // OFF itself, or the close mark, held as the machine went dark: it comes up.
-        if (core_->calculator()->releaseKey()) repaintAsked_ = true;
+        if (core_->calculator()->releaseKey()) paintWhole();
     } else {
         core_->pointerUp(0, 0, PointerButton::Primary);
     }
@@ -197,8 +197,11 @@ bool WebMachine::loadState(std::string_view text, std::string& reason) {
     if (!core_ || off_) return false;
     // A refused text leaves the machine fresh.
     const bool loaded = zantor::loadState(*core_->calculator(), text, reason);
-    wholeFace_ = true;
-    repaintAsked_ = true;
+    paintWhole();
+    // The core knows the face it started with: its next repaint takes in what this one drew.
+    DrawnBounds drawn;
+    core_->calculator()->paint(drawn, Rect{});
+    sinceLoad_ = drawn.boxes();
     // One tick of the display's clock: the core then speaks of the machine it now holds.
     core_->timerFired(ProgramTimer::Display);
     settle();
@@ -218,12 +221,11 @@ void WebMachine::settle() {
         }
         core_->end();
         off_ = true;
-        repaintAsked_ = true;
+        paintWhole();
         const std::string dark = zantor::spokenDisplay(calculator);
         if (dark != said_) announce(dark);
     }
-    if (repaintAsked_) {
-        repaintAsked_ = false;
+    if (wholeFace_ || toPaint_.count() > 0) {
         paint();
         zw_host_repaint(painted_.data());
     }
@@ -231,10 +233,10 @@ void WebMachine::settle() {
 
 // --- ProgramHost ---
 
-void WebMachine::repaint(std::span<const Rect>) {
-    // The boxes come from what the paint draws over the face (paint), which for a key is less
-    // than the core asks.
-    repaintAsked_ = true;
+void WebMachine::repaint(std::span<const Rect> rects) {
+    for (const Rect& rect : rects) toPaint_.add(rect);
+    toPaint_.add(sinceLoad_);
+    sinceLoad_ = Boxes{};
 }
 
 void WebMachine::showAbout() {
@@ -295,26 +297,22 @@ void WebMachine::refreshTape() {}
 
 // --- The face ---
 
+void WebMachine::paintWhole() {
+    wholeFace_ = true;
+}
+
 void WebMachine::paint() {
-    const Calculator* calculator = this->calculator();
-    Boxes overFace;
-    if (calculator) {
-        DrawnBounds drawn;
-        calculator->paint(drawn, Rect{});
-        overFace = drawn.boxes();
-    }
     Boxes painted;
     if (wholeFace_) {
         painted.add(Rect{0, 0, kWindowWidth, kWindowHeight});
     } else {
-        painted.add(overFace_);
-        painted.add(overFace);
+        painted = toPaint_;
     }
     wholeFace_ = false;
-    overFace_ = overFace;
+    toPaint_ = Boxes{};
     for (int i = 0; i < painted.count(); ++i) {
         // The face under the box, then the display and the held key (whole, wherever they are).
-        if (calculator) calculator->paint(canvas_, painted[i]);
+        core_->paint(canvas_, painted[i]);
     }
     for (int i = 0; i < painted.count(); ++i) convert(painted[i]);
     painted_[0] = painted.count();

@@ -100,9 +100,11 @@ class WebMachine : private ProgramHost {
     // Off: a key runs on the dark machine only to see whether it was ON (then a new start)
     // or opens a box.
     bool runWhileOff(Outcome outcome);
-    // Paints what can have changed since the last paint into the RGBA buffer and tells the
-    // page which boxes: what was drawn over the face then and what is drawn over it now (the
-    // whole face after a start or a load).
+    // The whole face is painted next: after a start, a load, and while the machine is off
+    // (where the core draws nothing).
+    void paintWhole();
+    // Paints the boxes the core asked for (or the whole face) into the RGBA buffer; the page
+    // is told which.
     void paint();
     // The box of the framebuffer to the RGBA buffer, opaque inside the window's outline,
     // transparent (0, 0, 0, 0) outside it.
@@ -117,11 +119,13 @@ class WebMachine : private ProgramHost {
     std::vector<uint32_t> rgba_;                       // R, G, B, A bytes a pixel
     bool off_ = false;
     bool closeAsked_ = false;
-    bool repaintAsked_ = false;
     bool dragAsked_ = false;
     std::string said_;       // what the page was last told the display says
-    Boxes overFace_;         // what the last paint drew over the face
+    Boxes toPaint_;          // what the core asked to repaint since the last paint
     bool wholeFace_ = true;  // the next paint paints everything
+    // What a load drew over the face, for the core's next repaint (it knows only the face it
+    // started with).
+    Boxes sinceLoad_;
     // The boxes of the last paint: their count, then left, top, width and height of each.
     std::array<int32_t, 1 + 4 * Boxes::kMax> painted_{};
 };
