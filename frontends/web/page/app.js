@@ -311,12 +311,11 @@
     for (const dialog of [aboutDialog, licenceDialog]) {
       dialog.querySelector('.ok').textContent = texts.ok;
       dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
-      // Escape does not close the boxes on the desktop either; Enter is OK.
-      dialog.addEventListener('cancel', (event) => event.preventDefault());
+      // Enter is OK, and Escape closes the box as its cancel.
       dialog.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter') return;
+        if (event.key !== 'Enter' && event.key !== 'Escape') return;
         event.preventDefault();
-        event.stopPropagation();  // not also the calculator's =
+        event.stopPropagation();  // not also the calculator's = or C
         dialog.close();
       });
     }

@@ -344,6 +344,18 @@ const cases = {
       for (const [code, key, modifiers] of presses) await sendKey(page, code, key, modifiers);
       await expectFace(page, keys, null, `${presses.map((p) => p[0]).join(' ')}: `);
     }
+    // Escape closes About and the licence, and is no C then.
+    for (const [code, key, modifiers, id] of [['Slash', '/', { alt: true }, 'about'], ['KeyL', 'l', { alt: true }, 'licence']]) {
+      await fresh(page);
+      await sendKey(page, 'Numpad5', '5');
+      await sendKey(page, code, key, modifiers);
+      if ((await dialogText(page, id)) === null) throw new Error(`Alt+${key} did not open ${id}`);
+      await sendKey(page, 'Escape', 'Escape');
+      if ((await dialogText(page, id)) !== null) throw new Error(`Escape left ${id} open`);
+      await expectFace(page, '5', null, `Escape in ${id} is no C: `);
+      await sendKey(page, 'Escape', 'Escape');
+      await expectFace(page, '5 C', null, `Escape after ${id} closed: `);
+    }
     // The Alt shortcuts: About, the licence, and off.
     for (const [code, key, modifiers, id] of [['Slash', '/', { alt: true }, 'about'],
                                              ['Slash', '?', { alt: true, shift: true }, 'about'],
