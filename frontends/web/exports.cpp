@@ -122,13 +122,16 @@ EMSCRIPTEN_KEEPALIVE void zw_run_command(int command) {
     machine().runCommand(command);
 }
 
-// The context menu, an item a line: its command id, a tab and its text; an empty line for a
-// separator.
+// The context menu, an item a line: its command id, a tab, its text, and where it has one, a
+// tab and the PC key shown beside it; an empty line for a separator.
 EMSCRIPTEN_KEEPALIVE const char* zw_menu() {
     static std::string lines;
     lines.clear();
     for (const zantor::ProgramMenuItem& item : machine().menuItems()) {
-        if (item.text != nullptr) lines += std::to_string(item.command) + '\t' + item.text;
+        if (item.text != nullptr) {
+            lines += std::to_string(item.command) + '\t' + item.text;
+            if (item.pcKey != nullptr) lines += std::string("\t") + item.pcKey;
+        }
         lines += '\n';
     }
     return lines.c_str();

@@ -99,19 +99,29 @@
     menu.querySelector('button').focus();
   }
 
-  // The items, from the module's table (zw_menu: "id<tab>text" a line, empty for a separator).
+  // The items, from the module's table (zw_menu: "id<tab>text[<tab>PC key]" a line, empty
+  // for a separator). The PC key shows beside the text, and screen readers hear it as the
+  // item's shortcut.
   function buildMenu() {
     for (const line of cString(zw._zw_menu()).split('\n').slice(0, -1)) {
       if (line === '') {
         menu.append(document.createElement('hr'));
         continue;
       }
-      const [command, text] = line.split('\t');
+      const [command, text, pcKey] = line.split('\t');
       const item = document.createElement('button');
       item.type = 'button';
       item.setAttribute('role', 'menuitem');
       item.dataset.command = command;
       item.textContent = text;
+      if (pcKey) {
+        const shown = document.createElement('span');
+        shown.className = 'pc-key';
+        shown.setAttribute('aria-hidden', 'true');
+        shown.textContent = pcKey;
+        item.append(shown);
+        item.setAttribute('aria-keyshortcuts', pcKey.replace(/\bCtrl\b/g, 'Control'));
+      }
       menu.append(item);
     }
   }
