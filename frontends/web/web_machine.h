@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "display/clock.h"
+#include "frontends/common/drawn_bounds.h"
 #include "frontends/common/pc_key_event.h"
 #include "frontends/common/program_core.h"
 #include "frontends/common/program_host.h"
 #include "frontends/common/software_canvas.h"
-#include "frontends/web/drawn_bounds.h"
 #include "pictures/resources.h"
 
 namespace zantor::web {
