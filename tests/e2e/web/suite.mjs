@@ -399,6 +399,17 @@ const cases = {
     await mouseOnKey(page, zk.codes('PV')[0]);
     const tip = await page.evaluate(() => document.getElementById('machine').title);
     if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
+    // A press, by the mouse or a typed key, puts the tip away until the mouse moves again.
+    const tipNow = () => page.evaluate(() => document.getElementById('machine').getAttribute('title'));
+    const [x, y] = await pagePoint(page, ...keyCentre(zk.codes('PV')[0]));
+    for (const press of [async () => { await page.mouse.down(); await page.mouse.up(); },
+                         () => sendKey(page, 'Digit1', '1')]) {
+      await press();
+      if ((await tipNow()) !== null) throw new Error(`after a press the tip still says ${JSON.stringify(await tipNow())}`);
+      await page.mouse.move(x + 1, y);
+      if ((await tipNow()) !== 'PV: V\nEFF%: Shift+V') throw new Error(`moved on, the tip says ${JSON.stringify(await tipNow())}`);
+      await page.mouse.move(x, y);
+    }
   },
 
   async 'Ctrl+C copies the shown number, Ctrl+V keys one in, other text changes nothing'({ open }) {
