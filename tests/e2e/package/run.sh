@@ -91,10 +91,66 @@ case_apt_installs_the_package() {
   [ "$(command -v zantor-keys)" = /usr/bin/zantor-keys ] || fail "zantor-keys is not on PATH"
 }
 
+# The version the programs tell is the package's own.
+package_version() { dpkg-query -W -f='${Version}' "$PACKAGE"; }
+
 case_installed_zantor_keys_adds() {
   local shown
   shown=$(/usr/bin/zantor-keys 2 + 3 =) || fail "zantor-keys failed" || return 1
-  [ "$shown" = " 5.00" ] || fail "zantor-keys 2 + 3 = shows '$shown'"
+  [ "$shown" = " 5.00" ] || fail "zantor-keys 2 + 3 = shows '$shown'" || return 1
+  shown=$(/usr/bin/zantor-keys --version) || fail "zantor-keys --version failed" || return 1
+  [ "$shown" = "zantor-keys (PC Zantor) $(package_version)" ] ||
+    fail "zantor-keys --version says '$shown', the package is $(package_version)"
+}
+
+# need_display: the suite's one X server, started by the first case that needs it.
+need_display() { [ -n "$XVFB_PID" ] || start_xvfb 1024x768; }
+
+# answer BUS ARGS...: the installed pc-zantor with ARGS under a timeout, on a session bus of
+# its own (BUS "bus", by dbus-run-session), on the suite's bus ("suite") or with no bus at
+# all ("none", nor one to find in a runtime folder); STATUS, and $work/out and $work/err.
+answer() {
+  local bus=$1
+  shift
+  local runner=(env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/no-runtime") outer=err
+  # The bus's own complaints (it cannot raise its file limit) stay out of the program's stderr.
+  [ "$bus" = bus ] && runner=(dbus-run-session -- bash -c 'exec "$@" 2>"$0"' "$work/err") outer=bus.log
+  [ "$bus" = suite ] && runner=(env)
+  "${runner[@]}" timeout 10 /usr/bin/pc-zantor "$@" >"$work/out" 2>"$work/$outer" </dev/null
+  STATUS=$?
+}
+
+# answers_without_window BUS: --help, -h and --version print and end with 0, an unknown option
+# or an argument says so in one line and ends with 2; nothing else is written. A window would
+# wait for the user: the timeout would end it with 124.
+answers_without_window() {
+  local bus=$1 args
+  answer "$bus" --version
+  [ "$STATUS" = 0 ] || fail "$bus: --version ends with $STATUS: $(cat "$work/err")" || return 1
+  [ "$(cat "$work/out")" = "pc-zantor (PC Zantor) $(package_version)" ] ||
+    fail "$bus: --version says '$(cat "$work/out")', the package is $(package_version)" || return 1
+  [ ! -s "$work/err" ] || fail "$bus: --version wrote on stderr: $(cat "$work/err")" || return 1
+  answer "$bus" --help
+  [ "$STATUS" = 0 ] || fail "$bus: --help ends with $STATUS: $(cat "$work/err")" || return 1
+  head -n1 "$work/out" | grep -q '^usage: pc-zantor ' || fail "$bus: --help: $(head -n3 "$work/out")" || return 1
+  grep -q -- '--version' "$work/out" || fail "$bus: --help does not name --version" || return 1
+  [ ! -s "$work/err" ] || fail "$bus: --help wrote on stderr: $(cat "$work/err")" || return 1
+  mv "$work/out" "$work/help"
+  answer "$bus" -h
+  [ "$STATUS" = 0 ] && cmp -s "$work/out" "$work/help" || fail "$bus: -h is not --help ($STATUS)" || return 1
+  for args in --frobnicate -x notes.txt; do
+    answer "$bus" "$args"
+    [ "$STATUS" = 2 ] || fail "$bus: '$args' ends with $STATUS" || return 1
+    [ ! -s "$work/out" ] || fail "$bus: '$args' wrote on stdout: $(cat "$work/out")" || return 1
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -qF -- "\"$args\"" "$work/err" ||
+      fail "$bus: '$args' says: $(cat "$work/err")" || return 1
+  done
+}
+
+# With a display there, so that a program that did open its window would be seen to wait.
+case_installed_calculator_answers_its_command_line() {
+  need_display || fail "no X server" || return 1
+  answers_without_window none && answers_without_window bus
 }
 
 case_man_finds_both_pages() {
@@ -126,7 +182,7 @@ case_desktop_entry_starts_the_calculator() {
   local command
   command=$(exec_line)
   [ -n "$command" ] || fail "the desktop entry has no Exec line" || return 1
-  start_xvfb 1024x768 || fail "no X server" || return 1
+  need_display || fail "no X server" || return 1
   start_bus || fail "no session bus" || return 1
   # As a launcher does: the command from the entry, found on PATH, from the home folder.
   (cd ~ && exec env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
@@ -136,6 +192,11 @@ case_desktop_entry_starts_the_calculator() {
   wait_for "the window" 10 window_found || fail "no window from '$command': $(cat "$work/app.log")" || return 1
   wait_for "the first paint" 10 window_painted "$WID" || fail "the window is never painted" || return 1
   shows_fresh_face "$WID" /usr/bin/zantor-keys || return 1
+  # On the bus of the running calculator too, the command line is answered on the spot and
+  # nothing is handed over to it.
+  answers_without_window suite || return 1
+  [ "$(xdotool search --onlyvisible --classname '^pc-zantor$' | wc -l)" = 1 ] ||
+    fail "another window showed" || return 1
   ends_on_alt_q "$WID" "$APP_PID"
   local status=$?
   APP_PID=""
@@ -163,4 +224,4 @@ case_apt_removes_everything() {
 
 run_cases package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
   apt_installs_the_package installed_zantor_keys_adds man_finds_both_pages \
-  desktop_entry_starts_the_calculator apt_removes_everything
+  installed_calculator_answers_its_command_line desktop_entry_starts_the_calculator apt_removes_everything
