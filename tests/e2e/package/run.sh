@@ -69,7 +69,15 @@ case_metadata_is_valid() {
   [ -f "$work/unpacked/usr/share/applications/$desktop_id" ] ||
     fail "the metainfo names $desktop_id, which the package does not hold" || return 1
   desktop-file-validate "$work/unpacked/usr/share/applications/$desktop_id" >&2 ||
-    fail "desktop-file-validate"
+    fail "desktop-file-validate" || return 1
+  # One publisher, named as the About box names it ("Written by the PC Zantor project.").
+  local publisher
+  publisher=$(sed -n 's/.*Written by the \([^.]*\)\..*/\1/p' "$ZANTOR_ROOT/frontends/common/about_text.inc")
+  [ -n "$publisher" ] || fail "no publisher in the About box's text" || return 1
+  [ "$(dpkg-deb -f "$deb" Maintainer)" = "The $publisher <developers@pczantor.org>" ] ||
+    fail "the package's maintainer is '$(dpkg-deb -f "$deb" Maintainer)'" || return 1
+  grep -qF "<developer_name>The $publisher</developer_name>" "$metainfo" ||
+    fail "the metainfo's developer is not The $publisher"
 }
 
 # The package's files, listed before the install, to be checked after the removal.
