@@ -211,6 +211,63 @@ case_desktop_entry_starts_the_calculator() {
   return $status
 }
 
+# The names the installed man page's FILES lists under ~/.config/pc-zantor/, one a line.
+files_listed() {
+  MANWIDTH=200 man pc-zantor 2>/dev/null | awk '/^[A-Z]/ { on = ($0 == "FILES"); next } on' |
+    grep -o '~/\.config/pc-zantor/[A-Za-z0-9._-]*' | sed 's|.*/||' | sort -u
+}
+# start_at_home HOME: the installed calculator in a home of its own (no XDG_CONFIG_HOME, so its
+# folder is the default one), on the suite's display and bus; APP_PID, WID, $work/app.log.
+start_at_home() {
+  (cd "$1" && exec env -i HOME="$1" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" NO_AT_BRIDGE=1 pc-zantor) \
+    >"$work/app.log" 2>&1 &
+  APP_PID=$!
+  wait_for "the window" 10 window_found || fail "no window: $(cat "$work/app.log")" || return 1
+  wait_for "the first paint" 10 window_painted "$WID" || fail "the window is never painted"
+}
+popup_menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^pc-zantor$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && return 0
+  done
+  return 1
+}
+# close_at_home: Alt+Q, and the program ends with 0 and says nothing.
+close_at_home() {
+  ends_on_alt_q "$WID" "$APP_PID" || return 1
+  APP_PID=""
+}
+kept_files() { ls -A "$1/.config/pc-zantor" 2>/dev/null | sort; }
+
+# The man page's FILES are the files the program writes: none before the keep item is
+# chosen; chosen from the menu, the settings and, at the close, the machine; a kept machine
+# that does not load is moved aside. Each name listed is written, and nothing else.
+case_man_page_lists_the_files_written() {
+  local home=$work/home
+  mkdir -p "$home"
+  need_display || fail "no X server" || return 1
+  [ -n "$BUS_PID" ] || start_bus || fail "no session bus" || return 1
+  [ -n "$(files_listed)" ] || fail "the man page's FILES lists no file" || return 1
+  start_at_home "$home" || return 1
+  close_at_home || return 1
+  [ -z "$(kept_files "$home")" ] || fail "written with keeping off: $(kept_files "$home" | xargs)" || return 1
+  start_at_home "$home" || return 1
+  xdotool mousemove --window "$WID" 150 140 click 3
+  wait_for "the menu" 5 popup_menu_open || fail "no menu on a right-click" || return 1
+  xdotool key k
+  wait_for "the choice to be written" 5 test -s "$home/.config/pc-zantor/settings" ||
+    fail "choosing the keep item wrote no settings" || return 1
+  close_at_home || return 1
+  [ -s "$home/.config/pc-zantor/machine.state" ] || fail "the close kept no machine" || return 1
+  echo "not a machine" >"$home/.config/pc-zantor/machine.state"
+  start_at_home "$home" || return 1
+  close_at_home || return 1
+  grep -q machine.state "$work/app.log" || fail "a bad machine, and nothing said" || return 1
+  [ "$(kept_files "$home")" = "$(files_listed)" ] ||
+    fail "written: $(kept_files "$home" | xargs); the man page lists: $(files_listed | xargs)"
+}
+
 # apt-get remove takes every file and every folder of its own with it.
 case_apt_removes_everything() {
   [ -s "$work/contents" ] || fail "no list of the package's files" || return 1
@@ -232,4 +289,5 @@ case_apt_removes_everything() {
 
 run_cases package_is_built lintian_finds_no_error_or_warning metadata_is_valid \
   apt_installs_the_package installed_zantor_keys_adds man_finds_both_pages \
-  installed_calculator_answers_its_command_line desktop_entry_starts_the_calculator apt_removes_everything
+  installed_calculator_answers_its_command_line desktop_entry_starts_the_calculator \
+  man_page_lists_the_files_written apt_removes_everything
