@@ -14,7 +14,7 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 
 !define PRODUCT "PC Zantor"
-!define PUBLISHER "PC Zantor project"
+!define PUBLISHER "The PC Zantor project"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PCZantor"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 

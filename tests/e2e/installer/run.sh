@@ -124,7 +124,7 @@ case_uninstall_entry() {
     "DisplayIcon=$program_dir\\zantor.exe,0"
     "UninstallString=\"$program_dir\\uninstall.exe\""
     "QuietUninstallString=\"$program_dir\\uninstall.exe\" /S"
-    "Publisher=PC Zantor project"
+    "Publisher=The PC Zantor project"
   )
   local pair name value
   for pair in "${expected[@]}"; do
