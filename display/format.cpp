@@ -79,7 +79,7 @@ void Display::showValue(double x) {
         // The entry ends here too: were it left open, the next readValue would parse the
         // overflow text's cells instead of returning the substitute.
         endEntry(*this);
-        showText(" OFLO");
+        showText(" OFLO", DisplayMessage::kOverflow);
         return;
     }
     // A NaN (y^x of a negative base with a fractional exponent) is a domain error: it is
@@ -144,6 +144,7 @@ void Display::showValue(double x) {
     endEntry(*this);
     messageShown = false;
     textShown = false;
+    message = DisplayMessage::kNone;
 }
 
 void Display::setDigits(int n) {
@@ -158,12 +159,12 @@ void Display::showAll() {
         return;
     }
     const SignificantDigits significant = significantDigits(value);
-    char message[16];
+    char shown[16];
     // A negative zero shows no sign, as showValue shows it.
-    message[0] = value < 0 ? '-' : ' ';
-    for (int i = 0; i < 13; ++i) message[i + 1] = significant.digits[i];
-    message[14] = '\0';
-    showText(message);
+    shown[0] = value < 0 ? '-' : ' ';
+    for (int i = 0; i < 13; ++i) shown[i + 1] = significant.digits[i];
+    shown[14] = '\0';
+    showText(shown, DisplayMessage::kAllDigits);
 }
 
 }  // namespace zantor

@@ -32,23 +32,23 @@ constexpr std::array kAnnunciatorWords = {
     AnnunciatorWords{"ERROR FUNC", "function error"},
 };
 
-// A message as the cells show it (O is the digit 0, S the 5), with # for a whole number, and its
-// words with # for the same numbers in the same order.
+// The words of each message, with # for the whole numbers it shows, in their order.
 struct MessageWords {
-    const char* shown;
+    DisplayMessage message;
     const char* words;
 };
 
 constexpr std::array kMessageWords = {
-    MessageWords{"0FL0", "overflow"},
-    MessageWords{"no 5oLutjon", "no solution"},
-    MessageWords{"#  P_YR", "# periods per year"},
-    MessageWords{"#-#", "periods # to #"},
+    MessageWords{DisplayMessage::kOverflow, "overflow"},
+    MessageWords{DisplayMessage::kNoSolution, "no solution"},
+    MessageWords{DisplayMessage::kPeriodsPerYear, "# periods per year"},
+    MessageWords{DisplayMessage::kAmortRange, "periods # to #"},
+    MessageWords{DisplayMessage::kAllDigits, "digits #"},
 };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+// The cash-flow register's number, by the tag lit beside it.
+constexpr const char* kCashFlowWords = "cash flow #";
+constexpr const char* kCashFlowCountWords = "count of cash flow #";
 
 // The cells as characters, blanks at both ends trimmed.
 std::string cellCharacters(const Display& display) {
@@ -61,27 +61,26 @@ std::string cellCharacters(const Display& display) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Matches text against a shown pattern; the numbers # stood for go to `numbers`.
-bool matchMessage(std::string_view pattern, std::string_view text,
-                  std::vector<std::string>& numbers) {
-    numbers.clear();
-    size_t t = 0;
-    for (const char p : pattern) {
-        if (p != '#') {
-            if (t == text.size() || text[t] != p) return false;
-            ++t;
-            continue;
+// The whole numbers the cells show, in order, a minus in words: a minus before digits is their
+// sign unless it follows a digit (the dash of "1-12").
+std::vector<std::string> wholeNumbers(const Display& display) {
+    std::vector<std::string> numbers;
+    bool inNumber = false;
+    bool signWaits = false;
+    GlyphCode before = glyph::kBlank;
+    for (const GlyphCode code : display.cells) {
+        if (code >= 0 && code <= 9) {
+            if (!inNumber) numbers.emplace_back(signWaits ? "minus " : "");
+            numbers.back() += static_cast<char>('0' + code);
+            inNumber = true;
+            signWaits = false;
+        } else {
+            signWaits = code == glyph::kMinus && !(before >= 0 && before <= 9);
+            inNumber = false;
         }
-        const size_t start = t;
-        if (t < text.size() && text[t] == '-') ++t;
-        const size_t digitsStart = t;
-        while (t < text.size() && isDigit(text[t])) ++t;
-        if (t == digitsStart) return false;
-        std::string number(text.substr(start, t - start));
-        if (number[0] == '-') number.replace(0, 1, "minus ");
-        numbers.push_back(number);
+        before = code;
     }
-    return t == text.size();
+    return numbers;
 }
 
 std::string fillWords(std::string_view words, const std::vector<std::string>& numbers) {
@@ -146,30 +145,18 @@ bool spokenNumber(const Display& display, std::string& out) {
     return true;
 }
 
-// A message: the table's, the cash-flow register's label, or the value's digits.
-bool spokenMessage(const Display& display, const std::string& text, std::string& out) {
-    std::vector<std::string> numbers;
-    for (const MessageWords& message : kMessageWords) {
-        if (matchMessage(message.shown, text, numbers)) {
-            out = fillWords(message.words, numbers);
-            return true;
-        }
+// The words of the message the cells show; false when they show none the table knows.
+bool spokenMessage(const Display& display, std::string& out) {
+    const char* words = nullptr;
+    if (display.message == DisplayMessage::kCashFlowLabel) {
+        words = display.cashFlowTag == 2 ? kCashFlowCountWords : kCashFlowWords;
     }
-    const bool allDigits =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    if (display.cashFlowTag != 0 && allDigits) {
-        out = (display.cashFlowTag == 2 ? "count of cash flow " : "cash flow ") + text;
-        return true;
+    for (const MessageWords& entry : kMessageWords) {
+        if (entry.message == display.message) words = entry.words;
     }
-    // The value's significant digits, no point: the sign cell, then twelve digit cells.
-    const bool signThenDigits = text.size() > 1 && text[0] == '-' &&
-                                text.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (allDigits || signThenDigits) {
-        out = "digits ";
-        out += signThenDigits ? "minus " + text.substr(1) : text;
-        return true;
-    }
-    return false;
+    if (words == nullptr) return false;
+    out = fillWords(words, wholeNumbers(display));
+    return true;
 }
 
 }  // namespace
@@ -185,9 +172,8 @@ std::string spokenCells(const Display& display) {
     const std::string text = cellCharacters(display);
     if (text.empty()) return "blank";
     std::string out;
-    if (display.textShown && spokenMessage(display, text, out)) return out;
+    if (spokenMessage(display, out)) return out;
     if (spokenNumber(display, out)) return out;
-    if (spokenMessage(display, text, out)) return out;
     // A text no table knows: its characters one by one.
     out = "text";
     for (const char c : text) {
@@ -206,7 +192,7 @@ std::string spokenAnnunciators(const Display& display) {
         out += words;
     };
     // The cash-flow label already says what its tag says.
-    const bool labelShown = display.textShown && display.cashFlowTag != 0;
+    const bool labelShown = display.message == DisplayMessage::kCashFlowLabel;
     for (const std::string& name : annunciatorNames(display)) {
         if (labelShown && name.rfind("C-FLOW", 0) == 0) continue;
         add(annunciatorWords(name));

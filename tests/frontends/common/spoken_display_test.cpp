@@ -119,7 +119,7 @@ TEST_F(CalculatorTest, EveryAnnunciatorHasWords) {
 
 // A text no table knows is spelled out rather than passed off as a number or left silent.
 TEST_F(CalculatorTest, UnknownTextIsSpelled) {
-    display().showText(" HELP");
+    display().showText(" HELP", DisplayMessage::kUnnamed);
     EXPECT_EQ(spokenCells(display()), "text H E L P");
     display().clearEntry(false);
     EXPECT_EQ(spokenCells(display()), "blank");
