@@ -21,9 +21,10 @@ struct Layout {
     int decimals = 0;
 };
 
-Layout chooseLayout(double x, int32_t digits) {
+// `exponent` is that of x's significant digits (0 for zero).
+Layout chooseLayout(double x, int exponent, int32_t digits) {
     const double magnitude = std::fabs(x);
-    int d = x == 0.0 ? 0 : significantDigits(x).exponent;
+    int d = exponent;
     // For a number below 1, -d becomes the place of its first significant digit after the
     // point (0.5 gives 1, 0.05 gives 2, zero gives 1).
     if (d <= 0 && magnitude < 1.0) --d;
@@ -51,7 +52,7 @@ int integerDigits(double x) {
 void writeFixed(double x, int decimals, char* out, size_t capacity) {
     const int held = std::min(decimals, kHeldDigits - integerDigits(x));
     double rounded = roundDecimals(x, held);
-    roundHeldHalf(x, held, false, rounded);
+    roundHeldHalfFixed(x, held, rounded);
     size_t length = formatFixed(rounded, held, out, capacity);
     if (length == 0 || held == decimals) return;
     if (length + 2 + static_cast<size_t>(decimals - held) > capacity) {
@@ -90,10 +91,11 @@ void Display::showValue(double x) {
     }
     value = x;
 
-    const Layout layout = chooseLayout(x, std::clamp(digits, 0, kMaxDigits));
+    const SignificantDigits thirteen = significantDigits(x);
+    const Layout layout = chooseLayout(x, thirteen.exponent, std::clamp(digits, 0, kMaxDigits));
     if (layout.scientific) {
         double rounded = x;
-        roundHeldHalf(x, layout.decimals, true, rounded);
+        roundHeldHalfScientific(x, thirteen, layout.decimals, rounded);
         formatExponent(rounded, layout.decimals, text, sizeof text);
     } else {
         writeFixed(x, layout.decimals, text, sizeof text);
