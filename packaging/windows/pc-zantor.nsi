@@ -1,6 +1,6 @@
 ; The Windows installer: zantor.exe and the licence under Program Files, a Start-menu
 ; shortcut, and an entry among the installed programs with its uninstaller.
-;   makensis -DVERSION=1.0.0 -DEXE=zantor.exe -DLICENCE=licence.txt -DICON=zantor.ico
+;   makensis -DVERSION=1.0.0 -DEXE=zantor.exe -DLICENCE=licence.txt -DICON=pc-zantor.ico
 ;            -DOUTFILE=pc-zantor-1.0.0-setup.exe pc-zantor.nsi
 ; /S installs (and uninstall.exe /S removes) without asking.
 

@@ -70,6 +70,14 @@ case_metadata_is_valid() {
     fail "the metainfo names $desktop_id, which the package does not hold" || return 1
   desktop-file-validate "$work/unpacked/usr/share/applications/$desktop_id" >&2 ||
     fail "desktop-file-validate" || return 1
+  # The desktop's icons, each drawn for its size, and the scalable one.
+  local side picture
+  for side in 16 32 48 64 128 256; do
+    picture=$work/unpacked/usr/share/icons/hicolor/${side}x$side/apps/pc-zantor.png
+    [ "$("$CONVERT" "$picture" -format '%wx%h %[channels]' info: 2>/dev/null)" = "${side}x$side srgba" ] ||
+      fail "the ${side}x$side icon is $("$CONVERT" "$picture" -format '%wx%h %[channels]' info: 2>&1)" || return 1
+  done
+  [ -s "$work/unpacked/usr/share/icons/hicolor/scalable/apps/pc-zantor.svg" ] || fail "no scalable icon" || return 1
   # One publisher, named as the About box names it ("Written by the PC Zantor project.").
   local publisher
   publisher=$(sed -n 's/.*Written by the \([^.]*\)\..*/\1/p' "$ZANTOR_ROOT/frontends/common/about_text.inc")
