@@ -116,7 +116,7 @@ int pressStandardInput(KeyPresser& presser) {
 
 void pressHeld(Calculator& calc, ManualClock& clock, const std::vector<ScriptStep>& steps) {
     for (size_t i = 0; i + 1 < steps.size(); ++i) runStep(calc, clock, steps[i]);
-    const Point centre = keyCentre(keyRect(calc.keys, steps.back().code));
+    const Point centre = keyCentre(calc.keys, steps.back().code);
     calc.pressAt(centre.x, centre.y);
 }
 
