@@ -164,9 +164,16 @@ answers_without_window() {
 }
 
 # With a display there, so that a program that did open its window would be seen to wait.
+# And the man page describes the options --help lists, and no other.
 case_installed_calculator_answers_its_command_line() {
   need_display || fail "no X server" || return 1
-  answers_without_window none && answers_without_window bus
+  answers_without_window none && answers_without_window bus || return 1
+  local listed described
+  listed=$(/usr/bin/pc-zantor --help | grep -o -E -- '(^| )--?[a-z][a-z-]*' | tr -d ' ' | sort -u | xargs)
+  described=$(MANWIDTH=200 man pc-zantor 2>/dev/null | awk '/^[A-Z]/ { on = ($0 == "OPTIONS"); next } on' |
+    grep -E '^ {7}-' | grep -o -E -- '--?[a-z][a-z-]*' | sort -u | xargs)
+  [ -n "$listed" ] && [ "$listed" = "$described" ] ||
+    fail "--help lists '$listed', the man page's OPTIONS describe '$described'"
 }
 
 case_man_finds_both_pages() {

@@ -7,7 +7,7 @@
 # argb_of PNG: the picture's pixels as X's icon numbers (alpha, red, green, blue in one).
 argb_of() {
   "$CONVERT" "$1" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
-    awk '{ printf "%d\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
+    awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
 }
 
 case_window_carries_the_application_icon() {
