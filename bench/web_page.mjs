@@ -70,7 +70,7 @@ const csp = readFileSync(join(site, 'index.html'), 'utf8').match(/<meta http-equ
 writeFileSync(join(folder, 'blank.html'), `<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8">${csp}
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>blank</title><link rel="stylesheet" href="${files.find((name) => /^style\.\w+\.css$/.test(name))}"><script src="blank.js" defer></script></head>
+<title>blank</title><link rel="stylesheet" href="${files.find((name) => /^style(\.\w+)?\.css$/.test(name))}"><script src="blank.js" defer></script></head>
 <body><canvas id="face" width="314" height="560"></canvas></body></html>
 `);
 writeFileSync(join(folder, 'blank.js'), `'use strict';

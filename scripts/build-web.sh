@@ -158,8 +158,9 @@ minify_script "$out.new/sw.js"
 # the strongest settings, and kept only where smaller (a PNG is packed already: the brotli copy
 # only where smaller than the gzip one too); the worker asks for the plain names and never
 # lists them.
+# (zopfli writes the same gzip format as gzip -9, some 6 % smaller.)
 for file in "$out.new"/*; do
-    gzip -9 -n -k "$file"
+    if command -v zopfli >/dev/null; then zopfli --i15 "$file"; else gzip -9 -n -k "$file"; fi
     if [ "$(wc -c <"$file.gz")" -ge "$(wc -c <"$file")" ]; then rm "$file.gz"; fi
     command -v brotli >/dev/null || continue
     brotli -q 11 -k "$file"
