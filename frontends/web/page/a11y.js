@@ -10,27 +10,17 @@ const ZantorAccess = (() => {
 
   // `zw` the module, `text(pointer)` a module string.
   function create({ zw, text, keys, spoken, menu, faceWidth, faceHeight }) {
+    // The keys in the face's reading order (the module's: row by row from the top, each from
+    // the left), each with its rectangle.
     const rect = zw._malloc(16);
     const placed = [];
-    for (let code = 0; code < kKeyCount; ++code) {
-      if (!zw._zw_key_rect(code, rect)) continue;
+    for (let place = 0; place < kKeyCount; ++place) {
+      const code = zw._zw_key_in_reading_order(place);
+      if (code < 0 || !zw._zw_key_rect(code, rect)) continue;
       const [left, top, right, bottom] = new Int32Array(zw.HEAPU8.buffer, rect, 4);
       placed.push({ code, left, top, right, bottom });
     }
     zw._free(rect);
-    // Reading order: row by row from the top, each from the left. The keys of a row are not
-    // all at the same height: a key whose top is less than half a key below the row's first
-    // belongs to the row.
-    placed.sort((a, b) => a.top - b.top);
-    let rowTop = -Infinity, row = -1;
-    for (const key of placed) {
-      if (key.top - rowTop >= (key.bottom - key.top) / 2) {
-        rowTop = key.top;
-        ++row;
-      }
-      key.row = row;
-    }
-    placed.sort((a, b) => a.row - b.row || a.left - b.left);
     for (const key of placed) {
       const button = document.createElement('button');
       button.type = 'button';

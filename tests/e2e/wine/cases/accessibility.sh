@@ -91,8 +91,8 @@ case_msaa_tree() {
   else
     not_ok "MSAA: every key's description gives its PC keys" "$described do"
   fi
-  if [ "$(tree_field "$work/tree.txt" 2 4)" = "N, orange xP/YR" ] &&
-    [ "$(tree_field "$work/tree.txt" 41 4)" = "plus, orange x squared" ]; then
+  if [ "$(tree_field "$work/tree.txt" 2 4)" = "N, number of periods; orange: xP/YR, times periods per year" ] &&
+    [ "$(tree_field "$work/tree.txt" 41 4)" = "plus; orange: x squared" ]; then
     ok "MSAA: the keys come in reading order, N first and + last"
   else
     not_ok "MSAA: the keys come in reading order, N first and + last" \
@@ -101,7 +101,7 @@ case_msaa_tree() {
   check_key_places "MSAA: every key's place on the screen is one key's rectangle, each once" \
     "$work/tree.txt" 1
   local seven place
-  seven=$(awk -F'\t' '$5 ~ /^7,/ { print $1 }' "$work/tree.txt")
+  seven=$(awk -F'\t' '$5 ~ /^7; / { print $1 }' "$work/tree.txt")
   place=$(key_place_at_scale 7 1)
   if [ -n "$seven" ] && [ "$(tree_field "$work/tree.txt" "$seven" 3)" = "$place" ]; then
     ok "MSAA: the key named 7 lies on the 7 key"
@@ -137,7 +137,7 @@ case_msaa_display_and_press() {
   if ! POLL=0.1 poll 20 listening; then
     not_ok "MSAA: the probe listens to the window's events" "$(heard)"
   fi
-  if [ "$(probe press 7)" = "pressed 23" ]; then
+  if [ "$(probe press "7; orange: x bar and y bar, means; purple: sum of x squared")" = "pressed 23" ]; then
     ok "MSAA: the key named 7 has a default action"
   else
     not_ok "MSAA: the key named 7 has a default action"
