@@ -26,8 +26,8 @@ namespace zantor {
 // The first line of every saved state, with the format's version.
 inline constexpr std::string_view kStateHeader = "pc-zantor-state 1";
 
-// Far beyond any text the writer makes; a longer one is refused unread.
-inline constexpr size_t kMaxStateTextBytes = size_t{1} << 16;
+// The longest text the reader takes: far beyond any the writer makes.
+inline constexpr size_t kLongestStateText = 1 << 16;
 
 // The machine as text. A machine that is off (or not loaded) is written as a fresh one: OFF
 // leaves nothing behind to come back to.

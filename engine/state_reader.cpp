@@ -234,7 +234,7 @@ class Reader {
 
 // Splits the text into its field lines between the header and the end line.
 bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& reason) {
-    if (text.size() > kMaxStateTextBytes) {
+    if (text.size() > kLongestStateText) {
         reason = "too long for a machine state";
         return false;
     }

@@ -19,7 +19,7 @@ EMSCRIPTEN_KEEPALIVE const char* zw_state_save() {
 // The longest text zw_state_load reads, in bytes: the page refuses a longer one itself,
 // before copying it into the module.
 EMSCRIPTEN_KEEPALIVE int zw_state_limit() {
-    return static_cast<int>(zantor::kMaxStateTextBytes);
+    return static_cast<int>(zantor::kLongestStateText);
 }
 
 // Loads the `size` bytes at `text` into the machine and repaints the whole face (the page's

@@ -1020,7 +1020,7 @@ const cases = {
       await reload(page);
       const kept = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
       if (kept[`${item}.bad`] !== text) throw new Error(`${what}the refused text was not set aside`);
-      if (!kept[item] || !kept[item].startsWith('pc-zantor-state 1')) throw new Error(`${what}no machine kept after it`);
+      if (!kept[item] || kept[item].split('\n')[0] !== state.split('\n')[0]) throw new Error(`${what}no machine kept after it`);
       await expectFace(page, '2 + 2 =', null, `${what}reloaded: `);
     }
   },
