@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/machine_state.h"
+#include "frontends/common/clipboard_menu.h"
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
@@ -169,10 +170,14 @@ void ProgramCore::act(Outcome outcome) {
 void ProgramCore::pasteArrived(std::string_view text) {
     if (!pasteWaiting_ || !running()) return;
     pasteWaiting_ = false;
-    // A text refused changes nothing, so there is nothing to paint either.
+    // A text refused changes nothing, so there is nothing to paint either: the error sound,
+    // and words for a screen reader.
     if (pasteNumber(*calculator_, text)) {
         repaintFace();
         machineChanged();
+    } else {
+        host_.beep();
+        host_.announce(kNothingPasted);
     }
     announceIfChanged();
     runWaitingKeys();
@@ -282,14 +287,30 @@ std::span<const ProgramMenuItem> ProgramCore::menuItems() const {
     return std::span<const ProgramMenuItem>(menu_, menuCount_);
 }
 
-// The resource menu's items, with the keep item just before Exit.
+namespace {
+
+// The first PC key of the map that does `action`, as the key tips write it.
+const char* pcKeyOf(PcAction action) {
+    for (const KeyboardEntry& entry : keyboardMap()) {
+        if (entry.action == action) return entry.name;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Copy and Paste, then the resource menu's items, with the keep item just before Exit.
 void ProgramCore::rebuildMenu() {
     menuCount_ = 0;
-    auto add = [this](const MenuItem& item, bool checkable, bool checked) {
+    auto add = [this](const MenuItem& item, bool checkable, bool checked,
+                      const char* pcKey = nullptr) {
         if (menuCount_ == kMaxMenuItems) return;
         menu_[menuCount_++] =
-            ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, nullptr};
+            ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, pcKey};
     };
+    add(kCopyItem, false, false, pcKeyOf(PcAction::Copy));
+    add(kPasteItem, false, false, pcKeyOf(PcAction::Paste));
+    add(MenuItem{nullptr, 0, 0}, false, false);
     for (const MenuItem& item : contextMenu()) {
         if (item.command == IDM_EXIT) add(kKeepMachineItem, true, kept_.keeping());
         add(item, false, false);

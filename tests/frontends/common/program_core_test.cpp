@@ -180,6 +180,13 @@ TEST_F(ProgramCoreTest, CommandsOfTheMenu) {
               (std::vector<std::string>{"about", "licence", "copy 0.00", "read clipboard"}));
     core.pasteArrived("42");
     EXPECT_EQ(host.take(), (std::vector<std::string>{kRepaint, "announce Display is 42"}));
+    // A refused text: the error sound and the words, and the display as it was.
+    core.runCommand(IDM_PASTE);
+    host.take();
+    core.pasteArrived("1 234 567,89");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "announce nothing pasted: not a number"}));
+    EXPECT_EQ(screen(), " 42_");
     // A key command repaints even when nothing changed, and says nothing then.
     core.runCommand(IDM_KEY_FIRST + key::kRM);
     core.runCommand(IDM_KEY_FIRST + key::kRM);
@@ -400,6 +407,18 @@ TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
         core.pointerMoved(++x, 10);
         EXPECT_TRUE(tipAtFive());
     }
+}
+
+TEST_F(ProgramCoreTest, TheMenuStartsWithCopyAndPasteAndTheirPcKeys) {
+    const auto items = core.menuItems();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].command, IDM_COPY);
+    EXPECT_STREQ(items[0].text, "Copy");
+    EXPECT_STREQ(items[0].pcKey, "Ctrl+C");
+    EXPECT_EQ(items[1].command, IDM_PASTE);
+    EXPECT_STREQ(items[1].text, "Paste");
+    EXPECT_STREQ(items[1].pcKey, "Ctrl+V");
+    EXPECT_EQ(items[2].text, nullptr) << "a separator after them";
 }
 
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
