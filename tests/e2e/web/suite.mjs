@@ -505,13 +505,41 @@ const cases = {
       await sleep(50);
     }
     await expectFace(page, pasted, null, 'after Ctrl+V of " 1,234.5 " ');
-    // A NUL inside the text makes it no number: the text goes to the machine whole.
-    for (const bad of ['abc', '1.2.3', '12345678901234', '7\0 this is not a number']) {
+    // A NUL inside the text makes it no number: the text goes to the machine whole. A screen
+    // reader hears that nothing was pasted.
+    const saying = () => page.evaluate(() => document.querySelector('[aria-live]').textContent);
+    for (const bad of ['abc', '1.2.3', '12345678901234', '7\0 this is not a number', '1 234 567,89']) {
+      await page.evaluate(() => { document.querySelector('[aria-live]').textContent = ''; });
       await offer(bad);
       await sendKey(page, 'Insert', 'Insert', { shift: true });
       await sleep(300);  // nothing to wait for: the face must stay as it is
       await expectFace(page, pasted, null, `after Shift+Insert of ${JSON.stringify(bad)} `);
+      if ((await saying()) !== 'nothing pasted: not a number') throw new Error(`a refused paste says "${await saying()}"`);
     }
+
+    // Copy and Paste in the menu, with their PC keys.
+    const choose = async (label, shortcut) => {
+      await clickFace(page, 12, 300, { button: 'right' });  // the body, left of the keys
+      const item = await page.evaluateHandle((label) => [...document.querySelectorAll('#menu [role="menuitem"]')]
+        .find((node) => node.firstChild.textContent === label), label);
+      const shown = await item.evaluate((node) => node ? [node.textContent, node.getAttribute('aria-keyshortcuts')] : null);
+      if (!shown || shown[1] !== shortcut) throw new Error(`the menu's ${label}: ${JSON.stringify(shown)}`);
+      await item.click();
+    };
+    await offer('');
+    await choose('Copy', 'Control+C');
+    const copied = Date.now() + 3000;
+    while ((await clipboard()) !== '1234.5' && Date.now() < copied) await sleep(50);
+    if ((await clipboard()) !== '1234.5') throw new Error(`the menu's Copy left "${await clipboard()}"`);
+    await sendKey(page, 'Escape', 'Escape');
+    await offer('77');
+    await choose('Paste', 'Control+V');
+    const menuPasted = `${pasted} C 77`;
+    const menuReady = Date.now() + 3000;
+    while (differences(await canvasPixels(page), zk.screenshot(menuPasted)).count !== 0 && Date.now() < menuReady) {
+      await sleep(50);
+    }
+    await expectFace(page, menuPasted, null, "after the menu's Paste of 77 ");
 
     // Keys typed while the clipboard is being read wait for the paste and come after it, in
     // order. The read is slowed down here, so that every key comes while it is pending.
