@@ -29,6 +29,17 @@ struct StatRegisters {
     double sumXY = 0;
     double devXX = 0;
     double devYY = 0;
+    // The same points about their means, kept point by point as they come and go, so that
+    // data far from zero loses nothing to Σx² − (Σx)² ÷ n: each mean as a double and the
+    // part of it the double cannot hold, the sums of squared deviations and the sum of
+    // crossed deviations. All 0 with no points.
+    double meanX = 0;
+    double meanXRest = 0;
+    double meanY = 0;
+    double meanYRest = 0;
+    double momentXX = 0;
+    double momentYY = 0;
+    double momentXY = 0;
 };
 
 constexpr int kCashFlowCount = 15;
