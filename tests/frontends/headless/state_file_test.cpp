@@ -143,9 +143,10 @@ TEST_F(StateFileTest, WhatIsNotAFileIsRefusedBeforeAnythingIsPressed) {
 }
 
 TEST_F(StateFileTest, AFileThatCannotBeWrittenIsAnError) {
+    // The output comes first and stands; the save that follows it fails.
     const ToolRun run = withState("no-folder/machine", "1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, " 1_\n");
     EXPECT_EQ(run.err, "zantor-keys: --state: cannot write " + in("no-folder/machine") +
                            ": No such file or directory\n");
     // A link is followed to its file, which is written and stays behind the link.
@@ -164,6 +165,28 @@ TEST_F(StateFileTest, AFailedRunLeavesTheFileAsItWas) {
     EXPECT_EQ(withState("machine", "", "5 STO 2 NOPE").status, 2);
     EXPECT_EQ(withState("machine", "5 STO 2 NOPE").status, 2);
     EXPECT_EQ(contents(in("machine")), saved);
+}
+
+// A run whose output cannot be written has failed, and keeps nothing: run again, as a script
+// that retries would, it does not add its keys' work twice.
+TEST_F(StateFileTest, ARunWhoseOutputFailsSavesNothing) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(withState("machine", "7 STO 1").status, 0);
+    const std::string saved = contents(in("machine"));
+    for (const char* option : {"--trace", "--json", "--json --trace", ""}) {
+        std::vector<std::string> args = words(std::string(option) + " --state " + in("machine"));
+        for (const std::string& key : words("RCL 1 + 100 = STO 1")) args.push_back(key);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const ToolRun run = runTool(args, "", "/dev/full");
+            EXPECT_EQ(run.status, 1) << option;
+            // (With --json the trace goes to standard error, before the message.)
+            const std::string says = "zantor-keys: --state " + in("machine") +
+                                     ": not saved, as the output was not written\n";
+            EXPECT_TRUE(run.err.ends_with(says)) << option << ": " << run.err;
+        }
+        EXPECT_EQ(contents(in("machine")), saved) << option;
+    }
+    EXPECT_EQ(withState("machine", "RCL 1").out, " 7.00\n");
 }
 
 TEST_F(StateFileTest, AFullDiskLeavesTheOldFileAsItWas) {
