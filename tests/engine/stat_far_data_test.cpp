@@ -13,28 +13,28 @@
 namespace zantor {
 namespace {
 
-// Two.
+// Two points: r is exactly 1.
 const std::string kTwo = "1000.01 INPUT 3763.71 Σ+ 1000.28 INPUT 3764.63 Σ+ ";
-// Two falling.
+// Two points with y below 0, falling: r is exactly −1.
 const std::string kTwoFalling = "12346.05 INPUT 31557.03 +/- Σ+ 12345.81 INPUT 31556.44 +/- Σ+ ";
-// Six near a million.
+// Six close points a million from zero in x.
 const std::string kSixNearAMillion =
     "1000000.02 INPUT 2500.51 Σ+ 1000000.11 INPUT 2500.75 Σ+ 1000000.20 INPUT 2501.055 Σ+ "
     "1000000.29 INPUT 2501.31 Σ+ 1000000.38 INPUT 2501.57 Σ+ 1000000.47 INPUT 2501.855 Σ+ ";
-// Six below minus a million.
+// Six close points with y near minus a million.
 const std::string kSixBelowMinusAMillion =
     "1999.5 INPUT 1000250.245 +/- Σ+ 1999.6 INPUT 1000251.51 +/- Σ+ 1999.7 INPUT 1000252.75 +/- Σ+ "
     "1999.8 INPUT 1000253.985 +/- Σ+ 1999.9 INPUT 1000255.27 +/- Σ+ 2000.0 INPUT 1000256.49 +/- "
     "Σ+ ";
-// Three years.
+// Three years whose slope is a half cent: 989.755.
 const std::string kThreeYears =
     "1990 INPUT 374.62 Σ+ 1991 INPUT 1364.375 Σ+ 1992 INPUT 2354.13 Σ+ ";
-// Nine years.
+// Nine years whose line reaches 9,444.705 at the tenth, 2009.
 const std::string kNineYears =
     "2000 INPUT 8540.215 Σ+ 2001 INPUT 8640.685 Σ+ 2002 INPUT 8741.215 Σ+ 2003 INPUT 8841.705 Σ+ "
     "2004 INPUT 8942.205 Σ+ 2005 INPUT 9042.705 Σ+ 2006 INPUT 9143.235 Σ+ 2007 INPUT 9243.645 Σ+ "
     "2008 INPUT 9344.235 Σ+ ";
-// Amounts near a million.
+// Six years of amounts near a million.
 const std::string kAmountsNearAMillion =
     "2001 INPUT 999874.12 Σ+ 2002 INPUT 1000126.48 Σ+ 2003 INPUT 1000391.07 Σ+ 2004 INPUT "
     "1000612.95 Σ+ 2005 INPUT 1000870.33 Σ+ 2006 INPUT 1001129.61 Σ+ ";
