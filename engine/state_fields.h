@@ -81,8 +81,11 @@ void visitFields(Machine& calc, int32_t& messageAge, Visitor& v) {
         v.number("meanY", s.meanY);
         v.number("meanYRest", s.meanYRest);
         v.number("momentXX", s.momentXX);
+        v.number("momentXXRest", s.momentXXRest);
         v.number("momentYY", s.momentYY);
+        v.number("momentYYRest", s.momentYYRest);
         v.number("momentXY", s.momentXY);
+        v.number("momentXYRest", s.momentXYRest);
     }
 
     v.numbers("cashFlows", calc.cashFlows);

@@ -3,9 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "finance/double_double.h"
+
 namespace zantor {
 
 namespace {
+
+using DD = DoubleDouble;
+using namespace double_double;
 
 void updateDeviations(StatRegisters& s) {
     s.devXX = s.sumX2 - s.sumX * s.sumX / s.statN;
@@ -18,148 +23,144 @@ void updateDeviations(StatRegisters& s) {
 // removed that had never been added, and the functions follow their formulas on it.
 constexpr double kRoundingShare = 1e-9;
 
-bool withinRounding(double a, double b) {
-    return std::fabs(a - b) <= kRoundingShare * std::fmax(std::fabs(a), std::fabs(b));
-}
+// The sums about the mean, worked on in two doubles each.
+struct Moments {
+    DD meanX, meanY, xx, yy, xy;
 
-// A mean held in two doubles, `high` rounded and `rest` what it leaves (below half a unit in
-// its last place): far from zero the rounding of one double is larger than the deviations'
-// last digits, and sums about a mean that wanders by it lose those digits.
-struct Mean {
-    double high;
-    double rest;
+    explicit Moments(const StatRegisters& s)
+        : meanX{s.meanX, s.meanXRest},
+          meanY{s.meanY, s.meanYRest},
+          xx{s.momentXX, s.momentXXRest},
+          yy{s.momentYY, s.momentYYRest},
+          xy{s.momentXY, s.momentXYRest} {}
+
+    void store(StatRegisters& s) const {
+        s.meanX = meanX.high;
+        s.meanXRest = meanX.rest;
+        s.meanY = meanY.high;
+        s.meanYRest = meanY.rest;
+        s.momentXX = xx.high;
+        s.momentXXRest = xx.rest;
+        s.momentYY = yy.high;
+        s.momentYYRest = yy.rest;
+        s.momentXY = xy.high;
+        s.momentXYRest = xy.rest;
+    }
 };
 
-// a + b as the rounded sum and the exact remainder of its rounding.
-Mean sumOf(double a, double b) {
-    const double sum = a + b;
-    const double bPart = sum - a;
-    return Mean{sum, (a - (sum - bPart)) + (b - bPart)};
+// With no points the pairs hold the sums a point added now starts from: 0, or what removing
+// points never added left behind, as the plain sums keep it. The last point removed leaves
+// them, and the first point added takes them up; both are exact for points added and removed
+// again, where the plain sums keep their rounding.
+void leaveLastPoint(StatRegisters& s, double x, double y) {
+    Moments m(s);
+    const DD px = of(x);
+    const DD py = of(y);
+    m.xx = subtract(add(m.xx, multiply(m.meanX, m.meanX)), multiply(px, px));
+    m.yy = subtract(add(m.yy, multiply(m.meanY, m.meanY)), multiply(py, py));
+    m.xy = subtract(add(m.xy, multiply(m.meanX, m.meanY)), multiply(px, py));
+    m.meanX = subtract(m.meanX, px);
+    m.meanY = subtract(m.meanY, py);
+    m.store(s);
 }
 
-// mean + d ÷ n, the quotient's rounding taken back into the rest.
-Mean moved(Mean mean, double d, double n) {
-    const double q = d / n;
-    const double qRest = std::fma(-q, n, d) / n;
-    const Mean sum = sumOf(mean.high, q);
-    return sumOf(sum.high, sum.rest + mean.rest + qRest);
-}
-
-// v − mean, as exactly as one double holds it.
-double from(double v, Mean mean) {
-    return (v - mean.high) - mean.rest;
-}
-
-Mean meanX(const StatRegisters& s) {
-    return Mean{s.meanX, s.meanXRest};
-}
-
-Mean meanY(const StatRegisters& s) {
-    return Mean{s.meanY, s.meanYRest};
-}
-
-void setMeans(StatRegisters& s, Mean x, Mean y) {
-    s.meanX = x.high;
-    s.meanXRest = x.rest;
-    s.meanY = y.high;
-    s.meanYRest = y.rest;
-}
-
-// Σab − Σa × mean of b, the product's rounding taken back: the sum about the mean that the
-// plain sums stand for.
-double aboutTheMean(double sumProducts, double sumA, double meanB) {
-    const double product = meanB * sumA;
-    const double productError = std::fma(meanB, sumA, -product);
-    return (sumProducts - product) - productError;
-}
-
-Mean meanOfSum(double sum, double n) {
-    const double high = sum / n;
-    return sumOf(high, std::fma(-high, n, sum) / n);
-}
-
-void clearMoments(StatRegisters& s) {
-    setMeans(s, Mean{0, 0}, Mean{0, 0});
-    s.momentXX = 0;
-    s.momentYY = 0;
-    s.momentXY = 0;
-}
-
-// The first point after none. With no points the plain sums may still hold what removing
-// points never added left behind; the sums about the mean then follow the plain sums, so the
-// two tell the same story. What cancelling removals leave is rounding, and the point starts
-// afresh.
-void startMoments(StatRegisters& s, double x, double y) {
-    if (withinRounding(s.sumX, x) && withinRounding(s.sumY, y) && withinRounding(s.sumX2, x * x) &&
-        withinRounding(s.sumY2, y * y) && withinRounding(s.sumXY, x * y)) {
-        clearMoments(s);
-        setMeans(s, Mean{x, 0}, Mean{y, 0});
-    } else {
-        setMomentsFromSums(s);
-    }
+void takeFirstPoint(StatRegisters& s, double x, double y) {
+    Moments m(s);
+    const DD px = of(x);
+    const DD py = of(y);
+    m.meanX = add(m.meanX, px);
+    m.meanY = add(m.meanY, py);
+    m.xx = subtract(add(m.xx, multiply(px, px)), multiply(m.meanX, m.meanX));
+    m.yy = subtract(add(m.yy, multiply(py, py)), multiply(m.meanY, m.meanY));
+    m.xy = subtract(add(m.xy, multiply(px, py)), multiply(m.meanX, m.meanY));
+    m.store(s);
 }
 
 // One point more, `s.statN` counting it: each mean moves by its share of the point's distance,
 // and the sums grow by the distances from the old mean times those from the new.
 void addToMoments(StatRegisters& s, double x, double y) {
-    const double dx = from(x, meanX(s));
-    const double dy = from(y, meanY(s));
-    setMeans(s, moved(meanX(s), dx, s.statN), moved(meanY(s), dy, s.statN));
-    const double ex = from(x, meanX(s));
-    const double ey = from(y, meanY(s));
-    s.momentXX = std::fma(dx, ex, s.momentXX);
-    s.momentYY = std::fma(dy, ey, s.momentYY);
-    s.momentXY = std::fma(dx, ey, s.momentXY);
+    Moments m(s);
+    const DD n = of(s.statN);
+    const DD dx = subtract(of(x), m.meanX);
+    const DD dy = subtract(of(y), m.meanY);
+    m.meanX = add(m.meanX, divide(dx, n));
+    m.meanY = add(m.meanY, divide(dy, n));
+    const DD ex = subtract(of(x), m.meanX);
+    const DD ey = subtract(of(y), m.meanY);
+    m.xx = add(m.xx, multiply(dx, ex));
+    m.yy = add(m.yy, multiply(dy, ey));
+    m.xy = add(m.xy, multiply(dx, ey));
+    m.store(s);
 }
 
 // The same step backwards, `s.statN` no longer counting the point (at least 1 left). Exact for
 // any point, added or not: a point never added leaves sums about the mean that may be below
 // 0, as the plain sums do.
 void removeFromMoments(StatRegisters& s, double x, double y) {
-    const double dx = from(x, meanX(s));
-    const double dy = from(y, meanY(s));
-    setMeans(s, moved(meanX(s), -dx, s.statN), moved(meanY(s), -dy, s.statN));
-    const double ex = from(x, meanX(s));
-    const double ey = from(y, meanY(s));
-    s.momentXX = std::fma(-ex, dx, s.momentXX);
-    s.momentYY = std::fma(-ey, dy, s.momentYY);
-    s.momentXY = std::fma(-ex, dy, s.momentXY);
+    Moments m(s);
+    const DD n = of(s.statN);
+    const DD dx = subtract(of(x), m.meanX);
+    const DD dy = subtract(of(y), m.meanY);
+    m.meanX = subtract(m.meanX, divide(dx, n));
+    m.meanY = subtract(m.meanY, divide(dy, n));
+    const DD ex = subtract(of(x), m.meanX);
+    const DD ey = subtract(of(y), m.meanY);
+    m.xx = subtract(m.xx, multiply(ex, dx));
+    m.yy = subtract(m.yy, multiply(ey, dy));
+    m.xy = subtract(m.xy, multiply(ex, dy));
+    m.store(s);
+}
+
+// The terms a sum about the mean is taken from: what its rounding is measured against.
+double terms(double sumSquares, double sum, double n) {
+    return std::fmax(std::fabs(sumSquares), sum * sum / n);
+}
+
+// Two doubles hold the sums about the mean to some 32 digits of their terms, and what is left
+// below that is the rounding of a mean that no double pair holds exactly (a third, say): the
+// same values, or points removed again, leave no spread and no covariance.
+constexpr double kPairRounding = 0x1p-96;
+
+DD cleaned(DD moment, double terms) {
+    return std::fabs(moment.high) <= kPairRounding * terms ? DD{} : moment;
 }
 
 // A sum about the mean below 0 by no more than the rounding of the plain sums' terms is no
 // spread.
-double spread(double moment, double sumSquares, double sum, double n) {
-    if (!(moment < 0)) return moment;
-    const double terms = std::fmax(std::fabs(sumSquares), sum * sum / n);
-    return -moment <= kRoundingShare * terms ? 0.0 : moment;
+DD spread(DD moment, double terms) {
+    moment = cleaned(moment, terms);
+    if (!(moment.high < 0)) return moment;
+    return -moment.high <= kRoundingShare * terms ? DD{} : moment;
 }
 
-double spreadX(const StatRegisters& s) {
-    return spread(s.momentXX, s.sumX2, s.sumX, s.statN);
+DD spreadX(const StatRegisters& s) {
+    return spread(Moments(s).xx, terms(s.sumX2, s.sumX, s.statN));
 }
 
-double spreadY(const StatRegisters& s) {
-    return spread(s.momentYY, s.sumY2, s.sumY, s.statN);
+DD spreadY(const StatRegisters& s) {
+    return spread(Moments(s).yy, terms(s.sumY2, s.sumY, s.statN));
+}
+
+DD covariance(const StatRegisters& s) {
+    return cleaned(Moments(s).xy, std::sqrt(terms(s.sumX2, s.sumX, s.statN)) *
+                                      std::sqrt(terms(s.sumY2, s.sumY, s.statN)));
 }
 
 // Points that are all there (two spreads above 0) cannot correlate past ±1: beyond it is the
 // last rounding, or no spread left in y while the slope is not 0. Two spreads below 0 come
-// only from removed points never added, and r is what their sums say, but for rounding. The
-// quotient and the root round a few units in the last place, so an r that close to ±1 is a
-// straight line.
-constexpr double kLastRounding = 4 * std::numeric_limits<double>::epsilon();
-
-double correlation(double covariance, double spreadX, double spreadY) {
-    const double r = covariance / std::sqrt(spreadX * spreadY);
-    if (std::fabs(r) < 1 - kLastRounding) return r;
-    if (spreadX > 0 || std::isinf(r) || std::fabs(r) - 1 <= kRoundingShare) {
+// only from removed points never added, and r is what their sums say, but for rounding.
+double correlation(DD covariance, DD spreadX, DD spreadY) {
+    const double r = divide(covariance, root(multiply(spreadX, spreadY))).high;
+    if (std::fabs(r) <= 1) return r;
+    if (spreadX.high > 0 || std::isinf(r) || std::fabs(r) - 1 <= kRoundingShare) {
         return std::copysign(1.0, r);
     }
     return r;
 }
 
-double slope(const StatRegisters& s) {
-    return s.momentXY / s.momentXX;
+// Spreads below 0 (from removed points never added) have no root; 0 stands for none.
+double deviation(DD spread, double divisor) {
+    return root(divide(spread, of(divisor))).high;
 }
 
 StatResult failed(double shown) {
@@ -175,19 +176,34 @@ StatResult pair(double first, double second) {
 // A point whose sums overflow would leave infinities and, through Σx² − (Σx)² ÷ n, values that
 // are not numbers in the registers, and every later statistic would be lost with them.
 bool allFinite(const StatRegisters& s) {
-    return std::isfinite(s.statN) && std::isfinite(s.sumX) && std::isfinite(s.sumY) &&
-           std::isfinite(s.sumX2) && std::isfinite(s.sumY2) && std::isfinite(s.sumXY) &&
-           std::isfinite(s.devXX) && std::isfinite(s.devYY) && std::isfinite(s.meanX) &&
-           std::isfinite(s.meanXRest) && std::isfinite(s.meanY) && std::isfinite(s.meanYRest) &&
-           std::isfinite(s.momentXX) && std::isfinite(s.momentYY) && std::isfinite(s.momentXY);
+    const double all[] = {s.statN,        s.sumX,      s.sumY,        s.sumX2,        s.sumY2,
+                          s.sumXY,        s.devXX,     s.devYY,       s.meanX,        s.meanXRest,
+                          s.meanY,        s.meanYRest, s.momentXX,    s.momentXXRest, s.momentYY,
+                          s.momentYYRest, s.momentXY,  s.momentXYRest};
+    for (double x : all) {
+        if (!std::isfinite(x)) return false;
+    }
+    return true;
 }
 
 void setMomentsFromSums(StatRegisters& s) {
-    if (s.statN == 0) return clearMoments(s);
-    setMeans(s, meanOfSum(s.sumX, s.statN), meanOfSum(s.sumY, s.statN));
-    s.momentXX = aboutTheMean(s.sumX2, s.sumX, s.meanX);
-    s.momentYY = aboutTheMean(s.sumY2, s.sumY, s.meanY);
-    s.momentXY = aboutTheMean(s.sumXY, s.sumX, s.meanY);
+    Moments m(s);
+    if (s.statN == 0) {
+        m = Moments{StatRegisters{}};
+        m.meanX = of(s.sumX);
+        m.meanY = of(s.sumY);
+        m.xx = of(s.sumX2);
+        m.yy = of(s.sumY2);
+        m.xy = of(s.sumXY);
+        return m.store(s);
+    }
+    const DD n = of(s.statN);
+    m.meanX = divide(of(s.sumX), n);
+    m.meanY = divide(of(s.sumY), n);
+    m.xx = subtract(of(s.sumX2), multiply(m.meanX, of(s.sumX)));
+    m.yy = subtract(of(s.sumY2), multiply(m.meanY, of(s.sumY)));
+    m.xy = subtract(of(s.sumXY), multiply(m.meanY, of(s.sumX)));
+    m.store(s);
 }
 
 bool addStatPoint(StatRegisters& stats, double x, double y) {
@@ -200,7 +216,7 @@ bool addStatPoint(StatRegisters& stats, double x, double y) {
     s.sumXY += x * y;
     updateDeviations(s);
     if (stats.statN == 0) {
-        startMoments(s, x, y);
+        takeFirstPoint(s, x, y);
     } else {
         addToMoments(s, x, y);
     }
@@ -223,7 +239,7 @@ bool removeStatPoint(StatRegisters& stats, double x, double y) {
         // been added.
         s.devXX = 0;
         s.devYY = 0;
-        clearMoments(s);
+        leaveLastPoint(s, x, y);
     } else {
         updateDeviations(s);
         removeFromMoments(s, x, y);
@@ -241,7 +257,6 @@ bool statSumsConsistent(const StatRegisters& stats) {
     if (s.statN == 0) {
         s.devXX = 0;
         s.devYY = 0;
-        clearMoments(s);
     } else {
         updateDeviations(s);
     }
@@ -249,13 +264,16 @@ bool statSumsConsistent(const StatRegisters& stats) {
     const auto same = [](double a, double b) {
         return a == b && std::signbit(a) == std::signbit(b);
     };
-    // A mean's rest is what its double cannot hold: less than half a unit in its last place.
+    // A rest is what its double cannot hold: less than half a unit in its last place.
     const auto held = [](double high, double rest) { return high + rest == high; };
     return same(s.devXX, stats.devXX) && same(s.devYY, stats.devYY) && same(s.meanX, stats.meanX) &&
            same(s.meanXRest, stats.meanXRest) && same(s.meanY, stats.meanY) &&
            same(s.meanYRest, stats.meanYRest) && same(s.momentXX, stats.momentXX) &&
-           same(s.momentYY, stats.momentYY) && same(s.momentXY, stats.momentXY) &&
-           held(stats.meanX, stats.meanXRest) && held(stats.meanY, stats.meanYRest);
+           same(s.momentXXRest, stats.momentXXRest) && same(s.momentYY, stats.momentYY) &&
+           same(s.momentYYRest, stats.momentYYRest) && same(s.momentXY, stats.momentXY) &&
+           same(s.momentXYRest, stats.momentXYRest) && held(s.meanX, s.meanXRest) &&
+           held(s.meanY, s.meanYRest) && held(s.momentXX, s.momentXXRest) &&
+           held(s.momentYY, s.momentYYRest) && held(s.momentXY, s.momentXYRest);
 }
 
 StatResult statMeans(const StatRegisters& s) {
@@ -265,10 +283,10 @@ StatResult statMeans(const StatRegisters& s) {
 
 // A spread below 0 has no square root: the sums hold no deviation to show.
 StatResult deviations(const StatRegisters& s, double divisor) {
-    const double x = spreadX(s);
-    const double y = spreadY(s);
-    if (x < 0 || y < 0) return failed(0);
-    return pair(std::sqrt(x / divisor), std::sqrt(y / divisor));
+    const DD x = spreadX(s);
+    const DD y = spreadY(s);
+    if (x.high < 0 || y.high < 0) return failed(0);
+    return pair(deviation(x, divisor), deviation(y, divisor));
 }
 
 StatResult statSampleDeviations(const StatRegisters& s) {
@@ -281,25 +299,28 @@ StatResult statPopulationDeviations(const StatRegisters& s) {
     return deviations(s, s.statN);
 }
 
-// The line through the means: x̂ and ŷ are reached from the means, so a point far from zero
-// (a year, say) loses nothing to an intercept far from the data.
+// The line through the means, worked in two doubles: x̂ and ŷ are reached from the means, so
+// a point far from zero (a year, say) loses nothing to an intercept far from the data.
 StatResult statEstimateX(const StatRegisters& s, double y0) {
-    if (s.statN == 0 || spreadX(s) == 0) return failed(y0);
-    const double m = slope(s);
-    if (m == 0) return failed(y0);
-    const double x = s.meanX + (s.meanXRest + from(y0, meanY(s)) / m);
+    if (s.statN == 0 || spreadX(s).high == 0) return failed(y0);
+    const Moments m(s);
+    const DD slope = divide(covariance(s), spreadX(s));
+    if (slope.high == 0) return failed(y0);
+    const double x = add(m.meanX, divide(subtract(of(y0), m.meanY), slope)).high;
     // Spreads of opposite signs (one of them from removed points) have no correlation: the
     // estimate stands alone.
-    const double sx = spreadX(s);
-    const double sy = spreadY(s);
-    if (sx * sy < 0) return StatResult{true, x, false, 0};
-    return pair(x, correlation(s.momentXY, sx, sy));
+    const DD sx = spreadX(s);
+    const DD sy = spreadY(s);
+    if (sx.high * sy.high < 0) return StatResult{true, x, false, 0};
+    return pair(x, correlation(covariance(s), sx, sy));
 }
 
 StatResult statEstimateY(const StatRegisters& s, double x0) {
-    if (s.statN == 0 || spreadX(s) == 0) return failed(x0);
-    const double m = slope(s);
-    return pair(s.meanY + (s.meanYRest + m * from(x0, meanX(s))), m);
+    if (s.statN == 0 || spreadX(s).high == 0) return failed(x0);
+    const Moments m(s);
+    const DD slope = divide(covariance(s), spreadX(s));
+    const double y = add(m.meanY, multiply(slope, subtract(of(x0), m.meanX))).high;
+    return pair(y, slope.high);
 }
 
 StatResult statWeightedMean(const StatRegisters& s) {

@@ -13,11 +13,12 @@ bool addStatPoint(StatRegisters& stats, double x, double y);
 bool removeStatPoint(StatRegisters& stats, double x, double y);
 
 // Whether the sums are ones the two functions above leave: a whole count of at least 0, every
-// sum finite, the deviation sums as the others give them, and with no points 0 for both
-// those and the sums about the mean.
+// sum finite, the deviation sums as the others give them (0 with no points), and each pair of
+// doubles with its rest below half a unit of the other's last place.
 bool statSumsConsistent(const StatRegisters& stats);
 
-// The means and the sums about them as the plain sums give them, for sums kept without them.
+// The means and the sums about them as the plain sums give them, for sums kept without them
+// (with no points, the plain sums themselves).
 void setMomentsFromSums(StatRegisters& stats);
 
 // What a statistics function shows: its first result (or, on failure, the value shown

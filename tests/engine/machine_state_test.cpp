@@ -180,8 +180,9 @@ std::string swapped(const std::string& text, const std::string& first, const std
 }
 
 // The fields that version 2 added.
-const char* const kStatMomentFields[] = {"meanX",    "meanXRest", "meanY",   "meanYRest",
-                                         "momentXX", "momentYY",  "momentXY"};
+const char* const kStatMomentFields[] = {"meanX",    "meanXRest",    "meanY",    "meanYRest",
+                                         "momentXX", "momentXXRest", "momentYY", "momentYYRest",
+                                         "momentXY", "momentXYRest"};
 
 // The text as version 1 wrote it: the same without the sums about the mean.
 std::string versionOne(std::string text) {
