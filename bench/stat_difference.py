@@ -182,7 +182,7 @@ def main():
                                 capture_output=True, text=True, check=True).stdout.split("\n")
         after = subprocess.run([build(os.path.join(work, "now"), "stats")], input=text,
                                capture_output=True, text=True, check=True).stdout.split("\n")
-    results = changed = toward = bits = 0
+    results = changed = toward = bits = bits_toward = 0
     per_name = {name: 0 for name in NAMES}
     per_kind = [0] * len(KINDS)
     away = []
@@ -191,24 +191,28 @@ def main():
         exact = exact_results(held, x0, y0)
         for j, name in enumerate(NAMES):
             results += 1
+            e = exact[j]
+            # A failure is farthest from a value; each double by its exact value.
+            distance = lambda t: Decimal("inf") if t == "-" else abs(Decimal(float(t)) - e)
+            # (A function that fails on the exact data should fail.)
+            nearer = (e is None and new[j] == "-") or \
+                (e is not None and distance(new[j]) < distance(old[j]))
             if old[j] != new[j]:
                 bits += 1
+                bits_toward += nearer
             if shown(old[j]) == shown(new[j]):
                 continue
             changed += 1
             per_name[name] += 1
             per_kind[kind] += 1
-            e = exact[j]
-            # A failure is farthest from a value; each double by its exact value.
-            distance = lambda t: Decimal("inf") if t == "-" else abs(Decimal(float(t)) - e)
-            if e is not None and distance(new[j]) < distance(old[j]):
+            if nearer:
                 toward += 1
             else:
                 away.append(f"set {i} {name}: before {old[j]} now {new[j]} exact "
                             f"{e if e is None else format(e, '.17g')}")
     print(f"{count} data sets, {results} results")
     print(f"changed in the 15 digits the display reads: {changed}, toward the exact value: {toward}")
-    print(f"changed in any bit: {bits}")
+    print(f"changed in any bit: {bits}, toward the exact value: {bits_toward}")
     print("changed by function: " + ", ".join(f"{k} {v}" for k, v in per_name.items()))
     print("changed by kind of data: " + ", ".join(f"{k} {v}" for k, v in zip(KINDS, per_kind)))
     for line in away:

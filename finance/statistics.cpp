@@ -48,6 +48,16 @@ struct Moments {
     }
 };
 
+constexpr double kPairRounding = 0x1p-96;
+
+// a − b, 0 where they agree to the pairs' digits: a point removed that was added leaves
+// nothing.
+DD difference(DD a, DD b) {
+    const DD d = subtract(a, b);
+    const double scale = std::fmax(std::fabs(a.high), std::fabs(b.high));
+    return std::fabs(d.high) <= kPairRounding * scale ? DD{} : d;
+}
+
 // With no points the pairs hold the sums a point added now starts from: 0, or what removing
 // points never added left behind, as the plain sums keep it. The last point removed leaves
 // them, and the first point added takes them up; both are exact for points added and removed
@@ -56,11 +66,11 @@ void leaveLastPoint(StatRegisters& s, double x, double y) {
     Moments m(s);
     const DD px = of(x);
     const DD py = of(y);
-    m.xx = subtract(add(m.xx, multiply(m.meanX, m.meanX)), multiply(px, px));
-    m.yy = subtract(add(m.yy, multiply(m.meanY, m.meanY)), multiply(py, py));
-    m.xy = subtract(add(m.xy, multiply(m.meanX, m.meanY)), multiply(px, py));
-    m.meanX = subtract(m.meanX, px);
-    m.meanY = subtract(m.meanY, py);
+    m.xx = difference(add(m.xx, multiply(m.meanX, m.meanX)), multiply(px, px));
+    m.yy = difference(add(m.yy, multiply(m.meanY, m.meanY)), multiply(py, py));
+    m.xy = difference(add(m.xy, multiply(m.meanX, m.meanY)), multiply(px, py));
+    m.meanX = difference(m.meanX, px);
+    m.meanY = difference(m.meanY, py);
     m.store(s);
 }
 
@@ -116,13 +126,21 @@ double terms(double sumSquares, double sum, double n) {
     return std::fmax(std::fabs(sumSquares), sum * sum / n);
 }
 
-// Two doubles hold the sums about the mean to some 32 digits of their terms, and what is left
-// below that is the rounding of a mean that no double pair holds exactly (a third, say): the
-// same values, or points removed again, leave no spread and no covariance.
-constexpr double kPairRounding = 0x1p-96;
+// Two doubles hold the sums about the mean to some 32 digits of their terms (kPairRounding),
+// and what is left below that is the rounding of a mean that no double pair holds exactly (a
+// third, say): the same values, or points removed again, leave no spread and no covariance.
 
 DD cleaned(DD moment, double terms) {
     return std::fabs(moment.high) <= kPairRounding * terms ? DD{} : moment;
+}
+
+// A mean and a step from it as one double: what cancels to below the pairs' digits of the
+// two, or of the values themselves (`terms` of n values), is 0.
+double sumOfTerms(DD mean, DD step, double terms, double n) {
+    const double total = add(mean, step).high;
+    const double scale =
+        std::fmax(std::fmax(std::fabs(mean.high), std::fabs(step.high)), std::sqrt(terms / n));
+    return std::fabs(total) <= kPairRounding * scale ? 0.0 : total;
 }
 
 // A sum about the mean below 0 by no more than the rounding of the plain sums' terms is no
@@ -306,7 +324,8 @@ StatResult statEstimateX(const StatRegisters& s, double y0) {
     const Moments m(s);
     const DD slope = divide(covariance(s), spreadX(s));
     if (slope.high == 0) return failed(y0);
-    const double x = add(m.meanX, divide(subtract(of(y0), m.meanY), slope)).high;
+    const double x = sumOfTerms(m.meanX, divide(subtract(of(y0), m.meanY), slope),
+                                terms(s.sumX2, s.sumX, s.statN), s.statN);
     // Spreads of opposite signs (one of them from removed points) have no correlation: the
     // estimate stands alone.
     const DD sx = spreadX(s);
@@ -319,7 +338,8 @@ StatResult statEstimateY(const StatRegisters& s, double x0) {
     if (s.statN == 0 || spreadX(s).high == 0) return failed(x0);
     const Moments m(s);
     const DD slope = divide(covariance(s), spreadX(s));
-    const double y = add(m.meanY, multiply(slope, subtract(of(x0), m.meanX))).high;
+    const double y = sumOfTerms(m.meanY, multiply(slope, subtract(of(x0), m.meanX)),
+                                terms(s.sumY2, s.sumY, s.statN), s.statN);
     return pair(y, slope.high);
 }
 
