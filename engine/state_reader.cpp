@@ -303,8 +303,8 @@ int readHeader(std::string_view text, std::string& reason) {
         return 0;
     }
     // An editor or a transfer that wrote CR LF line ends: the lines are all there, but not as
-    // the program wrote them.
-    if (header.ends_with('\r')) {
+    // the program wrote them (no value holds a carriage return).
+    if (text.find("\r\n") != std::string_view::npos) {
         reason =
             "the lines end in CR LF (carriage return and line feed); a machine state's lines "
             "end in a line feed alone";
