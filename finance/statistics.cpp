@@ -1,7 +1,6 @@
 #include "finance/statistics.h"
 
 #include <cmath>
-#include <limits>
 
 #include "finance/double_double.h"
 
@@ -48,6 +47,9 @@ struct Moments {
     }
 };
 
+// Two doubles hold the sums about the mean to some 29 digits of their terms, and what is left
+// below that is the rounding of a mean that no pair holds exactly (a third, say): the same
+// values, or points removed again, leave no spread and no covariance.
 constexpr double kPairRounding = 0x1p-96;
 
 // a − b, 0 where they agree to the pairs' digits: a point removed that was added leaves
@@ -126,10 +128,6 @@ double terms(double sumSquares, double sum, double n) {
     return std::fmax(std::fabs(sumSquares), sum * sum / n);
 }
 
-// Two doubles hold the sums about the mean to some 32 digits of their terms (kPairRounding),
-// and what is left below that is the rounding of a mean that no double pair holds exactly (a
-// third, say): the same values, or points removed again, leave no spread and no covariance.
-
 DD cleaned(DD moment, double terms) {
     return std::fabs(moment.high) <= kPairRounding * terms ? DD{} : moment;
 }
@@ -168,7 +166,10 @@ DD covariance(const StatRegisters& s) {
 // last rounding, or no spread left in y while the slope is not 0. Two spreads below 0 come
 // only from removed points never added, and r is what their sums say, but for rounding.
 double correlation(DD covariance, DD spreadX, DD spreadY) {
-    const double r = divide(covariance, root(multiply(spreadX, spreadY))).high;
+    // Two roots rather than the root of a product that may pass the largest double.
+    const DD scale = spreadX.high > 0 ? multiply(root(spreadX), root(spreadY))
+                                      : root(multiply(spreadX, spreadY));
+    const double r = divide(covariance, scale).high;
     if (std::fabs(r) <= 1) return r;
     if (spreadX.high > 0 || std::isinf(r) || std::fabs(r) - 1 <= kRoundingShare) {
         return std::copysign(1.0, r);
@@ -176,7 +177,7 @@ double correlation(DD covariance, DD spreadX, DD spreadY) {
     return r;
 }
 
-// Spreads below 0 (from removed points never added) have no root; 0 stands for none.
+// √(spread ÷ divisor), of a spread of at least 0.
 double deviation(DD spread, double divisor) {
     return root(divide(spread, of(divisor))).high;
 }
