@@ -192,6 +192,10 @@ TEST(StatFunctions, CorrelationStaysWithinOne) {
     const StatRegisters falling =
         withPoints({{0.1, -0.17}, {0.2, -0.24}, {0.3, -0.31}, {0.4, -0.38}});
     EXPECT_EQ(statEstimateX(falling, 0.5).second, -1.0);
+    // Spreads whose product passes the largest double.
+    const StatRegisters huge = withPoints({{1e150, 1e150}, {2e150, 3e150}});
+    EXPECT_EQ(statEstimateX(huge, 0).second, 1.0);
+    EXPECT_DOUBLE_EQ(statEstimateY(huge, 3e150).first, 5e150);
 }
 
 }  // namespace
