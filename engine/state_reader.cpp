@@ -35,7 +35,10 @@ struct Line {
 
 std::string quote(std::string_view text) {
     constexpr size_t kShown = 40;
-    return "\"" + escapedForMessage(text, kShown) + "\"";
+    std::string out = "\"";
+    out += escapedForMessage(text, kShown);
+    out += '"';
+    return out;
 }
 
 // Splits at single spaces; false when a part is empty (a doubled, leading or trailing space).
