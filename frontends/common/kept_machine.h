@@ -8,12 +8,13 @@
 
 #include "engine/calculator.h"
 #include "frontends/common/context_menu.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 
 // The menu item, added to the context menu at run time just before Exit; the resource
 // script's menu does not have it. Its command id is one no resource uses.
-constexpr uint16_t kKeepMachineCommand = 32772;
+constexpr uint16_t kKeepMachineCommand = IDM_KEEP_MACHINE;
 constexpr MenuItem kKeepMachineItem = {"Keep the machine when closed", kKeepMachineCommand, 'K'};
 
 class KeptMachine {
@@ -34,6 +35,8 @@ class KeptMachine {
     // At the close (any close: the OFF key leaves a machine that saves as a fresh one): writes
     // the machine when the choice is on.
     bool close(const Calculator& calc, std::string& problem);
+    // Writes `text` (saveState's) as the kept machine when the choice is on.
+    bool save(std::string_view text, std::string& problem);
 
     std::string machinePath() const;
     std::string settingsPath() const;

@@ -1,60 +1,53 @@
 // The program's life: one application per desktop session, one calculator, one window.
 #include "frontends/gtk/program.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 
-#include <memory>
-
-#include "engine/calculator.h"
-#include "frontends/common/kept_machine.h"
-#include "frontends/common/user_files.h"
+#include "frontends/common/strings.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/main_window.h"
-#include "frontends/gtk/strings.h"
 #include "pictures/resource_ids.h"
 #include "pictures/resources.h"
 
 namespace {
 
-using zantor::Calculator;
-using zantor::gtk::loadString;
+using zantor::loadString;
 using zantor::gtk::MainWindow;
 
 // One application id per desktop session: a second start hands over to the first.
 constexpr const char* kApplicationId = "org.pczantor.PCZantor";
 
 struct Program {
+    GtkApplication* app = nullptr;
     zantor::gtk::MonotonicClock clock;
     const zantor::ResourceSource* resources = nullptr;
     MainWindow* window = nullptr;
-    zantor::KeptMachine kept{zantor::userConfigFolder()};
 };
-
-void showCannotCreate() {
-    GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                            GTK_BUTTONS_OK, "%s", loadString(IDS_CANT_CREATE));
-    gtk_window_set_title(GTK_WINDOW(box), loadString(IDS_TITLE));
-    // The error sign, where the icon theme has one (GTK 3 boxes show none by themselves).
-    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
-        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
-        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
-        gtk_widget_show(sign);
-        G_GNUC_END_IGNORE_DEPRECATIONS
-    }
-    gtk_dialog_run(GTK_DIALOG(box));
-    gtk_widget_destroy(box);
-}
 
 void onWindowGone(GtkApplication*, GtkWindow*, gpointer data) {
     auto& program = *static_cast<Program*>(data);
     program.window = nullptr;  // the main window is the only one the application holds
 }
 
+// Told to end (a logout, kill, Ctrl+C in a terminal): the window closes as by Exit, so the
+// machine is kept. Run from the main loop, never from the signal handler itself.
+gboolean onEndSignal(gpointer data) {
+    auto& program = *static_cast<Program*>(data);
+    if (program.window != nullptr) {
+        program.window->endProgram();
+    } else {
+        g_application_quit(G_APPLICATION(program.app));
+    }
+    return G_SOURCE_CONTINUE;
+}
+
 // GTK names the program's class itself while it starts, so ours is set after that and
 // before any window exists: the window manager sees it as WM_CLASS.
-void onStartup(GApplication*, gpointer) {
+void onStartup(GApplication*, gpointer data) {
     gdk_set_program_class(loadString(IDS_CLASS));
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) g_unix_signal_add(signal, onEndSignal, data);
 }
 
 // The first start opens the window; every later start, in this process or another, only
@@ -67,20 +60,11 @@ void onActivate(GtkApplication* app, gpointer data) {
         zantor::gtk::presentOpenDialog(GDK_CURRENT_TIME);
         return;
     }
-    auto calculator = std::make_unique<Calculator>(program.clock);
-    const zantor::ResourceSource& resources = *program.resources;
-    if (!calculator->load(resources)) {
-        calculator.reset();
-        // Held so the application does not end before the message is read.
-        g_application_hold(G_APPLICATION(app));
-        showCannotCreate();
-        g_application_release(G_APPLICATION(app));
-        g_application_quit(G_APPLICATION(app));
-        return;
-    }
-    std::string problem;
-    if (!program.kept.start(*calculator, problem)) g_printerr("pc-zantor: %s\n", problem.c_str());
-    program.window = MainWindow::open(app, std::move(calculator), resources, program.kept);
+    // Held so the application does not end before a start-up error is read.
+    g_application_hold(G_APPLICATION(app));
+    program.window = MainWindow::open(app, *program.resources, program.clock);
+    g_application_release(G_APPLICATION(app));
+    if (program.window == nullptr) g_application_quit(G_APPLICATION(app));
 }
 
 }  // namespace
@@ -99,12 +83,16 @@ int runProgram(const char* programName, const ResourceSource& resources) {
     Program program;
     program.resources = &resources;
     GtkApplication* app = gtk_application_new(kApplicationId, G_APPLICATION_DEFAULT_FLAGS);
-    g_signal_connect(app, "startup", G_CALLBACK(onStartup), nullptr);
+    program.app = app;
+    g_signal_connect(app, "startup", G_CALLBACK(onStartup), &program);
     g_signal_connect(app, "activate", G_CALLBACK(onActivate), &program);
     g_signal_connect(app, "window-removed", G_CALLBACK(onWindowGone), &program);
     // The program takes no command line: only the program name is passed on.
     char* arguments[] = {const_cast<char*>(programName), nullptr};
     g_application_run(G_APPLICATION(app), 1, arguments);
+    // The window's own clean-up waits in the loop.
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
     g_object_unref(app);
     return 0;
 }
