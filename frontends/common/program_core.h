@@ -90,7 +90,8 @@ class ProgramCore : private WindowHost {
     // The clipboard's answer to requestClipboardText.
     void pasteArrived(std::string_view text);
     void pasteFailed();
-    // The window was moved to `topLeft` (screen coordinates): kept with the settings.
+    // The window was moved to `topLeft` (screen coordinates). Nothing is kept of it yet: every
+    // start is at startPosition.
     void windowMoved(Point topLeft);
 
     // --- What the program draws and says ---
@@ -100,7 +101,8 @@ class ProgramCore : private WindowHost {
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
-    // The key with the keyboard focus, or kFocusOnDisplay.
+    // The key with the keyboard focus, or kFocusOnDisplay (where it stays until the keys take
+    // the focus).
     KeyCode focusedKey() const { return focus_; }
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
