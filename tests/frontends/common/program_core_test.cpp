@@ -402,6 +402,54 @@ TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
     }
 }
 
+// Copy and Paste lead the menu with the clipboard's first PC keys, and do what those keys do.
+TEST_F(ProgramCoreTest, TheMenuStartsWithCopyAndPasteAndTheirKeys) {
+    const auto items = core.menuItems();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_STREQ(items[0].text, "Copy");
+    EXPECT_EQ(items[0].command, IDM_COPY);
+    EXPECT_STREQ(items[0].pcKey, "Ctrl+C");
+    EXPECT_STREQ(items[1].text, "Paste");
+    EXPECT_EQ(items[1].command, IDM_PASTE);
+    EXPECT_STREQ(items[1].pcKey, "Ctrl+V");
+    EXPECT_EQ(items[2].text, nullptr) << "a separator before the resource menu's items";
+    // The keys the menu shows are the keys that do it.
+    for (int i : {0, 1}) {
+        const KeyboardEntry* entry = keyboardEntryNamed(items[i].pcKey);
+        ASSERT_NE(entry, nullptr) << items[i].pcKey;
+        EXPECT_EQ(entry->action, i == 0 ? PcAction::Copy : PcAction::Paste);
+    }
+    type("12");
+    host.take();
+    core.runCommand(items[0].command);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"copy 12"}));
+}
+
+// A refused paste beeps and says so; the display's words come back with the next input,
+// even one that changes nothing, and not with the display's tick.
+TEST_F(ProgramCoreTest, ARefusedPasteBeepsAndSaysNothingWasPasted) {
+    type("12");
+    core.runCommand(IDM_PASTE);
+    host.take();
+    core.pasteArrived("1 234 567,89");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "announce nothing pasted: not a number"}));
+    EXPECT_EQ(core.spokenDisplay(), "nothing pasted: not a number");
+    EXPECT_EQ(screen(), " 12_") << "the machine is as it was";
+    clock.advance(kDisplayTickMs);
+    core.timerFired(ProgramTimer::Display);
+    EXPECT_TRUE(host.take().empty()) << "the tick leaves the notice to be heard";
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{kRepaint, "announce Display is 0.00", kRepaint}));
+    // A paste that is taken says nothing of the kind.
+    core.runCommand(IDM_PASTE);
+    core.pasteArrived("7");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"read clipboard", kRepaint, "announce Display is 7"}));
+}
+
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
     const auto items = core.menuItems();
     ASSERT_GE(items.size(), 2u);
