@@ -113,6 +113,8 @@ constexpr std::array kMap = {
     command(PcKey{0, NamedKey::Insert, false, true}, PcAction::Copy, "Ctrl+Insert"),
     command(PcKey{'v', NamedKey::None, false, true}, PcAction::Paste, "Ctrl+V"),
     command(PcKey{0, NamedKey::Insert, true, false}, PcAction::Paste, "Shift+Insert"),
+    // The tape window, opened and closed.
+    command(PcKey{'t', NamedKey::None, false, true}, PcAction::Tape, "Ctrl+T"),
 };
 
 constexpr bool isLetter(char32_t c) {
@@ -158,6 +160,20 @@ std::string firstKey(KeyCode code) {
 
 std::span<const KeyboardEntry> keyboardMap() {
     return kMap;
+}
+
+const KeyboardEntry* firstEntryOf(PcAction action) {
+    for (const KeyboardEntry& entry : kMap) {
+        if (entry.action == action) return &entry;
+    }
+    return nullptr;
+}
+
+const KeyboardEntry* keyboardEntryNamed(std::string_view name) {
+    for (const KeyboardEntry& entry : kMap) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
 }
 
 const KeyboardEntry* findKeyboardEntry(const PcKey& key) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/machine_state.h"
-#include "frontends/common/clipboard_menu.h"
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
@@ -11,8 +10,9 @@
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/pc_key_lookup.h"
 #include "frontends/common/spoken_display.h"
+#include "frontends/common/spoken_words.h"
 #include "frontends/common/strings.h"
-#include "frontends/common/window_placement.h"
+#include "frontends/common/window_place.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
 
@@ -39,11 +39,18 @@ bool ProgramCore::start(const ResourceSource& resources) {
     if (kept_.start(*calculator_, problem)) {
         if (kept_.keeping()) saved_ = saveState(*calculator_);
     } else {
-        host_.reportProblem(problem);
+        tellKeepProblem(kept_.problem(), std::move(problem));
     }
+    // The tape window as it was left, while the machine is kept.
+    tapeShown_ = kept_.keeping() && kept_.settings().tapeShown;
     rebuildMenu();
+    if (tapeShown_) {
+        host_.showTape(true);
+        host_.refreshTape();
+    }
     // The display as it starts is what a reader finds there, not news.
     spoken_ = zantor::spokenDisplay(*calculator_);
+    displaySaid_ = spoken_;
     DrawnBounds drawn;
     calculator_->paint(drawn, Rect{});
     drawn_ = drawn.boxes();
@@ -71,16 +78,36 @@ void ProgramCore::saveNow() {
     if (savePending_) host_.stopTimer(ProgramTimer::Save);
     savePending_ = false;
     if (!calculator_ || !kept_.keeping()) return;
-    std::string text = saveState(*calculator_);
-    if (text == saved_) return;
     std::string problem;
-    if (kept_.save(text, problem)) {
+    std::string text = saveState(*calculator_);
+    if (text != saved_) {
+        if (!kept_.save(text, problem)) {
+            saveFailed(std::move(problem));
+            return;
+        }
         saved_ = std::move(text);
-        saveProblem_.clear();
-    } else if (problem != saveProblem_) {
-        host_.reportProblem(problem);
-        saveProblem_ = std::move(problem);
     }
+    if (!kept_.saveSettings(problem)) {
+        saveFailed(std::move(problem));
+        return;
+    }
+    told_[static_cast<size_t>(KeepProblem::Unsaved)].clear();
+}
+
+void ProgramCore::saveFailed(std::string problem) {
+    // Nothing is kept now: the check item says so, and a later key tries no more.
+    kept_.stopKeeping();
+    rebuildMenu();
+    host_.menuChanged();
+    tellKeepProblem(KeepProblem::Unsaved, std::move(problem));
+}
+
+void ProgramCore::tellKeepProblem(KeepProblem problem, std::string line) {
+    std::string& told = told_[static_cast<size_t>(problem)];
+    if (line == told) return;
+    host_.reportProblem(line);
+    host_.showMessage(loadString(IDS_TITLE), keepNoticeText(problem, line));
+    told = std::move(line);
 }
 
 void ProgramCore::requestClose() {
@@ -110,7 +137,7 @@ bool ProgramCore::runPcKey(const PcKeyEvent& event) {
 void ProgramCore::runKeyNow(const PcKeyEvent& event) {
     act(zantor::runPcKey(*calculator_, event));
     announceIfChanged();
-    machineChanged();
+    keyDone();
 }
 
 void ProgramCore::runCommand(int command) {
@@ -121,14 +148,15 @@ void ProgramCore::runCommand(int command) {
     }
     act(zantor::runCommand(*calculator_, command));
     announceIfChanged();
-    machineChanged();
+    keyDone();
 }
 
 void ProgramCore::toggleKeeping() {
     std::string problem;
-    if (!kept_.choose(!kept_.keeping(), problem)) host_.reportProblem(problem);
+    const bool chosen = kept_.choose(!kept_.keeping(), problem);
     rebuildMenu();
     host_.menuChanged();
+    if (!chosen) tellKeepProblem(kept_.problem(), std::move(problem));
     // Ticked, the machine is kept from now on; unticked, a save on its way is dropped.
     if (kept_.keeping()) {
         saved_.clear();
@@ -161,10 +189,40 @@ void ProgramCore::act(Outcome outcome) {
             pasteWaiting_ = true;
             host_.requestClipboardText();
             break;
+        case Outcome::Tape:
+            showTapeWindow(!tapeShown_);
+            break;
+        case Outcome::ClearTape:
+            clearTape();
+            break;
         case Outcome::NotOurs:
         case Outcome::Nothing:
             break;
     }
+}
+
+void ProgramCore::keyDone() {
+    if (tapeShown_) host_.refreshTape();
+    machineChanged();
+}
+
+void ProgramCore::showTapeWindow(bool shown) {
+    if (shown == tapeShown_) return;
+    tapeShown_ = shown;
+    kept_.showTape(shown);
+    rebuildMenu();
+    host_.menuChanged();
+    host_.showTape(shown);
+    if (shown) host_.refreshTape();
+    if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
+}
+
+void ProgramCore::tapeClosed() {
+    if (running() && !closing_) showTapeWindow(false);
+}
+
+void ProgramCore::clearTape() {
+    if (tapeShown_) host_.refreshTape();
 }
 
 void ProgramCore::pasteArrived(std::string_view text) {
@@ -174,12 +232,12 @@ void ProgramCore::pasteArrived(std::string_view text) {
     // and words for a screen reader.
     if (pasteNumber(*calculator_, text)) {
         repaintFace();
-        machineChanged();
+        keyDone();
+        announceIfChanged();
     } else {
         host_.beep();
-        host_.announce(kNothingPasted);
+        announceNotice(spokenWords().nothingPasted);
     }
-    announceIfChanged();
     runWaitingKeys();
 }
 
@@ -202,7 +260,7 @@ void ProgramCore::pointerDown(int32_t x, int32_t y, PointerButton button) {
     if (calculator_->pressAt(x, y)) {
         repaintFace();
         announceIfChanged();
-        machineChanged();
+        keyDone();
     } else if (inCloseMark(x, y)) {
         close();
     } else {
@@ -214,7 +272,7 @@ void ProgramCore::pointerUp(int32_t, int32_t, PointerButton button) {
     if (button != PointerButton::Primary || !running()) return;
     if (calculator_->releaseKey()) {
         repaintFace();
-        machineChanged();
+        keyDone();
     }
     announceIfChanged();
 }
@@ -244,7 +302,7 @@ void ProgramCore::timerFired(ProgramTimer timer) {
     switch (timer) {
         case ProgramTimer::Display:
             if (calculator_->tick()) repaintFace();
-            announceIfChanged();
+            announceIfChanged(false);
             break;
         case ProgramTimer::Save:
             saveNow();
@@ -252,10 +310,22 @@ void ProgramCore::timerFired(ProgramTimer timer) {
     }
 }
 
-void ProgramCore::windowMoved(Point) {}
+void ProgramCore::windowMoved(Point topLeft) {
+    if (!kept_.settings().windowPlace && startedAt_ == topLeft) return;
+    kept_.placeWindow(topLeft);
+    if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
+}
 
-Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height) const {
-    return windowPosition(workArea, width, height);
+std::optional<Point> ProgramCore::keptPlace() const {
+    if (!kept_.keeping()) return std::nullopt;
+    return kept_.settings().windowPlace;
+}
+
+Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height,
+                                 int32_t scale) const {
+    if (const std::optional<Point> place = keptPlace())
+        return *(startedAt_ = placeInside(*place, workArea, width, height));
+    return *(startedAt_ = firstPlace(workArea, width, height, scale));
 }
 
 void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {
@@ -275,11 +345,18 @@ void ProgramCore::repaintFace() {
     host_.repaint(std::span<const Rect>(rects, static_cast<size_t>(changed.count())));
 }
 
-void ProgramCore::announceIfChanged() {
+void ProgramCore::announceIfChanged(bool afterInput) {
     if (!calculator_) return;
     std::string now = zantor::spokenDisplay(*calculator_);
-    if (now == spoken_) return;
+    if (now == displaySaid_ && (!afterInput || now == spoken_)) return;
+    displaySaid_ = now;
     spoken_ = std::move(now);
+    host_.announce(spoken_);
+}
+
+void ProgramCore::announceNotice(const char* words) {
+    if (spoken_ == words) return;
+    spoken_ = words;
     host_.announce(spoken_);
 }
 
@@ -287,19 +364,8 @@ std::span<const ProgramMenuItem> ProgramCore::menuItems() const {
     return std::span<const ProgramMenuItem>(menu_, menuCount_);
 }
 
-namespace {
-
-// The first PC key of the map that does `action`, as the key tips write it.
-const char* pcKeyOf(PcAction action) {
-    for (const KeyboardEntry& entry : keyboardMap()) {
-        if (entry.action == action) return entry.name;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// Copy and Paste, then the resource menu's items, with the keep item just before Exit.
+// The clipboard's items and a separator, the resource menu's items, with the tape's items and
+// the keep item just before Exit.
 void ProgramCore::rebuildMenu() {
     menuCount_ = 0;
     auto add = [this](const MenuItem& item, bool checkable, bool checked,
@@ -308,11 +374,19 @@ void ProgramCore::rebuildMenu() {
         menu_[menuCount_++] =
             ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, pcKey};
     };
-    add(kCopyItem, false, false, pcKeyOf(PcAction::Copy));
-    add(kPasteItem, false, false, pcKeyOf(PcAction::Paste));
+    const auto keyOf = [](PcAction action) {
+        const KeyboardEntry* entry = firstEntryOf(action);
+        return entry != nullptr ? entry->name : nullptr;
+    };
+    add(kCopyItem, false, false, keyOf(PcAction::Copy));
+    add(kPasteItem, false, false, keyOf(PcAction::Paste));
     add(MenuItem{nullptr, 0, 0}, false, false);
     for (const MenuItem& item : contextMenu()) {
-        if (item.command == IDM_EXIT) add(kKeepMachineItem, true, kept_.keeping());
+        if (item.command == IDM_EXIT) {
+            add(kTapeItem, true, tapeShown_, keyOf(PcAction::Tape));
+            add(kClearTapeItem, false, false);
+            add(kKeepMachineItem, true, kept_.keeping());
+        }
         add(item, false, false);
     }
 }

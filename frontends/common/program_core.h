@@ -90,8 +90,12 @@ class ProgramCore : private WindowHost {
     // The clipboard's answer to requestClipboardText.
     void pasteArrived(std::string_view text);
     void pasteFailed();
-    // The window was moved to `topLeft` (screen coordinates). Nothing is kept of it yet: every
-    // start is at startPosition.
+    // The tape window was closed by its own means (Escape, its close box): the core takes it
+    // as hidden, as the menu's item or Ctrl+T would.
+    void tapeClosed();
+    // The window was moved to `topLeft` (screen coordinates, the host's whole window). While
+    // the machine is kept the place is written with it (a moment later, as the machine is),
+    // and the next start opens there.
     void windowMoved(Point topLeft);
 
     // --- What the program draws and says ---
@@ -107,10 +111,18 @@ class ProgramCore : private WindowHost {
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
+    // Whether the tape window shows (the host asked by showTape).
+    bool tapeShown() const { return tapeShown_; }
     // The context menu as it stands.
     std::span<const ProgramMenuItem> menuItems() const;
-    // Where the window opens in `workArea`: the reference's centred place.
-    Point startPosition(const Rect& workArea, int32_t width, int32_t height) const;
+    // Where the window opens in `workArea`: while the machine is kept, where it was left (moved
+    // inside the work area); otherwise the reference's centred place, but at the work area's
+    // top for a face enlarged `scale` times that is taller than the work area.
+    Point startPosition(const Rect& workArea, int32_t width, int32_t height,
+                        int32_t scale = 1) const;
+    // The kept place, for a host that first picks the screen it lies on; none when nothing is
+    // kept.
+    std::optional<Point> keptPlace() const;
 
     // The machine, for what only a program reads (its accessible keys, the page's state).
     const Calculator* calculator() const { return calculator_.get(); }
@@ -130,15 +142,27 @@ class ProgramCore : private WindowHost {
     void runKeyNow(const PcKeyEvent& event);
     void runWaitingKeys();
     void toggleKeeping();
+    void showTapeWindow(bool shown);
+    void clearTape();
+    // After every key, click, paste or command that may have changed the machine: the tape
+    // window's refresh, then the save a moment later.
+    void keyDone();
     void repaintFace();
     // After every step that may have changed the display: announce it when its words did.
-    void announceIfChanged();
+    // After input (not the tick) a notice said since (a refused paste) gives way to the
+    // display's words again even when they did not change.
+    void announceIfChanged(bool afterInput = true);
+    // A notice for the screen reader in place of the display's words, until the next input.
+    void announceNotice(const char* words);
     void rebuildMenu();
     void close();
     // The kept machine is saved a moment after a change: the first change after a save starts
     // the save timer, so steady typing still saves every kSaveDelayMs, never inside a key.
     void machineChanged();
     void saveNow();
+    void saveFailed(std::string problem);
+    // A problem of the kept machine: a line for the log and a box, each once per cause.
+    void tellKeepProblem(KeepProblem problem, std::string line);
 
     ProgramHost& host_;
     const Clock& clock_;
@@ -154,15 +178,20 @@ class ProgramCore : private WindowHost {
     double pointerX_ = 0;
     double pointerY_ = 0;
     std::string spoken_;
+    // The display's words as last said (spoken_ holds a notice said since, if any).
+    std::string displaySaid_;
     // What the machine drew over the face when the last repaint was asked for.
     Boxes drawn_;
     // The machine's text as the kept file holds it (as far as this run knows), and whether a
     // save waits for its timer.
     std::string saved_;
     bool savePending_ = false;
-    // The last save's problem, told once however often it recurs.
-    std::string saveProblem_;
+    // The last problem of each kind told, told once however often it recurs.
+    std::string told_[kKeepProblemCount];
     KeyCode focus_ = kFocusOnDisplay;
+    bool tapeShown_ = false;
+    // Where startPosition put the window: it appearing there is no move of the user's.
+    mutable std::optional<Point> startedAt_;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};
     size_t menuCount_ = 0;

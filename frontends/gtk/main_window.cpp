@@ -16,6 +16,7 @@
 #include "frontends/gtk/clipboard.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/face_area.h"
+#include "frontends/gtk/menu_keys.h"
 #include "frontends/gtk/pc_keys.h"
 #include "pictures/resource_ids.h"
 
@@ -68,6 +69,27 @@ PointerButton buttonOf(const GdkEventButton& event) {
     return PointerButton::Other;
 }
 
+// An error box over the window, as runMessageBox makes it, that the main loop runs: the key
+// or timer that found the problem returns at once, and the box goes with its OK.
+void showNoticeBox(GtkWindow* owner, const std::string& title, const std::string& text) {
+    GtkWidget* box = gtk_message_dialog_new(
+        owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
+        gtk_widget_show(sign);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* shown, gint, gpointer) {
+                         gtk_widget_destroy(GTK_WIDGET(shown));
+                     }),
+                     nullptr);
+    gtk_widget_show(box);
+}
+
 }  // namespace
 
 uint32_t MonotonicClock::nowMs() const {
@@ -90,10 +112,13 @@ MainWindow* MainWindow::open(GtkApplication* app, const ResourceSource& resource
 }
 
 void MainWindow::keepOnLostDisplay() {
-    if (gOpenWindow != nullptr) gOpenWindow->core_.end();
+    if (gOpenWindow == nullptr) return;
+    gOpenWindow->endedBySystem_ = true;
+    gOpenWindow->core_.end();
 }
 
 void MainWindow::endProgram() {
+    endedBySystem_ = true;
     if (window_ != nullptr) gtk_widget_destroy(window_);
 }
 
@@ -134,6 +159,7 @@ void MainWindow::build(GtkApplication* app) {
     g_signal_connect(area_, "motion-notify-event", G_CALLBACK(onMotion), this);
     g_signal_connect(area_, "enter-notify-event", G_CALLBACK(onEnter), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
     gtk_application_add_window(app, window);
@@ -141,6 +167,12 @@ void MainWindow::build(GtkApplication* app) {
     buildMenu();
     placeOnMonitor();
     gtk_widget_show_all(window_);
+    showWaitingMessages();
+}
+
+void MainWindow::showWaitingMessages() {
+    for (const auto& [title, text] : std::exchange(waitingMessages_, {}))
+        showNoticeBox(GTK_WINDOW(window_), title, text);
 }
 
 void MainWindow::buildMenu() {
@@ -156,11 +188,13 @@ void MainWindow::buildMenu() {
         if (item.checkable) {
             entry = gtk_check_menu_item_new_with_mnemonic(markedText(plain, '_').c_str());
             gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), item.checked);
-            if (item.command == IDM_KEEP_MACHINE) keepItem_ = entry;
+            showPcKey(entry, item.pcKey);
+            checkItems_.push_back(entry);
         } else {
             entry = item.mnemonic != 0
                         ? gtk_menu_item_new_with_mnemonic(markedText(plain, '_').c_str())
                         : gtk_menu_item_new_with_label(item.text);
+            showPcKey(entry, item.pcKey);
         }
         g_object_set_data(G_OBJECT(entry), "command", GINT_TO_POINTER(item.command));
         g_signal_connect(
@@ -184,10 +218,13 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::menuChanged() {
-    if (keepItem_ == nullptr) return;
-    for (const ProgramMenuItem& item : core_.menuItems()) {
-        if (item.command == IDM_KEEP_MACHINE)
-            gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(keepItem_), item.checked);
+    // The check items (the tape window, the keep item) as the core has them now.
+    for (GtkWidget* entry : checkItems_) {
+        const int command = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(entry), "command"));
+        for (const ProgramMenuItem& item : core_.menuItems()) {
+            if (item.command == command)
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), item.checked);
+        }
     }
 }
 
@@ -209,13 +246,17 @@ void MainWindow::applyShape() {
 
 void MainWindow::placeOnMonitor() {
     GdkDisplay* display = gtk_widget_get_display(window_);
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    // A kept place on the screen nearest to it; otherwise the primary one.
+    const std::optional<Point> kept = core_.keptPlace();
+    GdkMonitor* monitor = kept ? gdk_display_get_monitor_at_point(display, kept->x, kept->y)
+                               : gdk_display_get_primary_monitor(display);
     if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
     if (monitor == nullptr) return;
     GdkRectangle work{};
     gdk_monitor_get_workarea(monitor, &work);
-    const Point origin = core_.startPosition(
-        Rect{work.x, work.y, work.x + work.width, work.y + work.height}, kFaceWidth, kFaceHeight);
+    const Point origin =
+        core_.startPosition(Rect{work.x, work.y, work.x + work.width, work.y + work.height},
+                            kFaceWidth, kFaceHeight, gdk_monitor_get_scale_factor(monitor));
     gtk_window_move(GTK_WINDOW(window_), origin.x, origin.y);
 }
 
@@ -243,7 +284,16 @@ void MainWindow::showLicence() {
 }
 
 void MainWindow::showMessage(std::string_view title, std::string_view text) {
-    runMessageBox(window_ != nullptr ? GTK_WINDOW(window_) : nullptr, title, text);
+    if (endedBySystem_) return;
+    if (destroying_ || !core_.running()) {
+        // The start failed, or the last save at the close: a box of its own, read before the
+        // program ends.
+        runMessageBox(nullptr, title, text);
+    } else if (window_ == nullptr) {
+        waitingMessages_.emplace_back(title, text);
+    } else {
+        showNoticeBox(GTK_WINDOW(window_), std::string(title), std::string(text));
+    }
 }
 
 void MainWindow::reportProblem(std::string_view line) {
@@ -420,6 +470,16 @@ gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     return TRUE;
 }
 
+gboolean MainWindow::onConfigure(GtkWidget* window, GdkEventConfigure*, gpointer data) {
+    // Moved by a drag, the window manager or the program itself: the window's place as GDK
+    // keeps it, in the same coordinates gtk_window_move takes.
+    if (!gtk_widget_get_mapped(window)) return FALSE;
+    gint x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(window), &x, &y);
+    static_cast<MainWindow*>(data)->core_.windowMoved(Point{x, y});
+    return FALSE;
+}
+
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {
     static_cast<MainWindow*>(data)->core_.pointerEntered(event->x_root, event->y_root);
     return FALSE;
@@ -428,6 +488,7 @@ gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data)
 void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     // Every close ends here; after OFF the machine saves as a fresh one.
+    self->destroying_ = true;
     self->core_.end();
     gOpenWindow = nullptr;
     // The tips let go of the face while it is there.
@@ -444,7 +505,8 @@ void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
         g_object_unref(self->menu_);
     }
     self->closeRequest_ = 0;
-    self->menu_ = self->keepItem_ = nullptr;
+    self->menu_ = nullptr;
+    self->checkItems_.clear();
     self->window_ = self->area_ = nullptr;
     // Deleted once the event being handled is done: a window closed by a signal while a box
     // runs its own loop returns into the core that opened the box.

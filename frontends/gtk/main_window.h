@@ -7,7 +7,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "display/clock.h"
 #include "frontends/common/program_core.h"
@@ -79,12 +82,15 @@ class MainWindow : public ProgramHost {
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
+    static gboolean onConfigure(GtkWidget* window, GdkEventConfigure*, gpointer self);
     static void onPasteText(GtkWidget* window, std::optional<std::string_view> text);
     static gboolean onDisplayTimer(gpointer self);
     static gboolean onSaveTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
     static void onDestroy(GtkWidget* window, gpointer self);
     static gboolean onDeleteLater(gpointer self);
+    // Shows the boxes the core asked for before the window existed.
+    void showWaitingMessages();
 
     const ResourceSource& resources_;
     ProgramCore core_;
@@ -92,11 +98,17 @@ class MainWindow : public ProgramHost {
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;
     GtkWidget* menu_ = nullptr;
-    GtkWidget* keepItem_ = nullptr;
+    std::vector<GtkWidget*> checkItems_;  // the menu's check items, each with its command
     cairo_region_t* shape_ = nullptr;
     std::unique_ptr<KeyTips> keyTips_;
     std::array<guint, 2> timers_{};  // by ProgramTimer
     guint closeRequest_ = 0;
+    // Boxes asked for while the window was being made, shown once it is.
+    std::vector<std::pair<std::string, std::string>> waitingMessages_;
+    // The window is going: a box then stands alone. Told to end by the system (a signal, the
+    // display lost), the program shows no box at all: its log has the line.
+    bool destroying_ = false;
+    bool endedBySystem_ = false;
     // The screen point of the press being handled, where a window drag would start.
     gint pressRootX_ = 0;
     gint pressRootY_ = 0;

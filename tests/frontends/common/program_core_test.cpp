@@ -15,6 +15,7 @@
 #include "frontends/common/close_mark.h"
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/software_canvas.h"
+#include "frontends/common/window_placement.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
 #include "support/scratch_folder.h"
@@ -409,16 +410,97 @@ TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
     }
 }
 
-TEST_F(ProgramCoreTest, TheMenuStartsWithCopyAndPasteAndTheirPcKeys) {
+// Copy and Paste lead the menu with the clipboard's first PC keys, and do what those keys do.
+TEST_F(ProgramCoreTest, TheMenuStartsWithCopyAndPasteAndTheirKeys) {
     const auto items = core.menuItems();
     ASSERT_GE(items.size(), 3u);
-    EXPECT_EQ(items[0].command, IDM_COPY);
     EXPECT_STREQ(items[0].text, "Copy");
+    EXPECT_EQ(items[0].command, IDM_COPY);
     EXPECT_STREQ(items[0].pcKey, "Ctrl+C");
-    EXPECT_EQ(items[1].command, IDM_PASTE);
     EXPECT_STREQ(items[1].text, "Paste");
+    EXPECT_EQ(items[1].command, IDM_PASTE);
     EXPECT_STREQ(items[1].pcKey, "Ctrl+V");
-    EXPECT_EQ(items[2].text, nullptr) << "a separator after them";
+    EXPECT_EQ(items[2].text, nullptr) << "a separator before the resource menu's items";
+    // The keys the menu shows are the keys that do it.
+    for (int i : {0, 1}) {
+        const KeyboardEntry* entry = keyboardEntryNamed(items[i].pcKey);
+        ASSERT_NE(entry, nullptr) << items[i].pcKey;
+        EXPECT_EQ(entry->action, i == 0 ? PcAction::Copy : PcAction::Paste);
+    }
+    type("12");
+    host.take();
+    core.runCommand(items[0].command);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"copy 12"}));
+}
+
+// A refused paste beeps and says so; the display's words come back with the next input,
+// even one that changes nothing, and not with the display's tick.
+TEST_F(ProgramCoreTest, ARefusedPasteBeepsAndSaysNothingWasPasted) {
+    type("12");
+    core.runCommand(IDM_PASTE);
+    host.take();
+    core.pasteArrived("1 234 567,89");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "announce nothing pasted: not a number"}));
+    EXPECT_EQ(core.spokenDisplay(), "nothing pasted: not a number");
+    EXPECT_EQ(screen(), " 12_") << "the machine is as it was";
+    clock.advance(kDisplayTickMs);
+    core.timerFired(ProgramTimer::Display);
+    EXPECT_TRUE(host.take().empty()) << "the tick leaves the notice to be heard";
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{kRepaint, "announce Display is 0.00", kRepaint}));
+    // A paste that is taken says nothing of the kind.
+    core.runCommand(IDM_PASTE);
+    core.pasteArrived("7");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"read clipboard", kRepaint, "announce Display is 7"}));
+}
+
+// Ctrl+T and the menu's tape item show and hide the tape window; while it shows, every key
+// refreshes it; the item's tick follows, whichever way it was closed.
+TEST_F(ProgramCoreTest, TheTapeWindowOpensAndClosesAndIsRefreshedAfterEveryKey) {
+    const auto tapeItem = [this]() -> const ProgramMenuItem& {
+        for (const ProgramMenuItem& item : core.menuItems())
+            if (item.command == IDM_TAPE) return item;
+        ADD_FAILURE() << "no tape item";
+        return core.menuItems()[0];
+    };
+    EXPECT_NE(std::string(tapeItem().text).find("tape"), std::string::npos);
+    EXPECT_STREQ(tapeItem().pcKey, "Ctrl+T");
+    EXPECT_TRUE(tapeItem().checkable);
+    EXPECT_FALSE(tapeItem().checked);
+    type("5");
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "tape refreshed"), 0)
+        << "nothing to refresh while the window is hidden";
+    host.take();
+    EXPECT_TRUE(core.runPcKey(control('t')));
+    std::vector<std::string> calls = host.take();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"menu changed", "tape shown", "tape refreshed"}));
+    EXPECT_TRUE(core.tapeShown());
+    EXPECT_TRUE(tapeItem().checked);
+    type("+");
+    calls = host.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 1) << "once a key";
+    core.pointerDown(centreOf(key::k3).x, centreOf(key::k3).y, PointerButton::Primary);
+    core.pointerUp(centreOf(key::k3).x, centreOf(key::k3).y, PointerButton::Primary);
+    calls = host.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 2) << "press and release";
+    core.runCommand(IDM_TAPE);
+    calls = host.take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape hidden"), calls.end());
+    EXPECT_FALSE(tapeItem().checked);
+    // Shown again, then closed by the window's own Escape: the core takes it as hidden.
+    core.runCommand(IDM_TAPE);
+    host.take();
+    core.tapeClosed();
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed", "tape hidden"}));
+    EXPECT_FALSE(core.tapeShown());
+    core.tapeClosed();
+    EXPECT_TRUE(host.take().empty()) << "closed already";
 }
 
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
@@ -523,9 +605,49 @@ TEST_F(ProgramCoreKept, AFailingSaveIsToldOnce) {
     }
     run.core.end();
     const std::vector<std::string> calls = run.host.take();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& c) { return c.starts_with("problem "); }),
-              1);
+    const auto told = [&calls](const std::string& start) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [&start](const std::string& c) { return c.starts_with(start); });
+    };
+    EXPECT_EQ(told("problem " + machine + ": "), 1) << "the file and the system's reason";
+    EXPECT_EQ(told("message PC Zantor: The machine could not be kept.\n\n" + machine + ": "), 1);
+    EXPECT_EQ(told("menu changed"), 1);
+    EXPECT_FALSE(run.keeping()) << "the item shows that nothing is kept";
+}
+
+// Chosen again once the place can hold the file, keeping works again.
+TEST_F(ProgramCoreKept, AfterAFailedSaveKeepingCanBeChosenAgain) {
+    Run run(clock, folder);
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    std::filesystem::create_directories(machine + "/x");
+    run.core.runPcKey(typed('1'));
+    run.core.timerFired(ProgramTimer::Save);
+    ASSERT_FALSE(run.keeping());
+    std::filesystem::remove_all(machine);
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    EXPECT_TRUE(run.keeping());
+    run.core.timerFired(ProgramTimer::Save);
+    EXPECT_TRUE(std::filesystem::is_regular_file(machine));
+}
+
+// The choice to keep cannot be written where a file stands in the folder's place: a box names
+// the file and the reason, the item stays unticked, and nothing else is tried.
+TEST_F(ProgramCoreKept, APlaceThatCannotHoldAFileLeavesTheItemUnticked) {
+    put(folder, "not a folder");
+    Run run(clock, folder);
+    for (const std::string& call : run.host.take())
+        EXPECT_FALSE(call.starts_with("message") || call.starts_with("problem")) << call;
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    EXPECT_EQ(run.host.take(),
+              (std::vector<std::string>{
+                  "menu changed", "problem " + folder + "/settings: Not a directory",
+                  "message PC Zantor: The machine cannot be kept there.\n\n" + folder +
+                      "/settings: Not a directory\n\nKeeping is off."}));
+    EXPECT_FALSE(run.keeping());
+    run.core.runPcKey(typed('4'));
+    run.core.end();
+    for (const std::string& call : run.host.take())
+        EXPECT_FALSE(call.starts_with("message")) << call;
 }
 
 TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
@@ -536,7 +658,93 @@ TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
     const std::vector<std::string> calls = run.host.take();
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.front().starts_with("problem " + machine + ": ")) << calls.front();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_TRUE(
+        calls[1].starts_with("message PC Zantor: The kept machine could not be read, so "
+                             "this start is fresh.\n\n" +
+                             machine + ": "))
+        << calls[1];
+    EXPECT_NE(calls[1].find("kept as " + machine + ".bad"), std::string::npos) << calls[1];
     EXPECT_TRUE(std::filesystem::exists(machine + ".bad"));
+}
+
+// While the machine is kept the window opens where it was left, inside the work area as the
+// screen is now; a move is written with the machine's save, not at each move. Not kept, every
+// start is at the reference's place and nothing is written.
+TEST_F(ProgramCoreKept, TheWindowOpensWhereItWasLeftWhileKept) {
+    const Rect screen{0, 0, 1280, 1024};
+    const Point first = windowPosition(screen);
+    {
+        Run run(clock, folder);
+        run.core.windowMoved(Point{633, 322});
+        run.core.timerFired(ProgramTimer::Save);
+        run.core.end();
+        EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing is written while not keeping";
+    }
+    {
+        Run run(clock, folder);
+        EXPECT_EQ(run.core.startPosition(screen, kWindowWidth, kWindowHeight), first);
+        EXPECT_EQ(run.core.keptPlace(), std::nullopt);
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        run.core.windowMoved(first);
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"), "keepMachine yes\ntapeShown no\n")
+            << "appearing where it was put is no move";
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        run.core.windowMoved(Point{100, 100});
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        EXPECT_EQ(contents(folder + "/settings"),
+                  "keepMachine yes\nwindowPlace 100 100\ntapeShown no\n")
+            << "ticked, the place it stands at is kept";
+        run.core.timerFired(ProgramTimer::Save);
+        run.host.take();
+        for (int x = 101; x <= 633; ++x) run.core.windowMoved(Point{x, 322});
+        EXPECT_EQ(run.host.take(), (std::vector<std::string>{"start timer 1000"}))
+            << "a drag's moves wait for one save";
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"),
+                  "keepMachine yes\nwindowPlace 633 322\ntapeShown no\n");
+        run.host.take();
+        run.core.windowMoved(Point{633, 322});
+        EXPECT_TRUE(run.host.take().empty()) << "the same place asks for no save";
+        run.core.windowMoved(Point{1500, 900});
+        run.core.end();
+    }
+    Run next(clock, folder);
+    EXPECT_EQ(next.core.keptPlace(), (Point{1500, 900})) << "the end wrote the last place";
+    EXPECT_EQ(next.core.startPosition(screen, kWindowWidth, kWindowHeight), (Point{966, 464}))
+        << "moved inside a screen smaller than the one it was left on";
+    EXPECT_EQ(
+        next.core.startPosition(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight, 2),
+        (Point{652, 0}))
+        << "doubled and taller than the work area, at its top";
+}
+
+// Whether the tape window was open is kept with the settings while the machine is kept, and
+// the next start opens it again; not kept, a start never opens it.
+TEST_F(ProgramCoreKept, TheTapeWindowIsKeptOpenWhileKeeping) {
+    {
+        Run run(clock, folder);
+        run.core.runCommand(IDM_TAPE);
+        run.core.end();
+    }
+    {
+        Run run(clock, folder);
+        EXPECT_FALSE(run.core.tapeShown()) << "not kept";
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        run.core.runCommand(IDM_TAPE);
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"), "keepMachine yes\ntapeShown yes\n");
+        run.core.end();
+    }
+    ManualClock clock2;
+    RecordingHost host;
+    ProgramCore core(host, clock2, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    EXPECT_TRUE(core.tapeShown());
+    const std::vector<std::string> calls = host.take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape shown"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape refreshed"), calls.end());
 }
 
 }  // namespace
