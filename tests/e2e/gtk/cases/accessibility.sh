@@ -142,3 +142,31 @@ case_orca_says_each_key_on_focus() {
     stop_orca
     return $status
 }
+
+# orca_said_raw_since_mark TEXT: a spoken text that begins with TEXT (one that runs over
+# several lines too) since the mark.
+orca_said_raw_since_mark() {
+    tail -n +"$((ORCA_MARK + 1))" "$TEST_DIR/orca.txt" | grep -qF "SPEECH OUTPUT: '$1"
+}
+
+# The boxes are dialogs: About's texts are read as it opens; the licence's text is named and
+# its caret starts at its beginning, so its first line is read when the reader gets there.
+# Escape closes both.
+case_orca_reads_the_boxes() {
+    local status=0
+    {
+        start_orca && orca_mark && type_keys alt+slash &&
+            wait_for "Orca to read About as it opens" 10 orca_said_raw_since_mark \
+                'About dialog PC Zantor simulator Build date: Jan 21 2003 A pocket financial calculator' &&
+            type_keys Escape && wait_for "About to close with Escape" 5 window_absent About &&
+            focus_window &&
+            orca_says_after "the licence box" 'Licence agreement dialog.' alt+l &&
+            orca_says_after "the licence's text by name" 'Licence agreement read only text.' Tab &&
+            wait_for "Orca to read the text's first line" 5 orca_said_since_mark \
+                'PC Zantor - Licence agreement.' &&
+            type_keys Escape &&
+            wait_for "the licence to close with Escape" 5 window_absent 'Licence agreement'
+    } || status=1
+    stop_orca
+    return $status
+}
