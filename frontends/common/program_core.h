@@ -15,6 +15,7 @@
 #include "engine/window_host.h"
 #include "frontends/common/drawn_bounds.h"
 #include "frontends/common/kept_machine.h"
+#include "frontends/common/key_focus.h"
 #include "frontends/common/outcome.h"
 #include "frontends/common/pc_key_event.h"
 #include "frontends/common/program_host.h"
@@ -105,9 +106,9 @@ class ProgramCore : private WindowHost {
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
-    // The key with the keyboard focus, or kFocusOnDisplay (where it stays until the keys take
-    // the focus).
-    KeyCode focusedKey() const { return focus_; }
+    // The key with the keyboard focus, or kFocusOnDisplay (where it is at the start). Tab,
+    // Shift+Tab and the arrow keys move it and Space presses the focused key (key_focus.h).
+    KeyCode focusedKey() const { return focus_.key(); }
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
@@ -141,6 +142,8 @@ class ProgramCore : private WindowHost {
     void act(Outcome outcome);
     void runKeyNow(const PcKeyEvent& event);
     void runWaitingKeys();
+    // A focus key (Tab, the arrows, Space on a key) run: true when `event` was one.
+    bool runFocusKey(const PcKeyEvent& event);
     void toggleKeeping();
     void showTapeWindow(bool shown);
     void clearTape();
@@ -188,7 +191,7 @@ class ProgramCore : private WindowHost {
     bool savePending_ = false;
     // The last problem of each kind told, told once however often it recurs.
     std::string told_[kKeepProblemCount];
-    KeyCode focus_ = kFocusOnDisplay;
+    KeyFocus focus_;
     bool tapeShown_ = false;
     // Where startPosition put the window: it appearing there is no move of the user's.
     mutable std::optional<Point> startedAt_;
