@@ -86,9 +86,8 @@ const ZantorStorage = (() => {
       const reason = load(kept);
       if (reason === '') return true;
       keeping = setAside(kept);
-      tell(keeping ?
-        `The machine kept here could not be read (${reason}): it is set aside as ${kSetAside}, and this one starts fresh.` :
-        `The machine kept here could not be read (${reason}), nor set aside: this one is not kept.`);
+      tell(keeping ? `The kept machine could not be read (${reason}); it is set aside as ${kSetAside}.` :
+        `The kept machine could not be read (${reason}), nor set aside; this one is not kept.`);
       return false;
     }
 
