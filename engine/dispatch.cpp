@@ -32,6 +32,16 @@ void endKey(Calculator& calc, KeyEnd end) {
 void Calculator::pressKey(KeyCode code) {
     // Before load there is no display to show anything on, so no key acts.
     if (!display) return;
+    if (keyObserver == nullptr) {
+        runKey(code);
+        return;
+    }
+    keyObserver->beforeKey(*this, code);
+    runKey(code);
+    keyObserver->afterKey(*this, code);
+}
+
+void Calculator::runKey(KeyCode code) {
     if (!isOn) {
         if (code == key::kON) core::pressON(*this);
         return;

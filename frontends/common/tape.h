@@ -1,0 +1,74 @@
+#pragma once
+// The tape's recorder: a line for every key that is not part of keying in a number, as a
+// printing calculator prints it, written into the machine's TapeRing (engine/tape_ring.h).
+//
+//   keys (the number as it stood when the key was pressed, the prefixes, the key's label
+//   under its shift) and result (the display after the key as it shows it; a message, a
+//   cash-flow label or a newly lit error in the spoken display's words; "off"):
+//
+//   "2 +"        "2.00"
+//   "3 ="        "5.00"
+//   "5 STO 1"    "5.00"
+//   "P/YR"       "12 periods per year"
+//   "0 1/x"      "function error"
+//
+// Digits, the point, E, +/- and ← while a number is keyed, and the shift keys, join the next
+// line. Attached, it watches the machine's every key (Calculator::keyObserver); detached, the
+// machine pays nothing for it. It keeps no allocation per key for a number's line.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/calculator.h"
+#include "engine/key_observer.h"
+#include "engine/tape_ring.h"
+
+namespace zantor {
+
+class Tape final : public KeyObserver {
+  public:
+    // Attaches to calc (which must outlive it) and gives it a ring if it has none.
+    explicit Tape(Calculator& calc);
+    ~Tape();
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+
+    // The lines, 0 the oldest.
+    int size() const { return calc_.tape ? calc_.tape->size() : 0; }
+    std::string_view keys(int i) const;
+    std::string_view result(int i) const;
+    // Counts the changes, for a view that refreshes only when the tape changed.
+    uint64_t changes() const { return calc_.tape ? calc_.tape->changes() : 0; }
+    // Empties the tape (Clear tape); nothing else does.
+    void clear();
+
+    void beforeKey(const Calculator& calc, KeyCode code) override;
+    void afterKey(const Calculator& calc, KeyCode code) override;
+
+  private:
+    static constexpr int kNumberBytes = 40;
+    static constexpr int kPendingBytes = 2 * kTapeKeysBytes;
+
+    void appendPending(std::string_view label);
+    void writeLine(const Calculator& calc, std::string_view label);
+
+    Calculator& calc_;
+    // What the key about to act found.
+    ShiftState shiftBefore_ = ShiftState::kNone;
+    PrefixMode prefixBefore_ = PrefixMode::kNone;
+    bool enteringBefore_ = false;
+    bool onBefore_ = false;
+    ErrorCode errorBefore_ = ErrorCode::kNone;
+    // The line being gathered: the number keyed, then the labels of the keys that joined it.
+    char number_[kNumberBytes] = {};
+    int numberLength_ = 0;
+    char pending_[kPendingBytes] = {};
+    int pendingLength_ = 0;
+    bool pendingCut_ = false;
+};
+
+// The display's cells as it shows them, blanks at both ends, the entry's cursor and a
+// trailing decimal mark left out ("-1,228.00", "13", "1-12"). Returns the length written
+// (out always ends with '\0').
+int shownCells(const Display& display, char* out, int capacity);
+
+}  // namespace zantor
