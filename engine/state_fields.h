@@ -123,7 +123,10 @@ int glyphOfCellCharacter(char c);
 // The text of a loaded machine, header to end.
 std::string writeFields(const Calculator& calc);
 // Reads a whole text into a loaded machine: false with `reason` on the first fault, which
-// may leave the machine part read (the caller reads into a scratch machine first).
-bool readFields(Calculator& calc, std::string_view text, std::string& reason);
+// may leave the machine part read (the caller reads into a scratch machine first). With
+// `tapeReason`, the tape's section is read into the machine's tape too, and a fault in it
+// alone empties the tape and is told there; without, the section is passed over.
+bool readFields(Calculator& calc, std::string_view text, std::string& reason,
+                std::string* tapeReason);
 
 }  // namespace zantor::state

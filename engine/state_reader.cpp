@@ -9,17 +9,15 @@
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
+#include "engine/state_tape.h"
 #include "finance/statistics.h"
 
 namespace zantor::state {
 namespace {
 
-// Far beyond any text the writer makes; a longer one is not read at all.
-constexpr size_t kMaxTextLength = 1 << 16;
 // Some three times the fields there are, so that a text of many short lines is refused before
-// its lines are compared with each other.
+// its lines are compared with each other. The tape's lines are counted apart.
 constexpr size_t kMaxLines = 256;
-constexpr std::string_view kHeaderName = "pc-zantor-state";
 
 struct Line {
     std::string_view name;
@@ -234,25 +232,41 @@ class Reader {
     std::string reason_;
 };
 
-// Splits the text into its field lines between the header and the end line.
-bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& reason) {
-    if (text.size() > kMaxTextLength) {
+// The tape's section, gathered apart from the fields.
+struct TapeSection {
+    std::vector<TapeSectionLine> lines;
+    size_t more = 0;        // lines past the most a section can hold, counted but not kept
+    bool expected = false;  // the text's version has the section
+};
+
+// The version the first line names, from 1 to kStateVersion, or 0 with the reason.
+int readHeader(std::string_view header, std::string& reason) {
+    const std::string newest = std::to_string(kStateVersion);
+    const std::string start = std::string(kStateHeaderName) + " ";
+    if (header.substr(0, start.size()) != start) {
+        reason = "not a PC Zantor machine state: the first line is not \"" + start + newest + "\"";
+        return 0;
+    }
+    const std::string_view version = header.substr(start.size());
+    for (int v = 1; v <= kStateVersion; ++v) {
+        if (version == std::to_string(v)) return v;
+    }
+    reason = "version " + quote(version) +
+             " of the machine state is not known; this program reads versions up to " + newest;
+    return 0;
+}
+
+// Splits the text into its field lines between the header and the end line, and the tape's.
+bool splitLines(std::string_view text, std::vector<Line>& lines, TapeSection& tape,
+                std::string& reason) {
+    if (text.size() > kLongestStateText) {
         reason = "too long for a machine state";
         return false;
     }
     const size_t headerEnd = text.find('\n');
-    const std::string_view header = text.substr(0, headerEnd);
-    if (header != kStateHeader) {
-        if (header.substr(0, kHeaderName.size() + 1) == std::string(kHeaderName) + " ") {
-            reason = "version " + quote(header.substr(kHeaderName.size() + 1)) +
-                     " of the machine state is not known; this program reads " +
-                     std::string(kStateHeader.substr(kHeaderName.size() + 1));
-        } else {
-            reason = "not a PC Zantor machine state: the first line is not \"" +
-                     std::string(kStateHeader) + "\"";
-        }
-        return false;
-    }
+    const int version = readHeader(text.substr(0, headerEnd), reason);
+    if (version == 0) return false;
+    tape.expected = version >= kTapeSinceVersion;
     size_t start = headerEnd + 1;
     for (int number = 2;; ++number) {
         const size_t end = start <= text.size() ? text.find('\n', start) : std::string_view::npos;
@@ -276,6 +290,15 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
             reason = "line " + std::to_string(number) + ": " + quote(content) +
                      " is not a field name, a space and its value";
             return false;
+        }
+        if (tape.expected && isTapeFieldName(line.name)) {
+            if (tape.lines.size() <= static_cast<size_t>(kTapeCapacity)) {
+                tape.lines.push_back({line.name, line.value, number});
+            } else {
+                ++tape.more;
+            }
+            start = end + 1;
+            continue;
         }
         if (lines.size() == kMaxLines) {
             reason = "line " + std::to_string(number) + ": more lines than a machine state has";
@@ -332,9 +355,11 @@ void checkConsistent(const Calculator& calc, Reader& reader) {
 
 }  // namespace
 
-bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
+bool readFields(Calculator& calc, std::string_view text, std::string& reason,
+                std::string* tapeReason) {
     std::vector<Line> lines;
-    if (!splitLines(text, lines, reason)) return false;
+    TapeSection tape;
+    if (!splitLines(text, lines, tape, reason)) return false;
     Reader reader(lines);
     int32_t messageAge = 0;
     visitFields(calc, messageAge, reader);
@@ -350,6 +375,11 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
     }
     d.groupMark = d.decimalMark == kMarkPoint ? kMarkComma : kMarkPoint;
     d.messageTick = calc.clock().nowMs() - static_cast<uint32_t>(messageAge);
+    if (tapeReason != nullptr) {
+        tapeReason->clear();
+        // A text of a version before the tape loads with an empty one.
+        if (tape.expected) readTape(calc, tape.lines, tape.more, *tapeReason);
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Feeds the saved-state reader any bytes, and good saved states with edits the input gives.
 // A text it refuses must leave a fresh machine; a text it takes must save back to the same
-// text, and the machine loaded from it must keep its invariants under every key.
+// text (or, where its tape's section was dropped, to one that does), and the machine loaded from it must keep its invariants under every key.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/key_script.h"
 #include "engine/machine_state.h"
 #include "fuzz/fuzz_support.h"
+#include "frontends/common/tape.h"
 #include "fuzz/machine_invariants.h"
 #include "pictures/resource_ids.h"
 
@@ -48,6 +49,7 @@ const std::vector<std::string>& goodTexts() {
             ManualClock clock;
             Calculator calc(clock);
             calc.loadWithoutPictures();
+            const Tape tape(calc);  // the keys' own tape, for the edits to reach too
             if (!runKeys(calc, clock, script)) breach("a seed script names an unknown key");
             out.push_back(saveState(calc));
         }
@@ -87,7 +89,18 @@ void check(std::string_view text, bool keysAfter) {
         if (saveState(calc) != freshText()) breach("a refused text left more than a fresh machine");
         return;
     }
-    if (saveState(calc) != text) breach("an accepted text does not save back unchanged");
+    if (reason.empty()) {
+        if (saveState(calc) != text) breach("an accepted text does not save back unchanged");
+    } else {
+        // The tape's section was dropped: the machine saves as it loaded, with an empty tape.
+        if (reason.find('\n') != std::string::npos) breach("a dropped tape's reason of lines");
+        if (calc.tape && !calc.tape->empty()) breach("a dropped tape left lines");
+        const std::string saved = saveState(calc);
+        std::string again;
+        if (!loadState(calc, saved, again) || !again.empty() || saveState(calc) != saved) {
+            breach("a machine whose tape was dropped does not save back unchanged");
+        }
+    }
     checkInvariants(calc);
     if (keysAfter) pressEveryKey(calc, clock);
 }

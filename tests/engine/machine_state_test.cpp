@@ -83,7 +83,7 @@ TEST_F(MachineStateTest, KeepsWhatTheUserKeyed) {
 TEST_F(MachineStateTest, TextIsReadable) {
     keys("360 N RCL");
     const std::string text = saveState(calc);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 1");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state " + std::to_string(kStateVersion));
     EXPECT_NE(text.find("\ntvmN 360\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nprefix rcl\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\ndisplay.cells \" 360.00       \"\n"), std::string::npos) << text;
@@ -180,10 +180,13 @@ std::vector<BadCase> badCases() {
     const auto field = [&](const char* name, const char* value) {
         return withField(good, name, value);
     };
+    const std::string laterVersion = "pc-zantor-state " + std::to_string(kStateVersion + 1);
     return {
         {"empty", "", "not a PC Zantor machine state"},
         {"other file", "[Settings]\nKeep=1\n", "not a PC Zantor machine state"},
-        {"later version", "pc-zantor-state 2" + good.substr(good.find('\n')), "version \"2\""},
+        {"later version", laterVersion + good.substr(good.find('\n')), "not known"},
+        {"no version", "pc-zantor-state" + good.substr(good.find('\n')), "not a PC Zantor"},
+        {"version 0", "pc-zantor-state 0" + good.substr(good.find('\n')), "version \"0\""},
         {"cut in a line", good.substr(0, good.size() / 2), "cut off"},
         {"cut before end", good.substr(0, good.size() - 4), "cut off"},
         {"no final newline", good.substr(0, good.size() - 1), "cut off"},
@@ -197,9 +200,9 @@ std::vector<BadCase> badCases() {
              }() +
              "end\n",
          "more lines"},
-        {"too long", "pc-zantor-state 1\n" + std::string(70000, 'x'), "too long"},
-        {"carriage returns", "pc-zantor-state 1\r\n" + good.substr(good.find('\n') + 1),
-         "version \"1?\""},
+        {"too long", "pc-zantor-state 1\n" + std::string(kLongestStateText, 'x'), "too long"},
+        {"carriage returns", good.substr(0, good.find('\n')) + "\r" + good.substr(good.find('\n')),
+         "?\" of the machine state is not known"},
         {"missing field", field("memory", nullptr), "field memory is missing"},
         {"missing display field", field("display.cells", nullptr), "display.cells is missing"},
         {"unknown field", field("memory", "0\nmemory2 0"), "no such field"},

@@ -788,7 +788,7 @@ const cases = {
     const kept = await page.evaluate(() => Object.entries(localStorage));
     if (kept.length !== 1 || !kept[0][1].startsWith('pc-zantor-state')) throw new Error(`the page keeps ${JSON.stringify(kept)}`);
     const [item, state] = kept[0];
-    const corrupt = [state.slice(0, state.length >> 1), state.replace('pc-zantor-state 1', 'pc-zantor-state 99'),
+    const corrupt = [state.slice(0, state.length >> 1), state.replace(/^pc-zantor-state \d+/, 'pc-zantor-state 99'),
                      state.replace(/360/g, '1e999'), '\u0000\uffff garbage', state.replace(/\n/g, '\r\n') + 'x'];
     for (const text of corrupt) {
       // (The save that leaving the page makes is dropped, so the corrupt text stays.)
