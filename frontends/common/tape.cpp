@@ -1,6 +1,7 @@
 #include "frontends/common/tape.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr std::string_view kEllipsis = "…";
 constexpr std::string_view kOff = "off";
+
+// The keys that may key in a number: a digit, the point, E, +/- and ←.
+bool isEntryStroke(KeyStroke stroke) {
+    if (stroke == key::kE) return true;
+    if (stroke.shift != ShiftState::kNone) return false;
+    return digitOfKey(stroke.code) >= 0 || stroke.code == key::kPoint ||
+           stroke.code == key::kChangeSign || stroke.code == key::kBackspace;
+}
 
 // The keys that key in a number, when they do: they join the next line.
 bool keysANumber(KeyStroke stroke, bool enteringBefore, bool enteringAfter) {
@@ -72,12 +81,21 @@ std::string_view firstCharacters(std::string_view text, int characters) {
 }  // namespace
 
 int shownCells(const Display& display, char* out, int capacity) {
+    // characterOfGlyph for every code a cell can hold, looked up once: this runs on most keys.
+    static const auto kCharacters = [] {
+        std::array<char, 256> table{};
+        for (int code = 0; code < 256; ++code) {
+            table[static_cast<size_t>(code)] = characterOfGlyph(static_cast<GlyphCode>(code - 128));
+        }
+        return table;
+    }();
     int length = 0;
     const auto put = [&](char c) {
         if (length < capacity - 1) out[length++] = c;
     };
     for (int i = 0; i < kCellCount; ++i) {
-        if (display.cells[i] != glyph::kCursor) put(characterOfGlyph(display.cells[i]));
+        const GlyphCode code = display.cells[i];
+        if (code != glyph::kCursor) put(kCharacters[static_cast<size_t>(code + 128)]);
         if (display.marks[i] == kMarkPoint) put('.');
         if (display.marks[i] == kMarkComma) put(',');
     }
@@ -118,16 +136,23 @@ void Tape::clear() {
     pendingCut_ = false;
 }
 
-void Tape::beforeKey(const Calculator& calc, KeyCode) {
+void Tape::beforeKey(const Calculator& calc, KeyCode code) {
     const Display& d = *calc.display;
     shiftBefore_ = calc.shift;
     prefixBefore_ = calc.prefixMode;
     onBefore_ = calc.isOn;
     enteringBefore_ = calc.isOn && d.entering;
     errorBefore_ = d.error;
-    // The number a line starts with is the one shown when its first key was pressed.
+    // The number a line starts with is the one shown when its first key was pressed; a key
+    // that goes on keying it needs none yet.
     if (pendingLength_ == 0) {
-        numberLength_ = enteringBefore_ ? shownCells(d, number_, kNumberBytes) : 0;
+        const bool keysOn =
+            prefixBefore_ == PrefixMode::kNone && isEntryStroke({shiftBefore_, code});
+        if (!enteringBefore_) {
+            numberLength_ = 0;
+        } else if (!keysOn) {
+            numberLength_ = shownCells(d, number_, kNumberBytes);
+        }
     }
 }
 
@@ -206,8 +231,10 @@ void Tape::writeLine(const Calculator& calc, std::string_view label) {
     const int room =
         kTapeLineLength - static_cast<int>(kTapeSeparator.size()) - tapeTextLength(result);
     bool cut = pendingCut_;
-    // A long list loses its front, whole labels first, so the key that wrote it stays.
-    while (tapeTextLength(list) + (cut ? 1 : 0) > room) {
+    // A long list loses its front, whole labels first, so the key that wrote it stays. (A
+    // list of no more bytes than the room has no more characters.)
+    while (static_cast<int>(list.size()) + (cut ? 1 : 0) > room &&
+           tapeTextLength(list) + (cut ? 1 : 0) > room) {
         const size_t space = list.find(' ');
         if (space == std::string_view::npos) {
             // One label longer than the room: its last characters.
