@@ -34,12 +34,11 @@ void writeTape(const Calculator& calc, std::string& out) {
     out += std::to_string(count);
     out += '\n';
     for (int i = 0; i < count; ++i) {
-        const TapeEntry& entry = calc.tape->at(i);
         out += kLineName;
         out += ' ';
-        out += entry.keys;
+        out += calc.tape->keys(i);
         out += '\t';
-        out += entry.result;
+        out += calc.tape->result(i);
         out += '\n';
     }
 }

@@ -2,9 +2,19 @@
 // The tape's lines: the last kTapeCapacity lines of what was keyed and what it gave, in a ring
 // of fixed-size entries made once, so writing a line never allocates. The ring is the user's
 // record, kept with the machine (and saved with it) but never cleared by the machine's keys.
+//
+// A line is "keys: result". The recorder (frontends/common/tape.h) writes it as it saw it (the
+// number's cells, the keys pressed, the display's cells after) and the text is written out
+// the first time the line is read, so a key pays for no formatting; a line read from a saved
+// state is text from the start.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
+
+#include "display/display.h"
+#include "engine/key_labels.h"
 
 namespace zantor {
 
@@ -15,42 +25,81 @@ inline constexpr std::string_view kTapeSeparator = ": ";
 // Room for a line of kTapeLineLength characters of up to three bytes each, and its end.
 inline constexpr int kTapeKeysBytes = 3 * kTapeLineLength + 4;
 inline constexpr int kTapeResultBytes = 72;
+// The result keeps room for some keys.
+inline constexpr int kTapeLongestResult = kTapeLineLength / 2;
+// The keys a line remembers, the last of them (a line shows fewer: each takes two characters
+// or more).
+inline constexpr int kTapeStrokes = kTapeLineLength / 2;
 
-struct TapeEntry {
-    char keys[kTapeKeysBytes];      // "360 N", "STO 1", "…" and the tail of a long list
-    char result[kTapeResultBytes];  // "360.00", "-599.55", "1-12", "no solution"
+// Cells as the display holds them.
+struct TapeCells {
+    std::array<GlyphCode, kCellCount> cells{};
+    std::array<SeparatorMark, kCellCount> marks{};
+    int32_t decimalMark = kMarkPoint;
+};
+
+// The cells as the display shows them, blanks at both ends, the entry's cursor and a trailing
+// decimal mark left out ("-1,228.00", "13", "1-12"). Returns the length written (out always
+// ends with '\0').
+int cellsText(const TapeCells& cells, char* out, int capacity);
+
+// A key as the tape keeps it: the shift it was pressed under and its code.
+inline constexpr uint8_t tapeStroke(KeyStroke stroke) {
+    return static_cast<uint8_t>(static_cast<int>(stroke.shift) * kKeyCount + stroke.code);
+}
+
+// A line as the recorder saw it.
+struct TapeRecord {
+    bool hasNumber = false;
+    TapeCells number;  // the number being keyed when the line's first key was pressed
+    std::array<uint8_t, kTapeStrokes> strokes{};  // the keys, the last kTapeStrokes of them
+    int strokeCount = 0;
+    bool strokesCut = false;  // keys before the first were lost
+    bool resultIsText = false;
+    TapeCells result;                   // the display after the key, unless
+    char resultText[kTapeResultBytes];  // its words ("no solution", "off")
 };
 
 // The characters (code points) of a UTF-8 text; -1 where it is not well formed UTF-8 or holds
 // a control character.
 int tapeTextLength(std::string_view text);
 
+// Whether keys and result make a line the tape holds: neither empty, well formed and without
+// control characters, each within its entry, at most kTapeLineLength characters in all.
+bool isTapeLine(std::string_view keys, std::string_view result);
+
 class TapeRing {
   public:
     TapeRing();
+    ~TapeRing();
     TapeRing(const TapeRing&) = delete;
     TapeRing& operator=(const TapeRing&) = delete;
 
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    // Line i, 0 the oldest.
-    const TapeEntry& at(int i) const;
-    // Appends a line, the oldest going once the ring is full. False (and nothing written) for
-    // a line that is not one the tape holds: an empty part, a text tapeTextLength refuses, a
-    // tab, a part too long for its entry or a line longer than kTapeLineLength.
+    // Line i, 0 the oldest; empty for an i out of range.
+    std::string_view keys(int i) const;
+    std::string_view result(int i) const;
+
+    // Appends a line of text, the oldest going once the ring is full. False (and nothing
+    // written) for a line isTapeLine refuses.
     bool push(std::string_view keys, std::string_view result);
+    // Appends a line as the recorder saw it, to be filled in at once through the record
+    // returned (which the ring keeps until the line goes).
+    TapeRecord& pushRecord();
     void clear();
     // Counts every push and clear, so a view can tell the tape changed since it last looked.
     uint64_t changes() const { return changes_; }
 
   private:
-    std::unique_ptr<TapeEntry[]> entries_;
+    struct Entry;
+    Entry& append();
+    const Entry* written(int i) const;
+
+    std::unique_ptr<Entry[]> entries_;
     int first_ = 0;
     int size_ = 0;
     uint64_t changes_ = 0;
 };
-
-// Whether keys and result make a line the tape holds (as push checks).
-bool isTapeLine(std::string_view keys, std::string_view result);
 
 }  // namespace zantor

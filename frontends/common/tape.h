@@ -9,12 +9,13 @@
 //   "2 +"        "2.00"
 //   "3 ="        "5.00"
 //   "5 STO 1"    "5.00"
-//   "P/YR"       "12 periods per year"
+//   "AMORT"      "1-12"
 //   "0 1/x"      "function error"
 //
 // Digits, the point, E, +/- and ← while a number is keyed, and the shift keys, join the next
 // line. Attached, it watches the machine's every key (Calculator::keyObserver); detached, the
-// machine pays nothing for it. It keeps no allocation per key for a number's line.
+// machine pays nothing for it. A line of a number costs a copy of the cells and no
+// allocation: its text is written when the line is first read.
 #include <cstdint>
 #include <string_view>
 
@@ -45,11 +46,8 @@ class Tape final : public KeyObserver {
     void afterKey(const Calculator& calc, KeyCode code) override;
 
   private:
-    static constexpr int kNumberBytes = 40;
-    static constexpr int kPendingBytes = 2 * kTapeKeysBytes;
-
-    void appendPending(std::string_view label);
-    void writeLine(const Calculator& calc, std::string_view label);
+    void appendPending(KeyStroke stroke);
+    void writeLine(const Calculator& calc, KeyStroke stroke);
 
     Calculator& calc_;
     // What the key about to act found.
@@ -58,17 +56,11 @@ class Tape final : public KeyObserver {
     bool enteringBefore_ = false;
     bool onBefore_ = false;
     ErrorCode errorBefore_ = ErrorCode::kNone;
-    // The line being gathered: the number keyed, then the labels of the keys that joined it.
-    char number_[kNumberBytes] = {};
-    int numberLength_ = 0;
-    char pending_[kPendingBytes] = {};
-    int pendingLength_ = 0;
-    bool pendingCut_ = false;
+    // The line being gathered: the number keyed, then the keys that joined it.
+    TapeRecord pending_;
 };
 
-// The display's cells as it shows them, blanks at both ends, the entry's cursor and a
-// trailing decimal mark left out ("-1,228.00", "13", "1-12"). Returns the length written
-// (out always ends with '\0').
+// The display's cells as it shows them (see cellsText).
 int shownCells(const Display& display, char* out, int capacity);
 
 }  // namespace zantor

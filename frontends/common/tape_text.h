@@ -11,8 +11,8 @@
 
 namespace zantor {
 
-// "keys: result", at most kTapeLineLength characters.
-std::string tapeLineText(const TapeEntry& entry);
+// Line i, 0 the oldest, as "keys: result": at most kTapeLineLength characters.
+std::string tapeLineText(const TapeRing& tape, int i);
 
 // Every line, oldest first, "keys\tresult" and a line end each; empty with no tape.
 std::string tapeCopyText(const Calculator& calc);

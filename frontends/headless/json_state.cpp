@@ -221,7 +221,7 @@ std::string calculatorJson(const Calculator& calc, bool withTape) {
         json.key("tape");
         json.beginArray();
         for (int i = 0; calc.tape && i < calc.tape->size(); ++i) {
-            json.string(tapeLineText(calc.tape->at(i)));
+            json.string(tapeLineText(*calc.tape, i));
         }
         json.endArray();
     }

@@ -126,7 +126,7 @@ TEST_F(TapeTest, ALongKeyListLosesItsFront) {
     for (int i = 0; i < 40; ++i) sequence += " STO";
     keys(sequence + " 3");
     ASSERT_EQ(tape.size(), 1);
-    const std::string line = tapeLineText(calc.tape->at(0));
+    const std::string line = tapeLineText(*calc.tape, 0);
     EXPECT_EQ(tapeTextLength(line), kTapeLineLength) << line;
     EXPECT_EQ(line.rfind("…STO STO", 0), 0u) << line;
     EXPECT_NE(line.find("STO 3: 5.00"), std::string::npos) << line;
