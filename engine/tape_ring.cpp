@@ -86,14 +86,31 @@ struct TapeRing::Entry {
     mutable char keys[kTapeKeysBytes];
     mutable char result[kTapeResultBytes];
 
-    void write() const {
+    void write(TapeWords words) const {
         if (written) return;
-        if (record.resultIsText) {
-            std::memcpy(result, record.resultText, sizeof result);
-            result[sizeof result - 1] = '\0';
-        } else {
-            cellsText(record.result, result, sizeof result);
+        result[0] = '\0';
+        switch (record.resultKind) {
+            case TapeRecord::Result::kText:
+                if (record.resultText != nullptr) {
+                    std::strncpy(result, record.resultText, sizeof result - 1);
+                    result[sizeof result - 1] = '\0';
+                }
+                break;
+            case TapeRecord::Result::kWords:
+                if (words != nullptr) {
+                    words(record.result, record.cashFlowTag, result, sizeof result);
+                    break;
+                }
+                [[fallthrough]];
+            case TapeRecord::Result::kCells:
+                cellsText(record.result, result, sizeof result);
+                break;
         }
+        // Every line has a result, even a blank display.
+        if (result[0] == '\0') std::strcpy(result, "blank");
+        // Cut inside a character by a capacity, a result ends before it.
+        size_t length = std::strlen(result);
+        while (length > 0 && tapeTextLength({result, length}) < 0) result[--length] = '\0';
         // The result's first characters, so the line keeps room for keys.
         size_t end = 0;
         for (int n = 0; result[end] != '\0' && n < kTapeLongestResult; ++n) {
@@ -207,7 +224,7 @@ TapeRing::Entry& TapeRing::append() {
 const TapeRing::Entry* TapeRing::written(int i) const {
     if (i < 0 || i >= size_) return nullptr;
     const Entry& entry = entries_[static_cast<size_t>((first_ + i) % kTapeCapacity)];
-    entry.write();
+    entry.write(words_);
     return &entry;
 }
 

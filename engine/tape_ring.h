@@ -48,6 +48,11 @@ inline constexpr uint8_t tapeStroke(KeyStroke stroke) {
     return static_cast<uint8_t>(static_cast<int>(stroke.shift) * kKeyCount + stroke.code);
 }
 
+// Writes the words for a message the cells show (with the cash-flow tag lit, 0 to 2) into
+// out, ending it with '\0'. The words are the spoken display's (frontends/common), which the
+// recorder hands the ring.
+using TapeWords = void (*)(const TapeCells& cells, int32_t cashFlowTag, char* out, size_t capacity);
+
 // A line as the recorder saw it.
 struct TapeRecord {
     bool hasNumber = false;
@@ -55,9 +60,15 @@ struct TapeRecord {
     std::array<uint8_t, kTapeStrokes> strokes{};  // the keys, the last kTapeStrokes of them
     int strokeCount = 0;
     bool strokesCut = false;  // keys before the first were lost
-    bool resultIsText = false;
-    TapeCells result;                   // the display after the key, unless
-    char resultText[kTapeResultBytes];  // its words ("no solution", "off")
+    enum class Result : uint8_t {
+        kCells,  // the number result shows
+        kWords,  // the message result shows, in words
+        kText,   // resultText ("off", "function error")
+    };
+    Result resultKind = Result::kCells;
+    TapeCells result;  // the display after the key
+    int32_t cashFlowTag = 0;
+    const char* resultText = nullptr;  // a text that lives as long as the program
 };
 
 // The characters (code points) of a UTF-8 text; -1 where it is not well formed UTF-8 or holds
@@ -87,6 +98,8 @@ class TapeRing {
     // Appends a line as the recorder saw it, to be filled in at once through the record
     // returned (which the ring keeps until the line goes).
     TapeRecord& pushRecord();
+    // The words for the records' messages; without, a message is written as its cells.
+    void setWords(TapeWords words) { words_ = words; }
     void clear();
     // Counts every push and clear, so a view can tell the tape changed since it last looked.
     uint64_t changes() const { return changes_; }
@@ -100,6 +113,7 @@ class TapeRing {
     int first_ = 0;
     int size_ = 0;
     uint64_t changes_ = 0;
+    TapeWords words_ = nullptr;
 };
 
 }  // namespace zantor

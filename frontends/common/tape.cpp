@@ -10,7 +10,7 @@
 namespace zantor {
 namespace {
 
-constexpr std::string_view kOff = "off";
+constexpr const char* kOff = "off";
 
 // The keys that may key in a number without a shift: the digits, the point, +/- and ←.
 constexpr uint64_t kEntryKeys = [] {
@@ -74,6 +74,19 @@ void copyCells(const Display& display, TapeCells& into) {
     into.decimalMark = display.decimalMark;
 }
 
+// A message's words, as the spoken display says them: written when the line is first read,
+// so the key that showed the message allocates nothing for them.
+void messageWords(const TapeCells& cells, int32_t cashFlowTag, char* out, size_t capacity) {
+    const ManualClock clock;
+    Display display(clock);
+    display.cells = cells.cells;
+    display.marks = cells.marks;
+    display.decimalMark = cells.decimalMark;
+    display.textShown = true;
+    display.cashFlowTag = cashFlowTag;
+    copyCut(spokenCells(display), out, capacity);
+}
+
 }  // namespace
 
 int shownCells(const Display& display, char* out, int capacity) {
@@ -84,6 +97,7 @@ int shownCells(const Display& display, char* out, int capacity) {
 
 Tape::Tape(Calculator& calc) : calc_(calc) {
     if (!calc_.tape) calc_.tape = std::make_unique<TapeRing>();
+    calc_.tape->setWords(messageWords);
     calc_.keyObserver = this;
 }
 
@@ -167,17 +181,19 @@ void Tape::writeLine(const Calculator& calc, KeyStroke stroke) {
         line.strokeCount = pending_.strokeCount;
         line.strokesCut = pending_.strokesCut;
         const Display& d = *calc.display;
-        line.resultIsText = true;
+        line.resultKind = TapeRecord::Result::kText;
         if (!calc.isOn) {
-            copyCut(kOff, line.resultText, sizeof line.resultText);
+            line.resultText = kOff;
         } else if (d.error != ErrorCode::kNone && d.error != errorBefore_ && !d.statSecond) {
-            copyCut(annunciatorWords(errorName(d.error)), line.resultText, sizeof line.resultText);
-        } else if (d.textShown && d.amortStep == 0) {
-            // A message or a cash-flow register's label, in words.
-            copyCut(spokenCells(d), line.resultText, sizeof line.resultText);
+            // The words are a literal in the spoken display's table.
+            line.resultText = annunciatorWords(errorName(d.error)).data();
         } else {
-            line.resultIsText = false;
+            // A message or a cash-flow register's label goes in words, the amortization's
+            // range and a number as shown.
+            const bool words = d.textShown && d.amortStep == 0;
+            line.resultKind = words ? TapeRecord::Result::kWords : TapeRecord::Result::kCells;
             copyCells(d, line.result);
+            line.cashFlowTag = d.cashFlowTag;
         }
     }
     pending_.hasNumber = false;
