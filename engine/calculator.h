@@ -64,7 +64,7 @@ struct Calculator {
     bool shiftLatched = false;
     KeyTable keys;
     WindowHost* window = nullptr;
-    // Told of every key before and after it acts (the tape's recorder), or none.
+    // Told of every key once it has acted (the tape's recorder), or none.
     KeyObserver* keyObserver = nullptr;
     // The tape's lines, kept and saved with the machine; none until a tape is recorded or
     // loaded. No key clears it: OFF, ON and C ALL leave it.

@@ -36,9 +36,9 @@ void Calculator::pressKey(KeyCode code) {
         runKey(code);
         return;
     }
-    keyObserver->beforeKey(*this, code);
+    const KeyFound found{shift, prefixMode, isOn, isOn && display->entering, display->error};
     runKey(code);
-    keyObserver->afterKey(*this, code);
+    keyObserver->keyPressed(*this, code, found);
 }
 
 void Calculator::runKey(KeyCode code) {

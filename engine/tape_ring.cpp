@@ -46,7 +46,7 @@ size_t keysText(const TapeRecord& record, int room, char* out, size_t capacity) 
         char number[2 * kCellCount + 1];
         add({number, static_cast<size_t>(cellsText(record.number, number, sizeof number))});
     }
-    const int count = std::clamp(record.strokeCount, 0, kTapeStrokes);
+    const int count = std::min<int>(record.strokeCount, kTapeStrokes);
     for (int k = 0; k < count; ++k) add(labelOf(record.strokes[static_cast<size_t>(k)]));
 
     std::string_view shown(list, length);
@@ -79,51 +79,43 @@ size_t keysText(const TapeRecord& record, int room, char* out, size_t capacity) 
 
 }  // namespace
 
-struct TapeRing::Entry {
-    // Whether keys and result hold the line's text yet; until then, record is the line.
-    mutable bool written = false;
-    TapeRecord record;
-    mutable char keys[kTapeKeysBytes];
-    mutable char result[kTapeResultBytes];
-
-    void write(TapeWords words) const {
-        if (written) return;
-        result[0] = '\0';
-        switch (record.resultKind) {
-            case TapeRecord::Result::kText:
-                if (record.resultText != nullptr) {
-                    std::strncpy(result, record.resultText, sizeof result - 1);
-                    result[sizeof result - 1] = '\0';
-                }
+void TapeRing::Entry::write(TapeWords words) const {
+    if (written) return;
+    result[0] = '\0';
+    switch (record.resultKind) {
+        case TapeRecord::Result::kText:
+            if (record.resultText != nullptr) {
+                std::strncpy(result, record.resultText, sizeof result - 1);
+                result[sizeof result - 1] = '\0';
+            }
+            break;
+        case TapeRecord::Result::kWords:
+            if (words != nullptr) {
+                words(record.result, record.cashFlowTag, result, sizeof result);
                 break;
-            case TapeRecord::Result::kWords:
-                if (words != nullptr) {
-                    words(record.result, record.cashFlowTag, result, sizeof result);
-                    break;
-                }
-                [[fallthrough]];
-            case TapeRecord::Result::kCells:
-                cellsText(record.result, result, sizeof result);
-                break;
-        }
-        // Every line has a result, even a blank display.
-        if (result[0] == '\0') std::strcpy(result, "blank");
-        // Cut inside a character by a capacity, a result ends before it.
-        size_t length = std::strlen(result);
-        while (length > 0 && tapeTextLength({result, length}) < 0) result[--length] = '\0';
-        // The result's first characters, so the line keeps room for keys.
-        size_t end = 0;
-        for (int n = 0; result[end] != '\0' && n < kTapeLongestResult; ++n) {
-            ++end;
-            while (isContinuation(result[end])) ++end;
-        }
-        result[end] = '\0';
-        const int room =
-            kTapeLineLength - static_cast<int>(kTapeSeparator.size()) - characters({result, end});
-        keysText(record, room, keys, sizeof keys);
-        written = true;
+            }
+            [[fallthrough]];
+        case TapeRecord::Result::kCells:
+            cellsText(record.result, result, sizeof result);
+            break;
     }
-};
+    // Every line has a result, even a blank display.
+    if (result[0] == '\0') std::strcpy(result, "blank");
+    // Cut inside a character by a capacity, a result ends before it.
+    size_t length = std::strlen(result);
+    while (length > 0 && tapeTextLength({result, length}) < 0) result[--length] = '\0';
+    // The result's first characters, so the line keeps room for keys.
+    size_t end = 0;
+    for (int n = 0; result[end] != '\0' && n < kTapeLongestResult; ++n) {
+        ++end;
+        while (isContinuation(result[end])) ++end;
+    }
+    result[end] = '\0';
+    const int room =
+        kTapeLineLength - static_cast<int>(kTapeSeparator.size()) - characters({result, end});
+    keysText(record, room, keys, sizeof keys);
+    written = true;
+}
 
 int cellsText(const TapeCells& shown, char* out, int capacity) {
     // characterOfGlyph for every code a cell can hold, looked up once: this runs for every
@@ -208,19 +200,6 @@ TapeRing::TapeRing() : entries_(std::make_unique<Entry[]>(kTapeCapacity)) {}
 
 TapeRing::~TapeRing() = default;
 
-TapeRing::Entry& TapeRing::append() {
-    Entry* entry = nullptr;
-    if (size_ < kTapeCapacity) {
-        entry = &entries_[static_cast<size_t>((first_ + size_) % kTapeCapacity)];
-        ++size_;
-    } else {
-        entry = &entries_[static_cast<size_t>(first_)];
-        first_ = (first_ + 1) % kTapeCapacity;
-    }
-    ++changes_;
-    return *entry;
-}
-
 const TapeRing::Entry* TapeRing::written(int i) const {
     if (i < 0 || i >= size_) return nullptr;
     const Entry& entry = entries_[static_cast<size_t>((first_ + i) % kTapeCapacity)];
@@ -247,12 +226,6 @@ bool TapeRing::push(std::string_view keys, std::string_view result) {
     entry.result[result.size()] = '\0';
     entry.written = true;
     return true;
-}
-
-TapeRecord& TapeRing::pushRecord() {
-    Entry& entry = append();
-    entry.written = false;
-    return entry.record;
 }
 
 void TapeRing::clear() {

@@ -35,7 +35,7 @@ inline constexpr int kTapeStrokes = kTapeLineLength / 2;
 struct TapeCells {
     std::array<GlyphCode, kCellCount> cells{};
     std::array<SeparatorMark, kCellCount> marks{};
-    int32_t decimalMark = kMarkPoint;
+    int8_t decimalMark = kMarkPoint;
 };
 
 // The cells as the display shows them, blanks at both ends, the entry's cursor and a trailing
@@ -54,21 +54,22 @@ inline constexpr uint8_t tapeStroke(KeyStroke stroke) {
 using TapeWords = void (*)(const TapeCells& cells, int32_t cashFlowTag, char* out, size_t capacity);
 
 // A line as the recorder saw it.
+// Small and in the order a key writes it: a line costs two cache lines.
 struct TapeRecord {
-    bool hasNumber = false;
-    TapeCells number;  // the number being keyed when the line's first key was pressed
-    std::array<uint8_t, kTapeStrokes> strokes{};  // the keys, the last kTapeStrokes of them
-    int strokeCount = 0;
-    bool strokesCut = false;  // keys before the first were lost
     enum class Result : uint8_t {
         kCells,  // the number result shows
         kWords,  // the message result shows, in words
         kText,   // resultText ("off", "function error")
     };
     Result resultKind = Result::kCells;
+    int8_t cashFlowTag = 0;
+    bool hasNumber = false;
+    bool strokesCut = false;  // keys before the first were lost
+    uint8_t strokeCount = 0;
     TapeCells result;  // the display after the key
-    int32_t cashFlowTag = 0;
-    const char* resultText = nullptr;  // a text that lives as long as the program
+    TapeCells number;  // the number being keyed when the line's first key was pressed
+    std::array<uint8_t, kTapeStrokes> strokes{};  // the keys, the last kTapeStrokes of them
+    const char* resultText = nullptr;             // a text that lives as long as the program
 };
 
 // The characters (code points) of a UTF-8 text; -1 where it is not well formed UTF-8 or holds
@@ -97,7 +98,11 @@ class TapeRing {
     bool push(std::string_view keys, std::string_view result);
     // Appends a line as the recorder saw it, to be filled in at once through the record
     // returned (which the ring keeps until the line goes).
-    TapeRecord& pushRecord();
+    TapeRecord& pushRecord() {
+        Entry& entry = append();
+        entry.written = false;
+        return entry.record;
+    }
     // The words for the records' messages; without, a message is written as its cells.
     void setWords(TapeWords words) { words_ = words; }
     void clear();
@@ -105,8 +110,29 @@ class TapeRing {
     uint64_t changes() const { return changes_; }
 
   private:
-    struct Entry;
-    Entry& append();
+    struct alignas(64) Entry {
+        TapeRecord record;
+        // Whether keys and result hold the line's text yet; until then, record is the line.
+        mutable bool written = false;
+        mutable char keys[kTapeKeysBytes];
+        mutable char result[kTapeResultBytes];
+
+        void write(TapeWords words) const;
+    };
+    // The slot of a new line (the oldest's, once the ring is full). Inline: the recorder
+    // calls it on most keys.
+    Entry& append() {
+        Entry* entry = &entries_[static_cast<size_t>(first_)];
+        if (size_ < kTapeCapacity) {
+            const int at = first_ + size_;
+            entry = &entries_[static_cast<size_t>(at < kTapeCapacity ? at : at - kTapeCapacity)];
+            ++size_;
+        } else {
+            first_ = first_ + 1 < kTapeCapacity ? first_ + 1 : 0;
+        }
+        ++changes_;
+        return *entry;
+    }
     const Entry* written(int i) const;
 
     std::unique_ptr<Entry[]> entries_;

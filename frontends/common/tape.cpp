@@ -71,7 +71,7 @@ void copyCut(std::string_view text, char* out, size_t capacity) {
 void copyCells(const Display& display, TapeCells& into) {
     into.cells = display.cells;
     into.marks = display.marks;
-    into.decimalMark = display.decimalMark;
+    into.decimalMark = static_cast<int8_t>(display.decimalMark);
 }
 
 // A message's words, as the spoken display says them: written when the line is first read,
@@ -120,44 +120,33 @@ void Tape::clear() {
     pending_.strokesCut = false;
 }
 
-void Tape::beforeKey(const Calculator& calc, KeyCode code) {
-    const Display& d = *calc.display;
-    shiftBefore_ = calc.shift;
-    prefixBefore_ = calc.prefixMode;
-    onBefore_ = calc.isOn;
-    enteringBefore_ = calc.isOn && d.entering;
-    errorBefore_ = d.error;
-    // The number a line starts with is the one shown when its first key was pressed; a key
-    // that goes on keying it needs none yet.
-    if (pending_.strokeCount == 0 && !pending_.strokesCut) {
-        const bool keysOn =
-            prefixBefore_ == PrefixMode::kNone && isEntryStroke({shiftBefore_, code});
-        if (!enteringBefore_) {
-            pending_.hasNumber = false;
-        } else if (!keysOn) {
-            pending_.hasNumber = true;
-            copyCells(d, pending_.number);
-        }
-    }
-}
-
-void Tape::afterKey(const Calculator& calc, KeyCode code) {
+void Tape::keyPressed(const Calculator& calc, KeyCode code, const KeyFound& found) {
     // A key the machine, being off, did not take.
-    if (!onBefore_ && !calc.isOn) return;
+    if (!found.on && !calc.isOn) return;
     if (code == key::kOrange || code == key::kPurple) return;
     if (code < 0 || code >= kKeyCount) return;
-    const KeyStroke stroke{shiftBefore_, code};
-    const bool entering = calc.isOn && calc.display->entering;
-    if (onBefore_ && prefixBefore_ == PrefixMode::kNone &&
-        keysANumber(stroke, enteringBefore_, entering)) {
+    const KeyStroke stroke{found.shift, code};
+    const Display& d = *calc.display;
+    const bool entering = calc.isOn && d.entering;
+    if (found.prefix == PrefixMode::kNone && keysANumber(stroke, found.entering, entering)) {
+        // The number as it stands now is the one the next line starts with, unless keys
+        // already wait for it.
+        if (pending_.strokeCount == 0 && !pending_.strokesCut) {
+            pending_.hasNumber = entering;
+            if (entering) copyCells(d, pending_.number);
+        }
         return;
+    }
+    // A number shown but not being keyed starts no line.
+    if (pending_.strokeCount == 0 && !pending_.strokesCut && !found.entering) {
+        pending_.hasNumber = false;
     }
     // A prefix waits for its register or digit: the two make one line ("STO 1").
     if (calc.isOn && calc.prefixMode != PrefixMode::kNone) {
         appendPending(stroke);
         return;
     }
-    writeLine(calc, stroke);
+    writeLine(calc, stroke, found.error);
 }
 
 void Tape::appendPending(KeyStroke stroke) {
@@ -170,7 +159,7 @@ void Tape::appendPending(KeyStroke stroke) {
     pending_.strokes[static_cast<size_t>(pending_.strokeCount++)] = tapeStroke(stroke);
 }
 
-void Tape::writeLine(const Calculator& calc, KeyStroke stroke) {
+void Tape::writeLine(const Calculator& calc, KeyStroke stroke, ErrorCode errorBefore) {
     appendPending(stroke);
     if (calc_.tape) {
         // Filled in place: a line costs the copy of what it needs and no more.
@@ -184,7 +173,7 @@ void Tape::writeLine(const Calculator& calc, KeyStroke stroke) {
         line.resultKind = TapeRecord::Result::kText;
         if (!calc.isOn) {
             line.resultText = kOff;
-        } else if (d.error != ErrorCode::kNone && d.error != errorBefore_ && !d.statSecond) {
+        } else if (d.error != ErrorCode::kNone && d.error != errorBefore && !d.statSecond) {
             // The words are a literal in the spoken display's table.
             line.resultText = annunciatorWords(errorName(d.error)).data();
         } else {
@@ -193,7 +182,7 @@ void Tape::writeLine(const Calculator& calc, KeyStroke stroke) {
             const bool words = d.textShown && d.amortStep == 0;
             line.resultKind = words ? TapeRecord::Result::kWords : TapeRecord::Result::kCells;
             copyCells(d, line.result);
-            line.cashFlowTag = d.cashFlowTag;
+            line.cashFlowTag = static_cast<int8_t>(d.cashFlowTag);
         }
     }
     pending_.hasNumber = false;

@@ -42,21 +42,15 @@ class Tape final : public KeyObserver {
     // Empties the tape (Clear tape); nothing else does.
     void clear();
 
-    void beforeKey(const Calculator& calc, KeyCode code) override;
-    void afterKey(const Calculator& calc, KeyCode code) override;
+    void keyPressed(const Calculator& calc, KeyCode code, const KeyFound& found) override;
 
   private:
     void appendPending(KeyStroke stroke);
-    void writeLine(const Calculator& calc, KeyStroke stroke);
+    void writeLine(const Calculator& calc, KeyStroke stroke, ErrorCode errorBefore);
 
     Calculator& calc_;
-    // What the key about to act found.
-    ShiftState shiftBefore_ = ShiftState::kNone;
-    PrefixMode prefixBefore_ = PrefixMode::kNone;
-    bool enteringBefore_ = false;
-    bool onBefore_ = false;
-    ErrorCode errorBefore_ = ErrorCode::kNone;
-    // The line being gathered: the number keyed, then the keys that joined it.
+    // The line being gathered: the number keyed (as the last key that keyed it left it), then
+    // the keys that joined it.
     TapeRecord pending_;
 };
 
