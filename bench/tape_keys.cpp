@@ -1,7 +1,7 @@
 // One key press with the tape recording it against the same press without a tape, on the
 // mixed stream of engine_keys.cpp: the tape's cost per key, which is to stay within a tenth
-// of the press itself. Lines are written on most keys of the stream, and the ring fills and
-// turns over.
+// of the press itself. Lines are written on some half of the keys of the stream, and the ring
+// fills and turns over. And the registers view's refresh, which runs after every key too.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/key_script.h"
+#include "frontends/common/registers_view.h"
 #include "frontends/common/tape.h"
 
 namespace {
@@ -54,5 +55,23 @@ void pressKeyWithTape(benchmark::State& state) {
 }
 BENCHMARK(pressKeyWithoutTape)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(pressKeyWithTape)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The registers at a glance, rewritten as a window does after every key.
+void refreshRegistersView(benchmark::State& state) {
+    zantor::ManualClock clock;
+    zantor::Calculator calc{clock};
+    calc.loadWithoutPictures();
+    if (!zantor::runKeys(calc, clock, "360 N 6 I/YR 100000 PV 0 FV PMT 1000 +/- CFj 300 CFj")) {
+        state.SkipWithError("the keys do not parse");
+        return;
+    }
+    zantor::RegistersView view;
+    for (auto _ : state) {
+        view.refresh(calc);
+        benchmark::DoNotOptimize(view.rows().data());
+    }
+    state.counters["rows"] = static_cast<double>(view.rows().size());
+}
+BENCHMARK(refreshRegistersView);
 
 }  // namespace
