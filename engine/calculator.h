@@ -100,8 +100,6 @@ struct Calculator {
     void shiftAnnunciatorsOut();
 
   private:
-    void runKey(KeyCode code);
-
     const Clock& clock_;
 };
 

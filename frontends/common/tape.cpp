@@ -160,14 +160,20 @@ void Tape::appendPending(KeyStroke stroke) {
 }
 
 void Tape::writeLine(const Calculator& calc, KeyStroke stroke, ErrorCode errorBefore) {
-    appendPending(stroke);
+    if (pending_.strokeCount > 0) appendPending(stroke);
     if (calc_.tape) {
-        // Filled in place: a line costs the copy of what it needs and no more.
+        // Filled in place: a line costs the copy of what it needs and no more. Most lines are
+        // one key.
         TapeRecord& line = calc_.tape->pushRecord();
         line.hasNumber = pending_.hasNumber;
         if (pending_.hasNumber) line.number = pending_.number;
-        std::copy_n(pending_.strokes.begin(), pending_.strokeCount, line.strokes.begin());
-        line.strokeCount = pending_.strokeCount;
+        if (pending_.strokeCount == 0) {
+            line.strokes[0] = tapeStroke(stroke);
+            line.strokeCount = 1;
+        } else {
+            std::copy_n(pending_.strokes.begin(), pending_.strokeCount, line.strokes.begin());
+            line.strokeCount = pending_.strokeCount;
+        }
         line.strokesCut = pending_.strokesCut;
         const Display& d = *calc.display;
         line.resultKind = TapeRecord::Result::kText;
