@@ -89,9 +89,12 @@ void TapeRing::Entry::write(TapeWords words) const {
                 result[sizeof result - 1] = '\0';
             }
             break;
+        case TapeRecord::Result::kError:
+            if (words != nullptr) words(record, result, sizeof result);
+            break;
         case TapeRecord::Result::kWords:
             if (words != nullptr) {
-                words(record.result, record.cashFlowTag, result, sizeof result);
+                words(record, result, sizeof result);
                 break;
             }
             [[fallthrough]];

@@ -48,21 +48,18 @@ inline constexpr uint8_t tapeStroke(KeyStroke stroke) {
     return static_cast<uint8_t>(static_cast<int>(stroke.shift) * kKeyCount + stroke.code);
 }
 
-// Writes the words for a message the cells show (with the cash-flow tag lit, 0 to 2) into
-// out, ending it with '\0'. The words are the spoken display's (frontends/common), which the
-// recorder hands the ring.
-using TapeWords = void (*)(const TapeCells& cells, int32_t cashFlowTag, char* out, size_t capacity);
-
 // A line as the recorder saw it.
 // Small and in the order a key writes it: a line costs two cache lines.
 struct TapeRecord {
     enum class Result : uint8_t {
         kCells,  // the number result shows
         kWords,  // the message result shows, in words
-        kText,   // resultText ("off", "function error")
+        kError,  // the error the key lit, in words
+        kText,   // resultText ("off")
     };
     Result resultKind = Result::kCells;
     int8_t cashFlowTag = 0;
+    ErrorCode error = ErrorCode::kNone;
     bool hasNumber = false;
     bool strokesCut = false;  // keys before the first were lost
     uint8_t strokeCount = 0;
@@ -71,6 +68,10 @@ struct TapeRecord {
     std::array<uint8_t, kTapeStrokes> strokes{};  // the keys, the last kTapeStrokes of them
     const char* resultText = nullptr;             // a text that lives as long as the program
 };
+
+// Writes the words for a record's message or error into out, ending it with '\0'. The words
+// are the spoken display's (frontends/common), which the recorder hands the ring.
+using TapeWords = void (*)(const TapeRecord& record, char* out, size_t capacity);
 
 // The characters (code points) of a UTF-8 text; -1 where it is not well formed UTF-8 or holds
 // a control character.
@@ -103,7 +104,8 @@ class TapeRing {
         entry.written = false;
         return entry.record;
     }
-    // The words for the records' messages; without, a message is written as its cells.
+    // The words for the records' messages and errors; without, a message is written as its
+    // cells and an error as nothing.
     void setWords(TapeWords words) { words_ = words; }
     void clear();
     // Counts every push and clear, so a view can tell the tape changed since it last looked.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "display/display_text.h"
 #include "engine/key_names.h"
 #include "frontends/common/spoken_display.h"
 
@@ -41,22 +43,6 @@ bool keysANumber(KeyStroke stroke, bool enteringBefore, bool enteringAfter) {
     return enteringAfter;
 }
 
-std::string_view errorName(ErrorCode error) {
-    switch (error) {
-        case ErrorCode::kTvm:
-            return "ERROR TVM";
-        case ErrorCode::kFull:
-            return "ERROR FULL";
-        case ErrorCode::kStat:
-            return "ERROR STAT";
-        case ErrorCode::kFunc:
-            return "ERROR FUNC";
-        case ErrorCode::kNone:
-            break;
-    }
-    return {};
-}
-
 // Copies text into a buffer of `capacity`, cut at a character's start.
 void copyCut(std::string_view text, char* out, size_t capacity) {
     size_t length = std::min(text.size(), capacity - 1);
@@ -74,16 +60,24 @@ void copyCells(const Display& display, TapeCells& into) {
     into.decimalMark = static_cast<int8_t>(display.decimalMark);
 }
 
-// A message's words, as the spoken display says them: written when the line is first read,
-// so the key that showed the message allocates nothing for them.
-void messageWords(const TapeCells& cells, int32_t cashFlowTag, char* out, size_t capacity) {
+// A message's or an error's words, as the spoken display says them: written when the line
+// is first read, so the key that showed them allocates nothing for them.
+void messageWords(const TapeRecord& record, char* out, size_t capacity) {
     const ManualClock clock;
     Display display(clock);
-    display.cells = cells.cells;
-    display.marks = cells.marks;
-    display.decimalMark = cells.decimalMark;
+    if (record.resultKind == TapeRecord::Result::kError) {
+        display.error = record.error;
+        // The error's annunciator, the one name a display with nothing else lit has.
+        const std::vector<std::string> names = annunciatorNames(display);
+        copyCut(names.empty() ? std::string_view() : annunciatorWords(names.front()), out,
+                capacity);
+        return;
+    }
+    display.cells = record.result.cells;
+    display.marks = record.result.marks;
+    display.decimalMark = record.result.decimalMark;
     display.textShown = true;
-    display.cashFlowTag = cashFlowTag;
+    display.cashFlowTag = record.cashFlowTag;
     copyCut(spokenCells(display), out, capacity);
 }
 
@@ -180,8 +174,8 @@ void Tape::writeLine(const Calculator& calc, KeyStroke stroke, ErrorCode errorBe
         if (!calc.isOn) {
             line.resultText = kOff;
         } else if (d.error != ErrorCode::kNone && d.error != errorBefore && !d.statSecond) {
-            // The words are a literal in the spoken display's table.
-            line.resultText = annunciatorWords(errorName(d.error)).data();
+            line.resultKind = TapeRecord::Result::kError;
+            line.error = d.error;
         } else {
             // A message or a cash-flow register's label goes in words, the amortization's
             // range and a number as shown.
