@@ -1,6 +1,7 @@
 // Feeds the saved-state reader any bytes, and good saved states with edits the input gives.
 // A text it refuses must leave a fresh machine; a text it takes must save back to the same
-// text (or, where its tape's section was dropped, to one that does), and the machine loaded from it must keep its invariants under every key.
+// text (or, where its tape's section was dropped, to one that does), and the machine loaded
+// from it must keep its invariants under every key.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,8 +11,8 @@
 #include "engine/calculator.h"
 #include "engine/key_script.h"
 #include "engine/machine_state.h"
-#include "fuzz/fuzz_support.h"
 #include "frontends/common/tape.h"
+#include "fuzz/fuzz_support.h"
 #include "fuzz/machine_invariants.h"
 #include "pictures/resource_ids.h"
 
