@@ -39,8 +39,8 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;  // the focus goes to the OK button
         }
         case WM_COMMAND:
-            // Only OK and Enter close the box; Escape and the close box (IDCANCEL) do not.
-            if (LOWORD(wParam) == IDOK) {
+            // Escape, the close box and Alt+F4 send IDCANCEL, which closes the box as OK does.
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
                 EndDialog(dialog, 1);
                 return TRUE;
             }
@@ -62,7 +62,7 @@ INT_PTR CALLBACK licenceViewerProc(HWND dialog, UINT message, WPARAM wParam, LPA
             SetForegroundWindow(dialog);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDC_LICENCE_OK) {
+            if (LOWORD(wParam) == IDC_LICENCE_OK || LOWORD(wParam) == IDCANCEL) {
                 EndDialog(dialog, 1);
                 return TRUE;
             }
