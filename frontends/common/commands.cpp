@@ -17,6 +17,10 @@ Outcome runCommand(Calculator& calc, int command) {
             return Outcome::Licence;
         case IDM_EXIT:
             return Outcome::Exit;
+        case IDM_COPY:
+            return Outcome::Copy;
+        case IDM_PASTE:
+            return Outcome::Paste;
         default:
             return Outcome::NotOurs;
     }

@@ -8,12 +8,13 @@
 
 #include "engine/calculator.h"
 #include "frontends/common/context_menu.h"
+#include "pictures/resource_ids.h"
 
 namespace zantor {
 
 // The menu item, added to the context menu at run time just before Exit; the resource
 // script's menu does not have it. Its command id is one no resource uses.
-constexpr uint16_t kKeepMachineCommand = 32772;
+constexpr uint16_t kKeepMachineCommand = IDM_KEEP_MACHINE;
 constexpr MenuItem kKeepMachineItem = {"Keep the machine when closed", kKeepMachineCommand, 'K'};
 
 class KeptMachine {

@@ -17,6 +17,12 @@ enum class NamedKey : uint8_t {
     F2,
     F3,
     F5,
+    // The keys that move the focus among the face's keys.
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
     KeypadEnter,
     Keypad0,
     Keypad1,

@@ -1,0 +1,245 @@
+#include "frontends/common/program_core.h"
+
+#include <utility>
+
+#include "frontends/common/clipboard_text.h"
+#include "frontends/common/close_mark.h"
+#include "frontends/common/commands.h"
+#include "frontends/common/context_menu.h"
+#include "frontends/common/keyboard_map.h"
+#include "frontends/common/pc_key_lookup.h"
+#include "frontends/common/spoken_display.h"
+#include "frontends/common/strings.h"
+#include "frontends/common/window_placement.h"
+#include "frontends/common/window_size.h"
+#include "pictures/resource_ids.h"
+
+namespace zantor {
+
+ProgramCore::ProgramCore(ProgramHost& host, const Clock& clock, std::string keepFolder)
+    : host_(host), clock_(clock), kept_(std::move(keepFolder)) {
+    rebuildMenu();
+}
+
+ProgramCore::~ProgramCore() {
+    end();
+}
+
+bool ProgramCore::start(const ResourceSource& resources) {
+    auto calculator = std::make_unique<Calculator>(clock_);
+    if (!calculator->load(resources)) {
+        host_.showMessage(loadString(IDS_TITLE), loadString(IDS_CANT_CREATE));
+        return false;
+    }
+    calculator_ = std::move(calculator);
+    calculator_->setWindow(this);
+    std::string problem;
+    if (!kept_.start(*calculator_, problem)) host_.reportProblem(problem);
+    rebuildMenu();
+    // The display as it starts is what a reader finds there, not news.
+    spoken_ = zantor::spokenDisplay(*calculator_);
+    host_.startTimer(ProgramTimer::Display, kDisplayTickMs);
+    return true;
+}
+
+void ProgramCore::end() {
+    if (ended_) return;
+    ended_ = true;
+    waiting_.clear();
+    if (!calculator_) return;
+    host_.stopTimer(ProgramTimer::Display);
+    // After OFF the machine saves as a fresh one.
+    std::string problem;
+    if (!kept_.close(*calculator_, problem)) host_.reportProblem(problem);
+}
+
+void ProgramCore::requestClose() {
+    close();
+}
+
+void ProgramCore::close() {
+    if (closing_) return;
+    closing_ = true;
+    host_.closeProgram();
+}
+
+bool ProgramCore::runPcKey(const PcKeyEvent& event) {
+    pointerMovedSincePress_ = false;
+    const PcKeyMeaning meaning = lookUpPcKey(event);
+    const bool ours = meaning.command != 0 || meaning.entry != nullptr;
+    if (!ours || !running() || closing_) return ours;
+    if (pasteWaiting_) {
+        // Run after the paste; past the ring's bound the key is dropped.
+        waiting_.push(event);
+        return true;
+    }
+    runKeyNow(event);
+    return true;
+}
+
+void ProgramCore::runKeyNow(const PcKeyEvent& event) {
+    act(zantor::runPcKey(*calculator_, event));
+    announceIfChanged();
+}
+
+void ProgramCore::runCommand(int command) {
+    if (!running() || closing_) return;
+    if (command == IDM_KEEP_MACHINE) {
+        toggleKeeping();
+        return;
+    }
+    act(zantor::runCommand(*calculator_, command));
+    announceIfChanged();
+}
+
+void ProgramCore::toggleKeeping() {
+    std::string problem;
+    if (!kept_.choose(!kept_.keeping(), problem)) host_.reportProblem(problem);
+    rebuildMenu();
+    host_.menuChanged();
+}
+
+void ProgramCore::act(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Repaint:
+            repaintFace();
+            break;
+        case Outcome::About:
+            host_.showAbout();
+            break;
+        case Outcome::Licence:
+            host_.showLicence();
+            break;
+        case Outcome::Exit:
+            close();
+            break;
+        case Outcome::Copy:
+            if (calculator_->display) host_.putOnClipboard(copyText(*calculator_->display).view());
+            break;
+        case Outcome::Paste:
+            // The keys typed until the clipboard answers wait for the paste.
+            pasteWaiting_ = true;
+            host_.requestClipboardText();
+            break;
+        case Outcome::NotOurs:
+        case Outcome::Nothing:
+            break;
+    }
+}
+
+void ProgramCore::pasteArrived(std::string_view text) {
+    if (!pasteWaiting_ || !running()) return;
+    pasteWaiting_ = false;
+    // A text refused changes nothing, so there is nothing to paint either.
+    if (pasteNumber(*calculator_, text)) repaintFace();
+    announceIfChanged();
+    runWaitingKeys();
+}
+
+void ProgramCore::pasteFailed() {
+    if (!pasteWaiting_) return;
+    pasteWaiting_ = false;
+    runWaitingKeys();
+}
+
+void ProgramCore::runWaitingKeys() {
+    // Then the keys that came meanwhile, until one of them pastes again or closes.
+    PcKeyEvent key;
+    while (!pasteWaiting_ && running() && !closing_ && waiting_.pop(key)) runKeyNow(key);
+}
+
+void ProgramCore::pointerDown(int32_t x, int32_t y, PointerButton button) {
+    pointerMovedSincePress_ = false;
+    if (button != PointerButton::Primary || !running() || closing_) return;
+    // Keys first, then the close mark, then the drag: a key press never moves the window.
+    if (calculator_->pressAt(x, y)) {
+        repaintFace();
+        announceIfChanged();
+    } else if (inCloseMark(x, y)) {
+        close();
+    } else {
+        host_.beginWindowDrag();
+    }
+}
+
+void ProgramCore::pointerUp(int32_t, int32_t, PointerButton button) {
+    if (button != PointerButton::Primary || !running()) return;
+    if (calculator_->releaseKey()) repaintFace();
+    announceIfChanged();
+}
+
+void ProgramCore::pointerMoved(double x, double y) {
+    // Hosts also report motions where the pointer already was (a grab ending, the window
+    // appearing under it); only a change of place is a user moving it.
+    if (pointerPlaced_ && (x != pointerX_ || y != pointerY_)) pointerMovedSincePress_ = true;
+    pointerEntered(x, y);
+}
+
+void ProgramCore::pointerEntered(double x, double y) {
+    pointerPlaced_ = true;
+    pointerX_ = x;
+    pointerY_ = y;
+}
+
+std::optional<KeyTipText> ProgramCore::keyTipAt(int32_t x, int32_t y) const {
+    if (!pointerMovedSincePress_ || !calculator_) return std::nullopt;
+    const KeyCode code = keyAtPoint(calculator_->keys, x, y);
+    if (code < 0) return std::nullopt;
+    return KeyTipText{code, keyRect(calculator_->keys, code), pcKeysOfKey(code)};
+}
+
+void ProgramCore::timerFired(ProgramTimer timer) {
+    if (!running()) return;
+    switch (timer) {
+        case ProgramTimer::Display:
+            if (calculator_->tick()) repaintFace();
+            announceIfChanged();
+            break;
+        case ProgramTimer::Save:
+            host_.stopTimer(ProgramTimer::Save);
+            break;
+    }
+}
+
+void ProgramCore::windowMoved(Point) {}
+
+Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height) const {
+    return windowPosition(workArea, width, height);
+}
+
+void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {
+    if (calculator_) calculator_->paint(canvas, clip);
+}
+
+void ProgramCore::repaintFace() {
+    const Rect whole{0, 0, kWindowWidth, kWindowHeight};
+    host_.repaint(std::span<const Rect>(&whole, 1));
+}
+
+void ProgramCore::announceIfChanged() {
+    if (!calculator_) return;
+    std::string now = zantor::spokenDisplay(*calculator_);
+    if (now == spoken_) return;
+    spoken_ = std::move(now);
+    host_.announce(spoken_);
+}
+
+std::span<const ProgramMenuItem> ProgramCore::menuItems() const {
+    return std::span<const ProgramMenuItem>(menu_, menuCount_);
+}
+
+// The resource menu's items, with the keep item just before Exit.
+void ProgramCore::rebuildMenu() {
+    menuCount_ = 0;
+    auto add = [this](const MenuItem& item, bool checkable, bool checked) {
+        if (menuCount_ == kMaxMenuItems) return;
+        menu_[menuCount_++] =
+            ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, nullptr};
+    };
+    for (const MenuItem& item : contextMenu()) {
+        if (item.command == IDM_EXIT) add(kKeepMachineItem, true, kept_.keeping());
+        add(item, false, false);
+    }
+}
+
+}  // namespace zantor

@@ -1,0 +1,152 @@
+#pragma once
+// One running machine as a program shows it: the Calculator, the kept machine, the keys that
+// wait for a paste, the key tips' rule, what is announced and when, where a pointer press
+// goes, the display's tick and what each outcome of a key or command does. The program only
+// turns its events into these calls and does what the ProgramHost is asked.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "display/clock.h"
+#include "engine/calculator.h"
+#include "engine/window_host.h"
+#include "frontends/common/kept_machine.h"
+#include "frontends/common/outcome.h"
+#include "frontends/common/pc_key_event.h"
+#include "frontends/common/program_host.h"
+#include "frontends/common/waiting_keys.h"
+#include "pictures/canvas.h"
+#include "pictures/geometry.h"
+#include "pictures/resources.h"
+
+namespace zantor {
+
+// An item of the context menu as the program shows it now: the resource menu's items with
+// the ones added at run time (the keep item's check mark included).
+struct ProgramMenuItem {
+    const char* text = nullptr;  // as shown, without a mnemonic mark; null for a separator
+    uint16_t command = 0;        // what ProgramCore::runCommand is given when it is chosen
+    char mnemonic = 0;           // the letter of the text that is underlined, 0 for none
+    bool checkable = false;
+    bool checked = false;
+    const char* pcKey = nullptr;  // the PC key shown beside the text, or null
+};
+
+// The tip for the key under a resting pointer: its PC keys, and the key's rectangle (the tip
+// is asked again once the pointer leaves it).
+struct KeyTipText {
+    KeyCode code = -1;
+    Rect area;
+    std::string text;
+};
+
+// A pointer button as the face knows them.
+enum class PointerButton : uint8_t { Primary, Secondary };
+
+class ProgramCore : private WindowHost {
+  public:
+    // `keepFolder` is where the kept machine lives; empty keeps nothing (the page keeps its
+    // machine itself). `host` and `clock` outlive the core.
+    ProgramCore(ProgramHost& host, const Clock& clock, std::string keepFolder);
+    ~ProgramCore() override;
+    ProgramCore(const ProgramCore&) = delete;
+    ProgramCore& operator=(const ProgramCore&) = delete;
+
+    // --- Start and end ---
+    // Loads the pictures; when one is missing shows "Can't create calculator!" (titled
+    // "PC Zantor") and returns false: the program then ends. Otherwise restores the kept
+    // machine (a problem goes to reportProblem) and starts the display's tick.
+    bool start(const ResourceSource& resources);
+    // The program ends, whichever way: the kept machine is written now, the timers stop, and
+    // no input is taken any more. Safe to call more than once.
+    void end();
+    bool running() const { return calculator_ != nullptr && !ended_; }
+
+    // --- Input ---
+    // A PC key. True when it means something here, looked up at once even when it waits for
+    // a paste (then it is run, in order, after the paste): the host keeps it from the system.
+    bool runPcKey(const PcKeyEvent& event);
+    // A command id: a menu item, an accelerator, a key pressed through the screen reader
+    // (IDM_KEY_FIRST + code). The run-time items' commands included.
+    void runCommand(int command);
+    // The pointer, at face coordinates. Down with the primary button: a key is pressed, else
+    // the close mark closes, else the host is asked to begin a window drag. Every press stops
+    // the key tips until the pointer moves on.
+    void pointerDown(int32_t x, int32_t y, PointerButton button);
+    // Up: the held key comes up. The host calls it only for releases over the face.
+    void pointerUp(int32_t x, int32_t y, PointerButton button);
+    // The pointer moved to (x, y) or entered the face there, in any frame the host keeps
+    // fixed (GTK passes the screen's, so a window moved under a still pointer is no move).
+    void pointerMoved(double x, double y);
+    void pointerEntered(double x, double y);
+    // One of the core's timers fired.
+    void timerFired(ProgramTimer timer);
+    // The clipboard's answer to requestClipboardText.
+    void pasteArrived(std::string_view text);
+    void pasteFailed();
+    // The window was moved to `topLeft` (screen coordinates): kept with the settings.
+    void windowMoved(Point topLeft);
+
+    // --- What the program draws and says ---
+    // Paints the face within `clip` (face coordinates), the display and the held key over it.
+    void paint(Canvas& canvas, const Rect& clip) const;
+    // What the display says now, as last announced.
+    const std::string& spokenDisplay() const { return spoken_; }
+    // The key with the keyboard focus, or kFocusOnDisplay.
+    KeyCode focusedKey() const { return focus_; }
+    // The tip for the key at face point (x, y), when the pointer has moved since the window
+    // appeared and since the last press or typed key; none otherwise or off the keys.
+    std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
+    // The context menu as it stands.
+    std::span<const ProgramMenuItem> menuItems() const;
+    // Where the window opens in `workArea`: the reference's centred place.
+    Point startPosition(const Rect& workArea, int32_t width, int32_t height) const;
+
+    // The machine, for what only a program reads (its accessible keys, the page's state).
+    const Calculator* calculator() const { return calculator_.get(); }
+    Calculator* calculator() { return calculator_.get(); }
+    const KeptMachine& kept() const { return kept_; }
+
+    // The longest paste wait the keys typed meanwhile may fill; later keys are dropped.
+    static constexpr size_t kWaitingKeyCapacity = WaitingKeys::kCapacity;
+
+  private:
+    // WindowHost: the OFF key.
+    void deactivate() override {}
+    void requestClose() override;
+
+    // What the core's outcome asks: the host's services.
+    void act(Outcome outcome);
+    void runKeyNow(const PcKeyEvent& event);
+    void runWaitingKeys();
+    void toggleKeeping();
+    void repaintFace();
+    // After every step that may have changed the display: announce it when its words did.
+    void announceIfChanged();
+    void rebuildMenu();
+    void close();
+
+    ProgramHost& host_;
+    const Clock& clock_;
+    std::unique_ptr<Calculator> calculator_;
+    KeptMachine kept_;
+    WaitingKeys waiting_;
+    bool pasteWaiting_ = false;
+    bool closing_ = false;
+    bool ended_ = false;
+    // The key tips' rule: the pointer has moved since the last press (and was seen once).
+    bool pointerMovedSincePress_ = false;
+    bool pointerPlaced_ = false;
+    double pointerX_ = 0;
+    double pointerY_ = 0;
+    std::string spoken_;
+    KeyCode focus_ = kFocusOnDisplay;
+    static constexpr size_t kMaxMenuItems = 12;
+    ProgramMenuItem menu_[kMaxMenuItems] = {};
+    size_t menuCount_ = 0;
+};
+
+}  // namespace zantor
