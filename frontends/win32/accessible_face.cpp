@@ -2,11 +2,9 @@
 
 #include <new>
 #include <string>
-#include <utility>
 
 #include "frontends/common/key_accessible_names.h"
 #include "frontends/common/keyboard_map.h"
-#include "frontends/common/spoken_display.h"
 #include "frontends/win32/accessibility_library.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
@@ -121,7 +119,7 @@ class AccessibleFace final : public IAccessible {
         if (child < 0) return E_INVALIDARG;
         if (calculator == nullptr) return CO_E_OBJNOTCONNECTED;
         if (child == CHILDID_SELF) return windowTitle(name);
-        if (child == kDisplayChild) return giveText(name, spokenDisplay(*calculator));
+        if (child == kDisplayChild) return giveText(name, application().core.spokenDisplay());
         return giveText(name, keyAccessibleName(keyOfChild(child)));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
@@ -305,7 +303,7 @@ class AccessibleFace final : public IAccessible {
 
     // The machine behind the window, or null once the window is gone.
     const Calculator* machine() const {
-        return window_ != nullptr ? application().calculator : nullptr;
+        return window_ != nullptr ? application().core.calculator() : nullptr;
     }
 
     HRESULT windowTitle(BSTR* out) const {
@@ -335,7 +333,6 @@ class AccessibleFace final : public IAccessible {
 
 struct State {
     AccessibleFace* face = nullptr;  // one reference held here until the window goes
-    std::string said;                // what the display said at the last event
 };
 
 State& state() {
@@ -353,22 +350,14 @@ bool answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
     if (s.face == nullptr) {
         s.face = new (std::nothrow) AccessibleFace(window);
         if (s.face == nullptr) return false;
-        if (const Calculator* calculator = application().calculator) {
-            s.said = spokenDisplay(*calculator);
-        }
     }
     result = library->lresultFromObject(kIidAccessible, wParam, s.face);
     return SUCCEEDED(result);
 }
 
 void announceDisplay(HWND window) {
-    State& s = state();
-    const Calculator* calculator = application().calculator;
-    // Until a reader has asked, nobody listens, and nothing is worked out.
-    if (s.face == nullptr || calculator == nullptr) return;
-    std::string now = spokenDisplay(*calculator);
-    if (now == s.said) return;
-    s.said = std::move(now);
+    // Until a reader has asked, nobody listens.
+    if (state().face == nullptr || window == nullptr) return;
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, kDisplayChild);
 }
 

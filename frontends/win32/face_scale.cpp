@@ -58,14 +58,14 @@ void fitWindowToFace(HWND window, HINSTANCE module, int scale, const RECT* sugge
     }
 }
 
-void paintEnlarged(HDC dc, const Calculator& calculator, int scale) {
+void paintEnlarged(HDC dc, const ProgramCore& core, int scale) {
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP picture = CreateCompatibleBitmap(dc, kWindowWidth, kWindowHeight);
     if (memory != nullptr && picture != nullptr) {
         HGDIOBJ previous = SelectObject(memory, picture);
         {
             GdiCanvas canvas(memory);
-            calculator.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
+            core.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
         }
         // COLORONCOLOR drops or repeats whole pixels, never blends them.
         SetStretchBltMode(dc, COLORONCOLOR);

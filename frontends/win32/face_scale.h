@@ -6,7 +6,7 @@
 // pixel. Pointer positions are divided back into face pixels before the engine sees them.
 #include <windows.h>
 
-#include "engine/calculator.h"
+#include "frontends/common/program_core.h"
 
 namespace zantor {
 
@@ -46,6 +46,6 @@ void fitWindowToFace(HWND window, HINSTANCE module, int scale, const RECT* sugge
 
 // Paints the face enlarged by `scale` (2 or more): drawn once at its own size off screen,
 // then every pixel repeated scale × scale times.
-void paintEnlarged(HDC dc, const Calculator& calculator, int scale);
+void paintEnlarged(HDC dc, const ProgramCore& core, int scale);
 
 }  // namespace zantor

@@ -1,14 +1,10 @@
-// Program entry: one copy only, one Calculator, one window, one message loop.
+// Program entry: one copy only, one program core, one window, one message loop.
 #include <windows.h>
 
-#include <new>
-#include <string>
-
-#include "frontends/common/window_placement.h"
+#include "frontends/common/window_size.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
 #include "frontends/win32/module_resources.h"
-#include "frontends/win32/tick_clock.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -57,45 +53,25 @@ bool anotherCopyRunning() {
     return true;
 }
 
-void discardCalculator() {
-    Application& app = application();
-    delete app.calculator;
-    app.calculator = nullptr;
-}
-
 bool startInstance(HINSTANCE instance, int showCommand) {
-    static TickClock clock;
     static ModuleResources resources(instance);
     Application& app = application();
     if (anotherCopyRunning()) return false;
     app.instance = instance;
-
-    app.calculator = new (std::nothrow) Calculator(clock);
-    if (app.calculator == nullptr) return false;
-    if (!app.calculator->load(resources)) {
-        char message[kTextBufferSize] = {};
-        LoadStringA(instance, IDS_CANT_CREATE, message, kTextBufferSize);
-        MessageBoxA(nullptr, message, app.title, MB_OK | MB_ICONERROR);
-        discardCalculator();
-        return false;
-    }
-    // A kept machine that does not load is moved aside; the start is fresh, with no word.
-    std::string problem;
-    app.kept.start(*app.calculator, problem);
+    // A missing picture shows the error box; a kept machine that does not load is moved
+    // aside and the start is fresh.
+    if (!app.core.start(resources)) return false;
 
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const int scale = faceScaleForDpi(systemDpi());
     const int width = kWindowWidth * scale, height = kWindowHeight * scale;
     const Point at =
-        windowPosition(Rect{work.left, work.top, work.right, work.bottom}, width, height);
-    HWND window = CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text,
-                                  kMainWindowStyle, at.x, at.y, width, height, nullptr, nullptr,
-                                  instance, nullptr);
-    if (window == nullptr) {
-        discardCalculator();
-        return false;
-    }
+        app.core.startPosition(Rect{work.left, work.top, work.right, work.bottom}, width, height);
+    HWND window =
+        CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text, kMainWindowStyle,
+                        at.x, at.y, width, height, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) return false;
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     return true;
