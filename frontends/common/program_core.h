@@ -43,8 +43,9 @@ struct KeyTipText {
     std::string text;
 };
 
-// A pointer button as the face knows them.
-enum class PointerButton : uint8_t { Primary, Secondary };
+// A pointer button as the face knows them. Other is any other press, or a repeat of one (the
+// second press of a double click): like every press it only stops the key tips.
+enum class PointerButton : uint8_t { Primary, Secondary, Other };
 
 class ProgramCore : private WindowHost {
   public:
@@ -68,6 +69,7 @@ class ProgramCore : private WindowHost {
     // --- Input ---
     // A PC key. True when it means something here, looked up at once even when it waits for
     // a paste (then it is run, in order, after the paste): the host keeps it from the system.
+    // Every key stops the key tips, even one that is nothing here (an empty event).
     bool runPcKey(const PcKeyEvent& event);
     // A command id: a menu item, an accelerator, a key pressed through the screen reader
     // (IDM_KEY_FIRST + code). The run-time items' commands included.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontends/common/about_layout.h"
 #include "frontends/common/about_text.h"
 #include "frontends/gtk/app_icon.h"
 #include "frontends/gtk/licence_text.h"
@@ -24,9 +25,15 @@ constexpr int dluY(int units) {
 
 constexpr int kTextMargin = 3;  // pixels between the licence text and its frame
 
-constexpr const char* kDialogStyle =
-    "* { font-family: Arial, sans-serif; font-size: 8pt; }"
-    "button { padding: 0 4px; min-height: 0; min-width: 0; }";
+// The layout's face, and buttons as tight as the resource script's.
+#define ZANTOR_TEXT_OF(number) #number
+#define ZANTOR_TEXT(number) ZANTOR_TEXT_OF(number)
+constexpr const char* kFontStyle =
+    "* { font-family: " ZANTOR_DIALOG_FONT
+    ", sans-serif; font-size: " ZANTOR_TEXT(ZANTOR_DIALOG_FONT_SIZE) "pt; }";
+#undef ZANTOR_TEXT
+#undef ZANTOR_TEXT_OF
+constexpr const char* kButtonStyle = "button { padding: 0 4px; min-height: 0; min-width: 0; }";
 
 // The dialog being run, if any: at most one, since the main window takes no input meanwhile.
 GtkWidget* gOpenDialog = nullptr;
@@ -96,9 +103,9 @@ void applyStyle(GtkWidget* widget, GtkCssProvider* css) {
     }
 }
 
-// A dialog window of `width` × `height` dialog units, placed at (22, 17) dialog units from
-// the owner's top-left corner, laid out on a fixed grid.
-GtkWidget* makeDialog(GtkWindow* owner, const char* title, int width, int height,
+// A dialog window of the box's size, placed at the box's place from the owner's top-left
+// corner, laid out on a fixed grid.
+GtkWidget* makeDialog(GtkWindow* owner, const char* title, const about::DialogRect& box,
                       GtkWidget** grid) {
     GtkWidget* dialog = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(dialog), title);
@@ -110,21 +117,21 @@ GtkWidget* makeDialog(GtkWindow* owner, const char* title, int width, int height
         gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
         gint x = 0, y = 0;
         gtk_window_get_position(owner, &x, &y);
-        gtk_window_move(GTK_WINDOW(dialog), x + dluX(22), y + dluY(17));
+        gtk_window_move(GTK_WINDOW(dialog), x + dluX(box.x), y + dluY(box.y));
     }
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     // A caption with a close box and nothing else: a modal box minimised away would leave the
     // calculator locked behind a window nobody sees.
     g_signal_connect(dialog, "realize", G_CALLBACK(onRealize), nullptr);
     *grid = gtk_fixed_new();
-    gtk_widget_set_size_request(*grid, dluX(width), dluY(height));
+    gtk_widget_set_size_request(*grid, dluX(box.width), dluY(box.height));
     gtk_container_add(GTK_CONTAINER(dialog), *grid);
     return dialog;
 }
 
-void place(GtkWidget* grid, GtkWidget* child, int x, int y, int width, int height) {
-    gtk_widget_set_size_request(child, dluX(width), dluY(height));
-    gtk_fixed_put(GTK_FIXED(grid), child, dluX(x), dluY(y));
+void place(GtkWidget* grid, GtkWidget* child, const about::DialogRect& at) {
+    gtk_widget_set_size_request(child, dluX(at.width), dluY(at.height));
+    gtk_fixed_put(GTK_FIXED(grid), child, dluX(at.x), dluY(at.y));
 }
 
 GtkWidget* leftLabel(const char* text) {
@@ -147,7 +154,8 @@ int runModal(DialogParts parts) {
     g_signal_connect(dialog, "destroy", G_CALLBACK(onDestroy), &run);
 
     GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css, kDialogStyle, -1, nullptr);
+    const std::string style = std::string(kFontStyle) + kButtonStyle;
+    gtk_css_provider_load_from_data(css, style.c_str(), -1, nullptr);
     applyStyle(dialog, css);
     g_object_unref(css);
 
@@ -172,25 +180,26 @@ void presentOpenDialog(guint32 time) {
 
 DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources) {
     GtkWidget* grid = nullptr;
-    GtkWidget* dialog = makeDialog(owner, about::kCaption, 154, 149, &grid);
+    GtkWidget* dialog = makeDialog(owner, about::kCaption, about::kAboutBox, &grid);
 
     GdkPixbuf* icon = loadIconImage(resources, 32);
     GtkWidget* image = icon != nullptr ? gtk_image_new_from_pixbuf(icon) : gtk_image_new();
     if (icon != nullptr) g_object_unref(icon);
     gtk_widget_set_halign(image, GTK_ALIGN_START);
     gtk_widget_set_valign(image, GTK_ALIGN_START);
-    gtk_fixed_put(GTK_FIXED(grid), image, dluX(14), dluY(9));
+    // The icon at its own size, from the box's top-left corner.
+    gtk_fixed_put(GTK_FIXED(grid), image, dluX(about::kAboutIcon.x), dluY(about::kAboutIcon.y));
 
-    place(grid, leftLabel(about::kProduct), 37, 9, 79, 8);
+    place(grid, leftLabel(about::kProduct), about::kAboutProduct);
     GtkWidget* contact = gtk_label_new(about::kContact);
     gtk_label_set_justify(GTK_LABEL(contact), GTK_JUSTIFY_CENTER);
     gtk_label_set_yalign(GTK_LABEL(contact), 0.0f);
-    place(grid, contact, 14, 74, 124, 45);
+    place(grid, contact, about::kAboutContact);
     GtkWidget* ok = gtk_button_new_with_label(about::kOk);
-    place(grid, ok, 61, 127, 30, 11);
-    place(grid, leftLabel(about::kVersion), 37, 19, 79, 8);
+    place(grid, ok, about::kAboutOk);
+    place(grid, leftLabel(about::kVersion), about::kAboutVersion);
     GtkWidget* build = leftLabel(about::kBuildPlaceholder);
-    place(grid, build, 37, 30, 79, 8);
+    place(grid, build, about::kAboutBuild);
     gtk_label_set_text(GTK_LABEL(build), about::kBuildDateLine);
     return DialogParts{dialog, ok};
 }
@@ -204,9 +213,9 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     if (!text) return -1;
 
     GtkWidget* grid = nullptr;
-    GtkWidget* dialog = makeDialog(owner, about::kLicenceCaption, 162, 157, &grid);
+    GtkWidget* dialog = makeDialog(owner, about::kLicenceCaption, about::kLicenceBox, &grid);
     GtkWidget* ok = gtk_button_new_with_label("");
-    place(grid, ok, 57, 139, 48, 12);
+    place(grid, ok, about::kLicenceOk);
     gtk_button_set_label(GTK_BUTTON(ok), about::kOk);
 
     GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
@@ -226,9 +235,26 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), utf8.data(),
                              static_cast<gint>(utf8.size()));
     gtk_container_add(GTK_CONTAINER(scroller), view);
-    place(grid, scroller, 3, 23, 153, 108);
+    place(grid, scroller, about::kLicenceText);
 
     return runModal(DialogParts{dialog, ok});
+}
+
+void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view text) {
+    const std::string message(text);
+    GtkWidget* box = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                            GTK_BUTTONS_OK, "%s", message.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), std::string(title).c_str());
+    // The error sign, where the icon theme has one (GTK 3 boxes show none by themselves).
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
+        gtk_widget_show(sign);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    gtk_dialog_run(GTK_DIALOG(box));
+    gtk_widget_destroy(box);
 }
 
 }  // namespace zantor::gtk

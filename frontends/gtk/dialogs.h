@@ -4,6 +4,8 @@
 // the main window takes no input, but its timer keeps running.
 #include <gtk/gtk.h>
 
+#include <string_view>
+
 #include "pictures/resources.h"
 
 namespace zantor::gtk {
@@ -22,6 +24,10 @@ struct DialogParts {
 // The About box with every text it opens with; the caller owns the window
 // (gtk_widget_destroy) or runs it.
 DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources);
+
+// An error box with its title, its text and OK, run until it is closed; `owner` may be null
+// (before the window exists).
+void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view text);
 
 // Brings the open dialog, if one is, to the front with the keyboard. Called after the main
 // window was brought forward, so that a modal dialog is not left hidden behind the window it

@@ -1,12 +1,12 @@
+#include "frontends/gtk/face_area.h"
+
 #include <gtk/gtk-a11y.h>
 
 #include <array>
 
 #include "frontends/common/keyboard_map.h"
-#include "frontends/common/spoken_display.h"
 #include "frontends/gtk/accessible_display.h"
 #include "frontends/gtk/accessible_key.h"
-#include "frontends/gtk/face_area.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor::gtk {
@@ -25,7 +25,7 @@ struct ZantorFaceAccessible;
 
 struct ZantorFaceArea {
     GtkDrawingArea parent;
-    Calculator* calculator;            // null once the window is going
+    ProgramCore* core;                 // null once the window is going
     ZantorFaceAccessible* accessible;  // while it exists
     guint update;                      // the idle that tells the accessible what changed
     guint focusUpdate;
@@ -75,8 +75,8 @@ void makeChildren(ZantorFaceAccessible* self) {
     self->children[0] = newDisplayAccessible(face);
     for (int i = 1; i < kChildCount; ++i)
         self->children[i] = newKeyAccessible(face, keyOfChild(i), i);
-    if (const Calculator* calc = faceCalculator(face)) {
-        setDisplayText(self->children[0], spokenDisplay(*calc));
+    if (const ZantorFaceArea* area = areaOfFace(face); area != nullptr && area->core != nullptr) {
+        setDisplayText(self->children[0], area->core->spokenDisplay());
     }
     // The window may have had the focus before anyone asked for the face.
     GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(self));
@@ -167,10 +167,10 @@ gboolean updateAccessible(gpointer widget) {
     ZantorFaceArea* area = asArea(widget);
     area->update = 0;
     ZantorFaceAccessible* face = area->accessible;
-    if (area->calculator == nullptr || face == nullptr || face->children[0] == nullptr) {
+    if (area->core == nullptr || face == nullptr || face->children[0] == nullptr) {
         return G_SOURCE_REMOVE;
     }
-    setDisplayText(face->children[0], spokenDisplay(*area->calculator));
+    setDisplayText(face->children[0], area->core->spokenDisplay());
     for (int i = 1; i < kChildCount; ++i) updateKeyState(face->children[static_cast<size_t>(i)]);
     return G_SOURCE_REMOVE;
 }
@@ -187,13 +187,18 @@ gboolean updateFocus(gpointer widget) {
     return G_SOURCE_REMOVE;
 }
 
-// Every repaint may show a new display: the accessible hears of it once the key is done.
-void faceQueueDraw(GtkWidget* widget, const cairo_region_t* region) {
-    GTK_WIDGET_CLASS(zantor_face_area_parent_class)->queue_draw_region(widget, region);
+// The accessible hears of a change once the key is done.
+void queueAccessibleUpdate(GtkWidget* widget) {
     ZantorFaceArea* area = asArea(widget);
     if (area->update == 0 && area->accessible != nullptr) {
         area->update = g_idle_add(updateAccessible, widget);
     }
+}
+
+// Every repaint may show a key held or let go.
+void faceQueueDraw(GtkWidget* widget, const cairo_region_t* region) {
+    GTK_WIDGET_CLASS(zantor_face_area_parent_class)->queue_draw_region(widget, region);
+    queueAccessibleUpdate(widget);
 }
 
 // The window's focus is the display's, told after the window's own events.
@@ -204,7 +209,7 @@ void onActiveChanged(GObject*, GParamSpec*, gpointer widget) {
 
 // The window's destroy handlers free the calculator; from then on the accessible is defunct.
 void onToplevelDestroy(GtkWidget*, gpointer widget) {
-    asArea(widget)->calculator = nullptr;
+    asArea(widget)->core = nullptr;
 }
 
 void onHierarchyChanged(GtkWidget* widget, GtkWidget*, gpointer) {
@@ -218,7 +223,7 @@ void onHierarchyChanged(GtkWidget* widget, GtkWidget*, gpointer) {
 
 void faceAreaDispose(GObject* object) {
     ZantorFaceArea* area = asArea(object);
-    area->calculator = nullptr;
+    area->core = nullptr;
     if (area->update != 0) g_source_remove(area->update);
     if (area->focusUpdate != 0) g_source_remove(area->focusUpdate);
     area->update = area->focusUpdate = 0;
@@ -226,7 +231,7 @@ void faceAreaDispose(GObject* object) {
 }
 
 void zantor_face_area_init(ZantorFaceArea* area) {
-    area->calculator = nullptr;
+    area->core = nullptr;
     area->accessible = nullptr;
     area->update = 0;
     area->focusUpdate = 0;
@@ -241,16 +246,20 @@ void zantor_face_area_class_init(ZantorFaceAreaClass* klass) {
 
 }  // namespace
 
-GtkWidget* newFaceArea(Calculator& calculator) {
+GtkWidget* newFaceArea(ProgramCore& core) {
     GtkWidget* widget = GTK_WIDGET(g_object_new(zantor_face_area_get_type(), nullptr));
-    asArea(widget)->calculator = &calculator;
+    asArea(widget)->core = &core;
     g_signal_connect(widget, "hierarchy-changed", G_CALLBACK(onHierarchyChanged), nullptr);
     return widget;
 }
 
 Calculator* faceCalculator(AtkObject* face) {
     ZantorFaceArea* area = areaOfFace(face);
-    return area != nullptr ? area->calculator : nullptr;
+    return area != nullptr && area->core != nullptr ? area->core->calculator() : nullptr;
+}
+
+void updateFaceAccessible(GtkWidget* area) {
+    queueAccessibleUpdate(area);
 }
 
 void faceRectExtents(AtkObject* face, const Rect& rect, AtkCoordType coords, gint* x, gint* y,
@@ -277,9 +286,8 @@ void faceRectExtents(AtkObject* face, const Rect& rect, AtkCoordType coords, gin
 
 void pressFaceKey(AtkObject* face, KeyCode code) {
     ZantorFaceArea* area = areaOfFace(face);
-    if (area == nullptr || area->calculator == nullptr) return;
-    area->calculator->pressCommand(IDM_KEY_FIRST + code);
-    gtk_widget_queue_draw(GTK_WIDGET(area));
+    if (area == nullptr || area->core == nullptr) return;
+    area->core->runCommand(IDM_KEY_FIRST + code);
 }
 
 }  // namespace zantor::gtk

@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/saturate.h"
-#include "frontends/common/clipboard_text.h"
-#include "frontends/common/close_mark.h"
-#include "frontends/common/commands.h"
-#include "frontends/common/context_menu.h"
-#include "frontends/common/software_canvas.h"
-#include "frontends/common/window_placement.h"
+#include "frontends/common/strings.h"
+#include "frontends/common/user_files.h"
 #include "frontends/common/window_region.h"
+#include "frontends/common/window_size.h"
 #include "frontends/gtk/app_icon.h"
 #include "frontends/gtk/clipboard.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/face_area.h"
 #include "frontends/gtk/pc_keys.h"
-#include "frontends/gtk/strings.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor::gtk {
@@ -26,7 +23,6 @@ namespace {
 // The window is the face's size, as the software framebuffer is.
 constexpr int32_t kFaceWidth = kWindowWidth;
 constexpr int32_t kFaceHeight = kWindowHeight;
-constexpr guint kTimerPeriodMs = 500;
 // The MainWindow a window widget belongs to, while it does.
 constexpr const char* kMainWindowKey = "zantor-main-window";
 
@@ -35,13 +31,13 @@ int32_t pixelOf(double coordinate) {
 }
 
 // Asked only for a key that typed a character beyond ASCII: the others need no Latin letter.
-guint latinLetterOnKey(GdkDisplay* display, const WaitingKey& key) {
+guint latinLetterOnKey(GdkDisplay* display, const GdkEventKey& key) {
     if (gdk_keyval_to_unicode(key.keyval) < 0x80) return 0;
     GdkKeymapKey* entries = nullptr;
     guint* keyvals = nullptr;
     gint count = 0;
     GdkKeymap* keymap = gdk_keymap_get_for_display(display);
-    if (!gdk_keymap_get_entries_for_keycode(keymap, key.hardwareKeycode, &entries, &keyvals,
+    if (!gdk_keymap_get_entries_for_keycode(keymap, key.hardware_keycode, &entries, &keyvals,
                                             &count)) {
         return 0;
     }
@@ -51,28 +47,39 @@ guint latinLetterOnKey(GdkDisplay* display, const WaitingKey& key) {
     return latin;
 }
 
+PointerButton buttonOf(const GdkEventButton& event) {
+    if (event.type != GDK_BUTTON_PRESS && event.type != GDK_BUTTON_RELEASE)
+        return PointerButton::Other;
+    if (event.button == GDK_BUTTON_PRIMARY) return PointerButton::Primary;
+    if (event.button == GDK_BUTTON_SECONDARY) return PointerButton::Secondary;
+    return PointerButton::Other;
+}
+
 }  // namespace
 
 uint32_t MonotonicClock::nowMs() const {
     return static_cast<uint32_t>(static_cast<uint64_t>(g_get_monotonic_time() / 1000));
 }
 
-MainWindow* MainWindow::open(GtkApplication* app, std::unique_ptr<Calculator> calculator,
-                             const ResourceSource& resources, KeptMachine& kept) {
-    auto* self = new MainWindow(std::move(calculator), resources, kept);
+MainWindow* MainWindow::open(GtkApplication* app, const ResourceSource& resources,
+                             const Clock& clock) {
+    auto* self = new MainWindow(resources, clock);
+    if (!self->core_.start(resources)) {
+        delete self;
+        return nullptr;
+    }
     self->build(app);
     return self;
 }
 
-MainWindow::MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources,
-                       KeptMachine& kept)
-    : calculator_(std::move(calculator)), resources_(resources), kept_(kept) {}
+MainWindow::MainWindow(const ResourceSource& resources, const Clock& clock)
+    : resources_(resources), core_(*this, clock, userConfigFolder()) {}
 
 MainWindow::~MainWindow() {
+    core_.end();
     if (shape_ != nullptr) cairo_region_destroy(shape_);
     // The converted pictures go before the bitmaps they were made from.
     surfaces_.clear();
-    calculator_.reset();
 }
 
 void MainWindow::build(GtkApplication* app) {
@@ -88,12 +95,12 @@ void MainWindow::build(GtkApplication* app) {
     gtk_window_set_icon_list(window, icons);
     g_list_free_full(icons, g_object_unref);
 
-    area_ = newFaceArea(*calculator_);
+    area_ = newFaceArea(core_);
     gtk_widget_set_size_request(area_, kFaceWidth, kFaceHeight);
     gtk_widget_add_events(
         area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK);
     gtk_container_add(GTK_CONTAINER(window_), area_);
-    keyTips_ = std::make_unique<KeyTips>(area_, calculator_->keys);
+    keyTips_ = std::make_unique<KeyTips>(area_, core_);
     g_object_set_data(G_OBJECT(window_), kMainWindowKey, this);
 
     g_signal_connect(area_, "draw", G_CALLBACK(onDraw), this);
@@ -105,53 +112,58 @@ void MainWindow::build(GtkApplication* app) {
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
     gtk_application_add_window(app, window);
-    calculator_->setWindow(this);
     applyShape();
     buildMenu();
     placeOnMonitor();
     gtk_widget_show_all(window_);
-    timer_ = g_timeout_add(kTimerPeriodMs, onTimer, this);
 }
 
 void MainWindow::buildMenu() {
     // Held by us as well, so that its destruction with the window cannot race our own.
     menu_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
-    for (const MenuItem& item : contextMenu()) {
-        if (item.command == IDM_EXIT) appendKeepItem();
+    for (const ProgramMenuItem& item : core_.menuItems()) {
         GtkWidget* entry = nullptr;
         if (item.text == nullptr) {
-            entry = gtk_separator_menu_item_new();
+            gtk_menu_shell_append(GTK_MENU_SHELL(menu_), gtk_separator_menu_item_new());
+            continue;
+        }
+        const MenuItem plain{item.text, item.command, item.mnemonic};
+        if (item.checkable) {
+            entry = gtk_check_menu_item_new_with_mnemonic(markedText(plain, '_').c_str());
+            gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), item.checked);
+            if (item.command == IDM_KEEP_MACHINE) keepItem_ = entry;
         } else {
             entry = item.mnemonic != 0
-                        ? gtk_menu_item_new_with_mnemonic(markedText(item, '_').c_str())
+                        ? gtk_menu_item_new_with_mnemonic(markedText(plain, '_').c_str())
                         : gtk_menu_item_new_with_label(item.text);
-            g_object_set_data(G_OBJECT(entry), "command", GINT_TO_POINTER(item.command));
-            g_signal_connect(entry, "activate", G_CALLBACK(+[](GtkMenuItem* chosen, gpointer self) {
-                                 static_cast<MainWindow*>(self)->runCommand(GPOINTER_TO_INT(
-                                     g_object_get_data(G_OBJECT(chosen), "command")));
-                             }),
-                             this);
         }
+        g_object_set_data(G_OBJECT(entry), "command", GINT_TO_POINTER(item.command));
+        g_signal_connect(
+            entry, item.checkable ? "toggled" : "activate",
+            G_CALLBACK(+[](GtkMenuItem* chosen, gpointer data) {
+                auto* self = static_cast<MainWindow*>(data);
+                const int command = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(chosen), "command"));
+                // A check item set to what the core already holds (menuChanged) asks nothing.
+                if (GTK_IS_CHECK_MENU_ITEM(chosen)) {
+                    const bool active = gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(chosen));
+                    for (const ProgramMenuItem& now : self->core_.menuItems())
+                        if (now.command == command && now.checked == active) return;
+                }
+                self->core_.runCommand(command);
+            }),
+            this);
         gtk_menu_shell_append(GTK_MENU_SHELL(menu_), entry);
     }
     gtk_widget_show_all(menu_);
     gtk_menu_attach_to_widget(GTK_MENU(menu_), window_, nullptr);
 }
 
-// The check item the resource menu does not have, just before Exit.
-void MainWindow::appendKeepItem() {
-    GtkWidget* entry =
-        gtk_check_menu_item_new_with_mnemonic(markedText(kKeepMachineItem, '_').c_str());
-    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), kept_.keeping());
-    g_signal_connect(entry, "toggled", G_CALLBACK(+[](GtkCheckMenuItem* item, gpointer self) {
-                         std::string problem;
-                         const bool keep = gtk_check_menu_item_get_active(item);
-                         if (!static_cast<MainWindow*>(self)->kept_.choose(keep, problem)) {
-                             g_printerr("pc-zantor: %s\n", problem.c_str());
-                         }
-                     }),
-                     this);
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu_), entry);
+void MainWindow::menuChanged() {
+    if (keepItem_ == nullptr) return;
+    for (const ProgramMenuItem& item : core_.menuItems()) {
+        if (item.command == IDM_KEEP_MACHINE)
+            gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(keepItem_), item.checked);
+    }
 }
 
 void MainWindow::applyShape() {
@@ -177,7 +189,7 @@ void MainWindow::placeOnMonitor() {
     if (monitor == nullptr) return;
     GdkRectangle work{};
     gdk_monitor_get_workarea(monitor, &work);
-    const Point origin = windowPosition(
+    const Point origin = core_.startPosition(
         Rect{work.x, work.y, work.x + work.width, work.y + work.height}, kFaceWidth, kFaceHeight);
     gtk_window_move(GTK_WINDOW(window_), origin.x, origin.y);
 }
@@ -186,70 +198,95 @@ void MainWindow::bringForward(guint32 time) {
     if (window_ != nullptr) gtk_window_present_with_time(GTK_WINDOW(window_), time);
 }
 
-void MainWindow::repaint() {
-    if (area_ != nullptr) gtk_widget_queue_draw(area_);
+void MainWindow::repaint(std::span<const Rect> rects) {
+    if (area_ == nullptr) return;
+    for (const Rect& r : rects)
+        gtk_widget_queue_draw_area(area_, r.left, r.top, r.width(), r.height());
 }
 
-void MainWindow::requestClose() {
-    // Closed from the main loop, after the key press that asked has finished.
+void MainWindow::announce(std::string_view) {
+    // The face's accessible reads the core's words once the key is done.
+    if (area_ != nullptr) updateFaceAccessible(area_);
+}
+
+void MainWindow::showAbout() {
+    runAboutDialog(GTK_WINDOW(window_), resources_);
+}
+
+void MainWindow::showLicence() {
+    runLicenceViewer(GTK_WINDOW(window_), resources_);
+}
+
+void MainWindow::showMessage(std::string_view title, std::string_view text) {
+    runMessageBox(window_ != nullptr ? GTK_WINDOW(window_) : nullptr, title, text);
+}
+
+void MainWindow::reportProblem(std::string_view line) {
+    g_printerr("pc-zantor: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void MainWindow::putOnClipboard(std::string_view text) {
+    copyToClipboard(window_, text);
+}
+
+void MainWindow::requestClipboardText() {
+    zantor::gtk::requestClipboardText(window_, onPasteText);
+}
+
+void MainWindow::onPasteText(GtkWidget* window, std::optional<std::string_view> text) {
+    // A clipboard text on its way after the window closed finds no window to key into.
+    auto* self = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(window), kMainWindowKey));
+    if (self == nullptr) return;
+    if (text) {
+        self->core_.pasteArrived(*text);
+    } else {
+        self->core_.pasteFailed();
+    }
+}
+
+void MainWindow::beep() {
+    if (window_ != nullptr) gdk_display_beep(gtk_widget_get_display(window_));
+}
+
+void MainWindow::startTimer(ProgramTimer timer, uint32_t periodMs) {
+    stopTimer(timer);
+    timers_[static_cast<size_t>(timer)] = g_timeout_add(
+        periodMs, timer == ProgramTimer::Display ? onDisplayTimer : onSaveTimer, this);
+}
+
+void MainWindow::stopTimer(ProgramTimer timer) {
+    guint& source = timers_[static_cast<size_t>(timer)];
+    if (source != 0) g_source_remove(source);
+    source = 0;
+}
+
+gboolean MainWindow::onDisplayTimer(gpointer data) {
+    static_cast<MainWindow*>(data)->core_.timerFired(ProgramTimer::Display);
+    return G_SOURCE_CONTINUE;
+}
+
+gboolean MainWindow::onSaveTimer(gpointer data) {
+    static_cast<MainWindow*>(data)->core_.timerFired(ProgramTimer::Save);
+    return G_SOURCE_CONTINUE;
+}
+
+void MainWindow::closeProgram() {
+    // Closed from the main loop, after the event that asked has finished.
     if (closeRequest_ == 0) closeRequest_ = g_idle_add(onCloseRequested, this);
 }
 
 gboolean MainWindow::onCloseRequested(gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     self->closeRequest_ = 0;
-    gtk_window_close(GTK_WINDOW(self->window_));
+    gtk_widget_destroy(self->window_);
     return G_SOURCE_REMOVE;
 }
 
-void MainWindow::runCommand(int command) {
-    act(zantor::runCommand(*calculator_, command));
-}
-
-void MainWindow::act(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Repaint:
-            repaint();
-            break;
-        case Outcome::About:
-            runAboutDialog(GTK_WINDOW(window_), resources_);
-            break;
-        case Outcome::Licence:
-            runLicenceViewer(GTK_WINDOW(window_), resources_);
-            break;
-        case Outcome::Exit:
-            gtk_widget_destroy(window_);
-            break;
-        case Outcome::Copy:
-            if (calculator_->display != nullptr) {
-                copyToClipboard(window_, copyText(*calculator_->display).view());
-            }
-            break;
-        case Outcome::Paste:
-            // The keys typed until the clipboard answers wait for the paste.
-            pasteWaiting_ = true;
-            requestClipboardText(window_, onPasteText);
-            break;
-        case Outcome::NotOurs:
-        case Outcome::Nothing:
-            break;
-    }
-}
-
-void MainWindow::onPasteText(GtkWidget* window, std::optional<std::string_view> text) {
-    auto* self = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(window), kMainWindowKey));
-    if (self == nullptr) return;
-    self->pasteWaiting_ = false;
-    // A text refused changes nothing, so there is nothing to paint either.
-    if (text && pasteNumber(*self->calculator_, *text)) self->repaint();
-    // Then the keys that came meanwhile, until one of them pastes again.
-    WaitingKey key;
-    while (!self->pasteWaiting_ && self->waitingKeys_.pop(key)) {
-        self->runKeyPress(key, nullptr);
-        // Alt+X among them closes the window, and the MainWindow goes with it; the widget
-        // itself is held until this returns.
-        if (g_object_get_data(G_OBJECT(window), kMainWindowKey) == nullptr) return;
-    }
+void MainWindow::beginWindowDrag() {
+    // The drag starts when the pointer moves with the button held. Started at once, a tap
+    // whose release arrives with its press would leave the window manager's drag waiting, and
+    // it would take the next click for itself.
+    pendingDrag_ = {true, pressRootX_, pressRootY_};
 }
 
 void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
@@ -276,34 +313,22 @@ void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
 gboolean MainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     CairoCanvas canvas(cr, self->surfaces_);
-    self->calculator_->paint(canvas, Rect{0, 0, kFaceWidth, kFaceHeight});
+    self->core_.paint(canvas, Rect{0, 0, kFaceWidth, kFaceHeight});
     return TRUE;
 }
 
 gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
-    // A double click still arrives as two presses; the extra event adds nothing.
-    self->keyTips_->pause();
-    if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return TRUE;
-    const int32_t x = pixelOf(event->x);
-    const int32_t y = pixelOf(event->y);
-    // Keys first, then the close mark, then the drag: a key press never moves the window.
-    if (self->calculator_->pressAt(x, y)) {
-        self->repaint();
-    } else if (inCloseMark(x, y)) {
-        gtk_widget_destroy(self->window_);
-    } else {
-        // The drag starts when the pointer moves with the button held. Started at once, a tap
-        // whose release arrives with its press would leave the window manager's drag waiting,
-        // and it would take the next click for itself.
-        self->pendingDrag_ = {true, pixelOf(event->x_root), pixelOf(event->y_root)};
-    }
+    self->pressRootX_ = pixelOf(event->x_root);
+    self->pressRootY_ = pixelOf(event->y_root);
+    // A double click still arrives as two presses; the extra event only stops the tips.
+    self->core_.pointerDown(pixelOf(event->x), pixelOf(event->y), buttonOf(*event));
     return TRUE;
 }
 
 gboolean MainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
-    self->keyTips_->pointerAt(event->x_root, event->y_root, false);
+    self->core_.pointerMoved(event->x_root, event->y_root);
     if (!self->pendingDrag_.active || (event->state & GDK_BUTTON1_MASK) == 0) return TRUE;
     // GDK also reports a motion at the press point itself when a grab ends (the context
     // menu's, just gone); a drag begun on that one can lose its release.
@@ -343,7 +368,7 @@ gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer
     // until the next release over the face.
     if (!self->overFace(event->x, event->y)) return TRUE;
     if (event->button == GDK_BUTTON_PRIMARY) {
-        if (self->calculator_->releaseKey()) self->repaint();
+        self->core_.pointerUp(pixelOf(event->x), pixelOf(event->y), PointerButton::Primary);
     } else if (event->button == GDK_BUTTON_SECONDARY) {
         // As on the PC, the menu opens when the right button comes up.
         self->popUpMenu(reinterpret_cast<GdkEvent*>(event), false);
@@ -353,57 +378,41 @@ gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer
 
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
-    self->keyTips_->pause();
-    const WaitingKey key{event->keyval, static_cast<GdkModifierType>(event->state),
-                         event->hardware_keycode};
-    if (self->pasteWaiting_) {
-        self->waitingKeys_.push(key);
-    } else {
-        self->runKeyPress(key, reinterpret_cast<GdkEvent*>(event));
+    const auto state = static_cast<GdkModifierType>(event->state);
+    if (event->keyval == GDK_KEY_Menu ||
+        (event->keyval == GDK_KEY_F10 && (state & GDK_SHIFT_MASK) != 0)) {
+        // Typed all the same: the tips stop.
+        self->core_.runPcKey(PcKeyEvent{});
+        self->popUpMenu(reinterpret_cast<GdkEvent*>(event), true);
+        return TRUE;
     }
+    const guint latin = latinLetterOnKey(gtk_widget_get_display(self->window_), *event);
+    self->core_.runPcKey(pcKeyEventOf(event->keyval, state, latin).value_or(PcKeyEvent{}));
     return TRUE;
 }
 
-void MainWindow::runKeyPress(const WaitingKey& key, const GdkEvent* trigger) {
-    const bool shifted = (key.state & GDK_SHIFT_MASK) != 0;
-    if (key.keyval == GDK_KEY_Menu || (key.keyval == GDK_KEY_F10 && shifted)) {
-        popUpMenu(trigger, true);
-        return;
-    }
-    const guint latin = latinLetterOnKey(gtk_widget_get_display(window_), key);
-    if (const auto event = pcKeyEventOf(key.keyval, key.state, latin)) {
-        act(runPcKey(*calculator_, *event));
-    }
-}
-
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {
-    static_cast<MainWindow*>(data)->keyTips_->pointerAt(event->x_root, event->y_root, true);
+    static_cast<MainWindow*>(data)->core_.pointerEntered(event->x_root, event->y_root);
     return FALSE;
-}
-
-gboolean MainWindow::onTimer(gpointer data) {
-    auto* self = static_cast<MainWindow*>(data);
-    if (self->calculator_->tick()) self->repaint();
-    return G_SOURCE_CONTINUE;
 }
 
 void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     // Every close ends here; after OFF the machine saves as a fresh one.
-    std::string problem;
-    if (!self->kept_.close(*self->calculator_, problem)) {
-        g_printerr("pc-zantor: %s\n", problem.c_str());
-    }
+    self->core_.end();
     // A clipboard text on its way finds no window to key into.
     g_object_set_data(G_OBJECT(window), kMainWindowKey, nullptr);
-    if (self->timer_ != 0) g_source_remove(self->timer_);
+    for (guint& source : self->timers_) {
+        if (source != 0) g_source_remove(source);
+        source = 0;
+    }
     if (self->closeRequest_ != 0) g_source_remove(self->closeRequest_);
     if (self->menu_ != nullptr) {
         gtk_widget_destroy(self->menu_);
         g_object_unref(self->menu_);
     }
-    self->timer_ = self->closeRequest_ = 0;
-    self->menu_ = nullptr;
+    self->closeRequest_ = 0;
+    self->menu_ = self->keepItem_ = nullptr;
     self->window_ = self->area_ = nullptr;
     delete self;
 }

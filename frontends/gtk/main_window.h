@@ -1,20 +1,19 @@
 #pragma once
 // The one window: borderless, the face's size and shape, drawing the calculator through a
-// cairo canvas and turning pointer, keyboard and timer events into calls on the Calculator.
+// cairo canvas. It turns pointer, keyboard and timer events into calls on the program core
+// and does what the core asks of the platform.
 #include <gtk/gtk.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "display/clock.h"
-#include "engine/calculator.h"
-#include "engine/window_host.h"
-#include "frontends/common/kept_machine.h"
-#include "frontends/common/outcome.h"
+#include "frontends/common/program_core.h"
+#include "frontends/common/program_host.h"
 #include "frontends/gtk/cairo_canvas.h"
 #include "frontends/gtk/key_tips.h"
-#include "frontends/gtk/waiting_keys.h"
 #include "pictures/resources.h"
 
 namespace zantor::gtk {
@@ -25,36 +24,44 @@ class MonotonicClock : public Clock {
     uint32_t nowMs() const override;
 };
 
-class MainWindow : public WindowHost {
+class MainWindow : public ProgramHost {
   public:
-    // Makes and shows the window for a loaded calculator; the window owns itself from then on
-    // and frees everything when it is destroyed, after `kept` has had the machine.
-    static MainWindow* open(GtkApplication* app, std::unique_ptr<Calculator> calculator,
-                            const ResourceSource& resources, KeptMachine& kept);
+    // Starts the machine and, when its pictures load, makes and shows the window; the window
+    // owns itself from then on and frees everything when it is destroyed, after the core has
+    // kept the machine. Null, after the start-up error box, when the pictures are missing.
+    static MainWindow* open(GtkApplication* app, const ResourceSource& resources,
+                            const Clock& clock);
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     void bringForward(guint32 time);
 
-    // WindowHost: the OFF key.
-    void deactivate() override {}
-    void requestClose() override;
+    // ProgramHost: what the core asks of the desktop.
+    void repaint(std::span<const Rect> rects) override;
+    void showAbout() override;
+    void showLicence() override;
+    void showMessage(std::string_view title, std::string_view text) override;
+    void reportProblem(std::string_view line) override;
+    void putOnClipboard(std::string_view text) override;
+    void requestClipboardText() override;
+    void closeProgram() override;
+    void beginWindowDrag() override;
+    void beep() override;
+    void announce(std::string_view spoken) override;
+    void showFocus(KeyCode) override {}
+    void startTimer(ProgramTimer timer, uint32_t periodMs) override;
+    void stopTimer(ProgramTimer timer) override;
+    void menuChanged() override;
+    void showTape(bool) override {}
+    void refreshTape() override {}
 
   private:
-    MainWindow(std::unique_ptr<Calculator> calculator, const ResourceSource& resources,
-               KeptMachine& kept);
+    MainWindow(const ResourceSource& resources, const Clock& clock);
     ~MainWindow() override;
 
     void build(GtkApplication* app);
     void buildMenu();
-    void appendKeepItem();
     void applyShape();
     void placeOnMonitor();
-    void repaint();
-    void runCommand(int command);
-    // Does what the core asks after a key, a command or a menu item.
-    void act(Outcome outcome);
-    // A key press as it came, or as it waited for a paste (no event then).
-    void runKeyPress(const WaitingKey& key, const GdkEvent* trigger);
     void popUpMenu(const GdkEvent* trigger, bool fromKeyboard);
     // Whether a window point lies on the face's shape (the body or the close mark).
     bool overFace(double x, double y) const;
@@ -68,24 +75,25 @@ class MainWindow : public WindowHost {
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
     static void onPasteText(GtkWidget* window, std::optional<std::string_view> text);
-    static gboolean onTimer(gpointer self);
+    static gboolean onDisplayTimer(gpointer self);
+    static gboolean onSaveTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
     static void onDestroy(GtkWidget* window, gpointer self);
 
-    std::unique_ptr<Calculator> calculator_;
     const ResourceSource& resources_;
-    KeptMachine& kept_;
+    ProgramCore core_;
     SurfaceCache surfaces_;
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;
     GtkWidget* menu_ = nullptr;
+    GtkWidget* keepItem_ = nullptr;
     cairo_region_t* shape_ = nullptr;
     std::unique_ptr<KeyTips> keyTips_;
-    // The clipboard is being read for a paste, and the keys that came meanwhile.
-    bool pasteWaiting_ = false;
-    WaitingKeys waitingKeys_;
-    guint timer_ = 0;
+    std::array<guint, 2> timers_{};  // by ProgramTimer
     guint closeRequest_ = 0;
+    // The screen point of the press being handled, where a window drag would start.
+    gint pressRootX_ = 0;
+    gint pressRootY_ = 0;
     // A press on the body waiting for the pointer to move before the window is dragged.
     struct PendingDrag {
         bool active = false;

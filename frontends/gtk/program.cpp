@@ -3,21 +3,15 @@
 
 #include <gtk/gtk.h>
 
-#include <memory>
-
-#include "engine/calculator.h"
-#include "frontends/common/kept_machine.h"
-#include "frontends/common/user_files.h"
+#include "frontends/common/strings.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/main_window.h"
-#include "frontends/gtk/strings.h"
 #include "pictures/resource_ids.h"
 #include "pictures/resources.h"
 
 namespace {
 
-using zantor::Calculator;
-using zantor::gtk::loadString;
+using zantor::loadString;
 using zantor::gtk::MainWindow;
 
 // One application id per desktop session: a second start hands over to the first.
@@ -27,24 +21,7 @@ struct Program {
     zantor::gtk::MonotonicClock clock;
     const zantor::ResourceSource* resources = nullptr;
     MainWindow* window = nullptr;
-    zantor::KeptMachine kept{zantor::userConfigFolder()};
 };
-
-void showCannotCreate() {
-    GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                            GTK_BUTTONS_OK, "%s", loadString(IDS_CANT_CREATE));
-    gtk_window_set_title(GTK_WINDOW(box), loadString(IDS_TITLE));
-    // The error sign, where the icon theme has one (GTK 3 boxes show none by themselves).
-    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
-        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
-        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
-        gtk_widget_show(sign);
-        G_GNUC_END_IGNORE_DEPRECATIONS
-    }
-    gtk_dialog_run(GTK_DIALOG(box));
-    gtk_widget_destroy(box);
-}
 
 void onWindowGone(GtkApplication*, GtkWindow*, gpointer data) {
     auto& program = *static_cast<Program*>(data);
@@ -67,20 +44,11 @@ void onActivate(GtkApplication* app, gpointer data) {
         zantor::gtk::presentOpenDialog(GDK_CURRENT_TIME);
         return;
     }
-    auto calculator = std::make_unique<Calculator>(program.clock);
-    const zantor::ResourceSource& resources = *program.resources;
-    if (!calculator->load(resources)) {
-        calculator.reset();
-        // Held so the application does not end before the message is read.
-        g_application_hold(G_APPLICATION(app));
-        showCannotCreate();
-        g_application_release(G_APPLICATION(app));
-        g_application_quit(G_APPLICATION(app));
-        return;
-    }
-    std::string problem;
-    if (!program.kept.start(*calculator, problem)) g_printerr("pc-zantor: %s\n", problem.c_str());
-    program.window = MainWindow::open(app, std::move(calculator), resources, program.kept);
+    // Held so the application does not end before a start-up error is read.
+    g_application_hold(G_APPLICATION(app));
+    program.window = MainWindow::open(app, *program.resources, program.clock);
+    g_application_release(G_APPLICATION(app));
+    if (program.window == nullptr) g_application_quit(G_APPLICATION(app));
 }
 
 }  // namespace

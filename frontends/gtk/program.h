@@ -5,7 +5,8 @@
 namespace zantor::gtk {
 
 // A second start while one runs brings the running window forward and returns at once. When
-// the pictures in `resources` cannot be loaded, "Can't create calculator!" is shown first.
+// the pictures in `resources` cannot be loaded, the program core's start-up error is shown
+// first.
 int runProgram(const char* programName, const ResourceSource& resources);
 
 }  // namespace zantor::gtk

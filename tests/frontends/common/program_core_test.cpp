@@ -1,0 +1,408 @@
+// The program core against a host that writes down what it is asked: what each key, command
+// and pointer press makes the program do, the keys that wait for a paste, the key tips' rule,
+// and when the display is announced. Every program relies on these, so they are tested here.
+#include "frontends/common/program_core.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "display/display_text.h"
+#include "frontends/common/close_mark.h"
+#include "frontends/common/keyboard_map.h"
+#include "frontends/common/window_size.h"
+#include "pictures/resource_ids.h"
+#include "support/scratch_folder.h"
+
+namespace zantor {
+namespace {
+
+// Each request of the core as one line ("repaint", "announce Display is 5"), in order.
+class RecordingHost : public ProgramHost {
+  public:
+    std::vector<std::string> calls;
+    std::string clipboard;
+    bool timerRunning = false;
+
+    void repaint(std::span<const Rect> rects) override {
+        for (const Rect& r : rects)
+            calls.push_back("repaint " + std::to_string(r.left) + "," + std::to_string(r.top) +
+                            "," + std::to_string(r.right) + "," + std::to_string(r.bottom));
+    }
+    void showAbout() override { calls.push_back("about"); }
+    void showLicence() override { calls.push_back("licence"); }
+    void showMessage(std::string_view title, std::string_view text) override {
+        calls.push_back("message " + std::string(title) + ": " + std::string(text));
+    }
+    void reportProblem(std::string_view line) override {
+        calls.push_back("problem " + std::string(line));
+    }
+    void putOnClipboard(std::string_view text) override {
+        clipboard = text;
+        calls.push_back("copy " + std::string(text));
+    }
+    void requestClipboardText() override { calls.push_back("read clipboard"); }
+    void closeProgram() override { calls.push_back("close"); }
+    void beginWindowDrag() override { calls.push_back("drag"); }
+    void beep() override { calls.push_back("beep"); }
+    void announce(std::string_view spoken) override {
+        calls.push_back("announce " + std::string(spoken));
+    }
+    void showFocus(KeyCode code) override { calls.push_back("focus " + std::to_string(code)); }
+    void startTimer(ProgramTimer timer, uint32_t periodMs) override {
+        if (timer == ProgramTimer::Display) timerRunning = true;
+        calls.push_back("start timer " + std::to_string(periodMs));
+    }
+    void stopTimer(ProgramTimer timer) override {
+        if (timer == ProgramTimer::Display) timerRunning = false;
+        calls.push_back("stop timer");
+    }
+    void menuChanged() override { calls.push_back("menu changed"); }
+    void showTape(bool shown) override { calls.push_back(shown ? "tape shown" : "tape hidden"); }
+    void refreshTape() override { calls.push_back("tape refreshed"); }
+
+    // The calls since the last take, and a fresh record.
+    std::vector<std::string> take() { return std::exchange(calls, {}); }
+};
+
+// A resource source with nothing in it: the pictures are missing.
+class NoResources : public ResourceSource {
+  public:
+    ResourceBytes find(int, ResourceKind) const override { return {}; }
+};
+
+const std::string kWholeFace =
+    "repaint 0,0," + std::to_string(kWindowWidth) + "," + std::to_string(kWindowHeight);
+
+PcKeyEvent typed(char32_t c) {
+    PcKeyEvent event;
+    event.character = c;
+    return event;
+}
+
+PcKeyEvent control(char32_t letter) {
+    PcKeyEvent event = typed(letter);
+    event.control = true;
+    return event;
+}
+
+PcKeyEvent alt(char32_t letter) {
+    PcKeyEvent event = typed(letter);
+    event.latin = letter;
+    event.alt = true;
+    return event;
+}
+
+class ProgramCoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(core.start(embeddedResources()));
+        host.take();
+    }
+    void type(std::string_view keys) {
+        for (char c : keys)
+            if (c != ' ') core.runPcKey(typed(static_cast<unsigned char>(c)));
+    }
+    std::string screen() const { return screenLine(*core.calculator()->display); }
+    Point centreOf(KeyCode code) const {
+        const Rect r = keyRect(core.calculator()->keys, code);
+        return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core{host, clock, ""};
+};
+
+TEST(ProgramCoreStart, MissingPicturesShowTheBoxAndStartNothing) {
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core(host, clock, "");
+    EXPECT_FALSE(core.start(NoResources{}));
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"message PC Zantor: Can't create calculator!"}));
+    EXPECT_FALSE(core.running());
+    // Nothing is run or kept without a machine.
+    EXPECT_FALSE(core.runPcKey(typed('x')));
+    core.runCommand(IDM_KEY_FIRST + key::k5);
+    core.end();
+    EXPECT_TRUE(host.take().empty());
+}
+
+TEST(ProgramCoreStart, StartsTheTickAndSaysNothingOfTheFirstDisplay) {
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core(host, clock, "");
+    ASSERT_TRUE(core.start(embeddedResources()));
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"start timer 500"}));
+    EXPECT_EQ(core.spokenDisplay(), "Display is 0.00");
+    core.end();
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"stop timer"}));
+    EXPECT_FALSE(core.running());
+}
+
+// What each kind of key or command asks of the program.
+TEST_F(ProgramCoreTest, EachOutcomeAsksTheHost) {
+    struct Case {
+        const char* name;
+        PcKeyEvent key;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a digit repaints and announces", typed('5'), {kWholeFace, "announce Display is 5"}},
+        {"Alt+/ opens About", alt('/'), {"about"}},
+        {"Alt+L opens the licence", alt('l'), {"licence"}},
+        {"Ctrl+C copies the display", control('c'), {"copy 5"}},
+        {"Ctrl+V asks for the clipboard", control('v'), {"read clipboard"}},
+    };
+    for (const Case& c : cases) {
+        core.runPcKey(c.key);
+        EXPECT_EQ(host.take(), c.calls) << c.name;
+    }
+    // Not ours: nothing at all, and the host lets the system have the key.
+    core.pasteFailed();
+    host.take();
+    EXPECT_FALSE(core.runPcKey(control('q')));
+    EXPECT_TRUE(host.take().empty());
+}
+
+TEST_F(ProgramCoreTest, CommandsOfTheMenu) {
+    core.runCommand(IDM_ABOUT);
+    core.runCommand(IDM_LICENCE);
+    core.runCommand(IDM_COPY);
+    core.runCommand(IDM_PASTE);
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"about", "licence", "copy 0.00", "read clipboard"}));
+    core.pasteArrived("42");
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace, "announce Display is 42"}));
+    // A key command repaints even when nothing changed, and says nothing then.
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{kWholeFace, "announce Display is 0.00", kWholeFace}));
+}
+
+TEST_F(ProgramCoreTest, ExitAndOffCloseOnceAndTakeNoMoreInput) {
+    core.runPcKey(alt('x'));
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"close"}));
+    type("5");
+    core.runCommand(IDM_EXIT);
+    core.pointerDown(kWindowWidth - 1, 0, PointerButton::Primary);
+    EXPECT_TRUE(host.take().empty()) << "nothing runs while the window closes";
+
+    ManualClock clock2;
+    RecordingHost host2;
+    ProgramCore core2(host2, clock2, "");
+    ASSERT_TRUE(core2.start(embeddedResources()));
+    host2.take();
+    core2.runCommand(IDM_KEY_FIRST + key::kOrange);
+    core2.runCommand(IDM_KEY_FIRST + key::kON);
+    const std::vector<std::string> calls = host2.take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "close"), 1) << "OFF closes the window";
+}
+
+TEST_F(ProgramCoreTest, KeysTypedDuringAPasteRunAfterItInOrder) {
+    core.runPcKey(control('v'));
+    type("+ 3 =");
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"read clipboard"}))
+        << "the keys wait for the clipboard";
+    core.pasteArrived("5");
+    EXPECT_EQ(screen(), " 8.00");
+    // The last key's announcement is the display at the end.
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), "announce Display is 8.00");
+}
+
+TEST_F(ProgramCoreTest, APasteAmongTheWaitingKeysWaitsAgain) {
+    core.runPcKey(control('v'));
+    type("2 +");
+    core.runPcKey(control('v'));
+    type("=");
+    host.take();
+    core.pasteArrived("1");
+    EXPECT_EQ(screen(), " 12.00  PEND") << "2 keys on after the pasted 1; the second paste asks";
+    EXPECT_EQ(host.calls.back(), "read clipboard");
+    host.take();
+    core.pasteArrived("3");
+    EXPECT_EQ(screen(), " 15.00");
+}
+
+TEST_F(ProgramCoreTest, AFailedOrRefusedPasteStillRunsTheWaitingKeys) {
+    for (bool refused : {false, true}) {
+        core.runPcKey(control('v'));
+        type("7");
+        if (refused) {
+            core.pasteArrived("not a number");
+        } else {
+            core.pasteFailed();
+        }
+        EXPECT_EQ(screen(), refused ? " 77_" : " 7_") << refused;
+    }
+    // An answer nobody asked for changes nothing.
+    host.take();
+    core.pasteArrived("9");
+    EXPECT_TRUE(host.take().empty());
+}
+
+// The ring holds 64 keys; the ones after are dropped. 35 times "1 +" is 70 keys: 32 of the
+// sums run, the last keys are lost.
+TEST_F(ProgramCoreTest, WaitingKeysAreBoundedAndTheRestDropped) {
+    static_assert(ProgramCore::kWaitingKeyCapacity == 64);
+    core.runPcKey(control('v'));
+    for (int i = 0; i < 35; ++i) type("1 +");
+    type("=");
+    core.pasteFailed();
+    EXPECT_EQ(screen(), " 32.00  PEND");
+    // Typed with no paste waiting, every key runs.
+    type("1 =");
+    EXPECT_EQ(screen(), " 33.00");
+}
+
+TEST_F(ProgramCoreTest, OnlyAChangedDisplayIsAnnounced) {
+    struct Step {
+        const char* keys;
+        std::vector<std::string> announced;
+    };
+    const Step steps[] = {
+        {"1", {"Display is 1"}},
+        {"2", {"Display is 12"}},
+        {"+", {"Display is 12.00, pending"}},
+        {"\x1b", {"Display is 0.00"}},
+        {"\x1b", {}},  // C again: the same words, nothing said
+    };
+    for (const Step& step : steps) {
+        if (step.keys[0] == '\x1b') {
+            PcKeyEvent escape;
+            escape.named = NamedKey::Escape;
+            core.runPcKey(escape);
+        } else {
+            type(step.keys);
+        }
+        std::vector<std::string> announced;
+        for (const std::string& call : host.take())
+            if (call.starts_with("announce ")) announced.push_back(call.substr(9));
+        EXPECT_EQ(announced, step.announced) << step.keys;
+    }
+    EXPECT_EQ(core.spokenDisplay(), "Display is 0.00");
+}
+
+TEST_F(ProgramCoreTest, TheTickRepaintsOnlyWhenTheDisplayChanged) {
+    core.timerFired(ProgramTimer::Display);
+    EXPECT_TRUE(host.take().empty());
+}
+
+TEST_F(ProgramCoreTest, PointerPressesGoToKeysThenTheCloseMarkThenTheDrag) {
+    const Point five = centreOf(key::k5);
+    core.pointerDown(five.x, five.y, PointerButton::Primary);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace, "announce Display is 5"}));
+    core.pointerUp(five.x, five.y, PointerButton::Primary);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace}));
+    core.pointerUp(five.x, five.y, PointerButton::Primary);
+    EXPECT_TRUE(host.take().empty()) << "no key is held";
+
+    // The secondary button is the host's (its menu).
+    core.pointerDown(five.x, five.y, PointerButton::Secondary);
+    EXPECT_TRUE(host.take().empty());
+
+    // A point of the body: on no key and off the close mark.
+    const Point body{4, kWindowHeight / 2};
+    ASSERT_LT(keyAtPoint(core.calculator()->keys, body.x, body.y), 0);
+    core.pointerDown(body.x, body.y, PointerButton::Primary);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"drag"}));
+
+    ASSERT_TRUE(inCloseMark(kWindowWidth - 1, 0));
+    core.pointerDown(kWindowWidth - 1, 0, PointerButton::Primary);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"close"}));
+}
+
+TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
+    const Point five = centreOf(key::k5);
+    auto tipAtFive = [&] { return core.keyTipAt(five.x, five.y).has_value(); };
+    EXPECT_FALSE(tipAtFive()) << "not before the pointer has moved";
+    core.pointerEntered(10, 10);
+    EXPECT_FALSE(tipAtFive()) << "entering is no move";
+    core.pointerMoved(10, 10);
+    EXPECT_FALSE(tipAtFive()) << "a motion where the pointer already was is no move";
+    core.pointerMoved(11, 10);
+    ASSERT_TRUE(tipAtFive());
+    const KeyTipText tip = *core.keyTipAt(five.x, five.y);
+    EXPECT_EQ(tip.code, key::k5);
+    EXPECT_EQ(tip.area, keyRect(core.calculator()->keys, key::k5));
+    EXPECT_NE(tip.text.find("5"), std::string::npos) << tip.text;
+    EXPECT_FALSE(core.keyTipAt(4, kWindowHeight / 2).has_value()) << "off the keys";
+
+    // A press of either button, or a typed key, pauses the tips until the pointer moves.
+    const auto pauses = {+[](ProgramCore& c) { c.pointerDown(4, 400, PointerButton::Secondary); },
+                         +[](ProgramCore& c) { c.runPcKey(typed('1')); }};
+    double x = 11;
+    for (auto pause : pauses) {
+        pause(core);
+        EXPECT_FALSE(tipAtFive());
+        core.pointerMoved(x, 10);
+        EXPECT_FALSE(tipAtFive());
+        core.pointerMoved(++x, 10);
+        EXPECT_TRUE(tipAtFive());
+    }
+}
+
+TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
+    const auto items = core.menuItems();
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 1].command, IDM_EXIT);
+    const ProgramMenuItem& keep = items[items.size() - 2];
+    EXPECT_EQ(keep.command, IDM_KEEP_MACHINE);
+    EXPECT_STREQ(keep.text, "Keep the machine when closed");
+    EXPECT_TRUE(keep.checkable);
+    EXPECT_FALSE(keep.checked) << "nowhere to keep it";
+}
+
+TEST(ProgramCoreKept, TheCheckItemKeepsTheMachineFromEndToStart) {
+    ScratchFolder scratch{"program_core"};
+    const std::string folder = scratch.in("config");
+    ManualClock clock;
+    {
+        RecordingHost host;
+        ProgramCore core(host, clock, folder);
+        ASSERT_TRUE(core.start(embeddedResources()));
+        host.take();
+        core.runCommand(IDM_KEEP_MACHINE);
+        EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed"}));
+        EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
+        core.runPcKey(typed('4'));
+        core.runPcKey(typed('2'));
+        core.end();
+        core.end();
+        for (const std::string& call : host.take()) EXPECT_FALSE(call.starts_with("problem"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder + "/machine.state"));
+    RecordingHost host;
+    ProgramCore core(host, clock, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    EXPECT_EQ(screenLine(*core.calculator()->display), " 42_");
+    EXPECT_EQ(core.spokenDisplay(), "Display is 42");
+    EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
+}
+
+TEST(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
+    ScratchFolder scratch{"program_core_bad"};
+    const std::string folder = scratch.in("config");
+    std::filesystem::create_directories(folder);
+    put(folder + "/settings", "keepMachine yes\n");
+    put(folder + "/machine.state", "not a machine\n");
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core(host, clock, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    const std::vector<std::string> calls = host.take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.front().starts_with("problem " + folder + "/machine.state: "))
+        << calls.front();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/machine.state.bad"));
+}
+
+}  // namespace
+}  // namespace zantor
