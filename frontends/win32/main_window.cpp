@@ -35,18 +35,18 @@ void onDestroy() {
     PostQuitMessage(0);
 }
 
+// Only what the system asks for: the rectangles the core reported, or what was uncovered.
 void onPaint(HWND window) {
     Application& app = application();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
     if (app.core.running() && dc != nullptr) {
+        const RECT& area = paint.rcPaint;
         if (app.scale > 1) {
-            paintEnlarged(dc, app.core, app.scale);
+            paintEnlarged(dc, app.core, app.scale, area);
         } else {
             GdiCanvas canvas(dc);
-            app.core.paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+            app.core.paint(canvas, Rect{area.left, area.top, area.right, area.bottom});
         }
     }
     EndPaint(window, &paint);
