@@ -180,6 +180,13 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             announceFocus(window);
             return DefWindowProcW(window, message, wParam, lParam);
+        // The session ends (a sign-out, a shutdown): the process may be ended without a
+        // WM_DESTROY, so the kept machine is written now.
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam != FALSE) core.end();
+            return 0;
         case WM_DPICHANGED: {
             app.keyTip.pause();  // it was sized for the monitor the window left
             monitorDpiChanged(LOWORD(wParam));

@@ -82,6 +82,16 @@ if close_and_open && cmp -s "$kept_folder/machine.state.bad" "$work/bad.state"; 
 else
   not_ok "the close after a bad file leaves the bad file as it was" "$(ls -A "$kept_folder")"
 fi
+# The session ending (as at a sign-out) keeps the machine too, though no close comes.
+for k in 7 ORANGE STO 1 4 4 N; do click_key "$k"; done
+timeout 60 wineboot --end-session >>"$work/wine.log" 2>&1 || true
+wait_for_exit "$last_pid" 20
+[ "$code" = running ] && kill "$last_pid" 2>/dev/null
+open_program
+click_key RCL && click_key 1
+expect_display "the end of the session keeps the machine: RCL 1 after 7 STO 1 shows 7" 7 STO 1 4 4 N RCL 1
+click_key RCL && click_key N
+expect_display "the end of the session keeps the machine: RCL N after 44 N shows 44" 7 STO 1 4 4 N RCL 1 RCL N
 if choose_keep no; then
   ok "the item chosen again turns keeping off"
 else
