@@ -152,15 +152,13 @@ class AccessibleFace final : public IAccessible {
         const Calculator* calculator = machine();
         if (child < 0) return E_INVALIDARG;
         if (calculator == nullptr) return CO_E_OBJNOTCONNECTED;
-        LONG flags = 0;
-        if (child == CHILDID_SELF) {
-            flags = STATE_SYSTEM_FOCUSABLE;
-        } else if (child == kDisplayChild) {
-            flags = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
-            if (GetFocus() == window_) flags |= STATE_SYSTEM_FOCUSED;
-        } else if (keyHeld(*calculator, keyOfChild(child))) {
-            flags = STATE_SYSTEM_PRESSED;
+        LONG flags = STATE_SYSTEM_FOCUSABLE;
+        if (child == kDisplayChild) {
+            flags |= STATE_SYSTEM_READONLY;
+        } else if (child != CHILDID_SELF && keyHeld(*calculator, keyOfChild(child))) {
+            flags |= STATE_SYSTEM_PRESSED;
         }
+        if (child != CHILDID_SELF && child == focusedChild()) flags |= STATE_SYSTEM_FOCUSED;
         setChild(state, flags);
         return S_OK;
     }
@@ -183,8 +181,9 @@ class AccessibleFace final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (focus == nullptr) return E_POINTER;
         focus->vt = VT_EMPTY;
-        if (window_ == nullptr || GetFocus() != window_) return S_FALSE;
-        setChild(focus, kDisplayChild);
+        const LONG child = focusedChild();
+        if (child < 0) return S_FALSE;
+        setChild(focus, child);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
@@ -306,6 +305,14 @@ class AccessibleFace final : public IAccessible {
         return window_ != nullptr ? application().core.calculator() : nullptr;
     }
 
+    // The child with the keyboard focus (the display or a key), or -1 while the window has
+    // none.
+    LONG focusedChild() const {
+        if (window_ == nullptr || GetFocus() != window_) return -1;
+        const KeyCode code = application().core.focusedKey();
+        return code >= 0 && code < kKeyCount ? childOfKey(code) : kDisplayChild;
+    }
+
     HRESULT windowTitle(BSTR* out) const {
         const AccessibilityLibrary* library = accessibilityLibrary();
         const int length = GetWindowTextLengthW(window_);
@@ -362,7 +369,9 @@ void announceDisplay(HWND window) {
 }
 
 void announceFocus(HWND window) {
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, kDisplayChild);
+    const KeyCode code = application().core.focusedKey();
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT,
+                   code >= 0 && code < kKeyCount ? childOfKey(code) : kDisplayChild);
 }
 
 void disconnectAccessibleFace() {

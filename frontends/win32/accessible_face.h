@@ -16,7 +16,8 @@ bool answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
 // What the display says has changed: a name-change event on the display.
 void announceDisplay(HWND window);
 
-// WM_SETFOCUS: the display has the focus, so a reader reads it.
+// WM_SETFOCUS, and the focus moving among the keys: the display or the key that has the
+// focus, so a reader reads it.
 void announceFocus(HWND window);
 
 // WM_DESTROY: calls that readers still make on the object fail from now on.

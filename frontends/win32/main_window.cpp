@@ -3,6 +3,7 @@
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/face_scale.h"
+#include "frontends/win32/focus_ring.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/palette_messages.h"
 #include "frontends/win32/popup_menu.h"
@@ -48,6 +49,7 @@ void onPaint(HWND window) {
             GdiCanvas canvas(dc);
             app.core.paint(canvas, Rect{area.left, area.top, area.right, area.bottom});
         }
+        drawFocusRing(dc, app.core, app.scale);
     }
     EndPaint(window, &paint);
 }
@@ -180,6 +182,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             announceFocus(window);
             return DefWindowProcW(window, message, wParam, lParam);
+        case WM_MOVE: {
+            // The window's place on the screen, kept with the settings while keeping is on.
+            RECT place{};
+            if (GetWindowRect(window, &place)) core.windowMoved(Point{place.left, place.top});
+            return 0;
+        }
         // The session ends (a sign-out, a shutdown): the process may be ended without a
         // WM_DESTROY, so the kept machine is written now.
         case WM_QUERYENDSESSION:

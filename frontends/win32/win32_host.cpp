@@ -6,6 +6,7 @@
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
+#include "frontends/win32/focus_ring.h"
 #include "frontends/win32/main_window.h"
 #include "pictures/resource_ids.h"
 
@@ -81,8 +82,15 @@ void Win32Host::announce(std::string_view spoken) {
     announceDisplay(window_);
 }
 
+// The rings of the key that had the focus and of the one that has it now are drawn again.
 void Win32Host::showFocus(KeyCode code) {
-    (void)code;
+    const ProgramCore& core = application().core;
+    const Rect rings[] = {focusRingArea(core, ringKey_), focusRingArea(core, code)};
+    ringKey_ = code;
+    for (const Rect& ring : rings) {
+        if (ring.width() > 0) repaint(std::span<const Rect>(&ring, 1));
+    }
+    if (window_ != nullptr) announceFocus(window_);
 }
 
 void Win32Host::startTimer(ProgramTimer timer, uint32_t periodMs) {

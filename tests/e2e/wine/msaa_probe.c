@@ -8,7 +8,8 @@
  *                            with LABEL and a comma; prints "pressed CHILD"
  *   msaa-probe hit X Y       the child under the screen point
  *   msaa-probe listen SECS   for SECS seconds, "namechange CHILD NAME" for every name
- *                            change event the window raises, as it comes
+ *                            change event the window raises, and "focus CHILD NAME" for
+ *                            every focus event, as they come
  * Texts are printed in UTF-8. Exit status: 0 done, 1 no window or no object, 2 usage. */
 #define COBJMACROS
 #include <oleacc.h>
@@ -142,7 +143,7 @@ static int hit(IAccessible* object, long x, long y) {
 static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG object_id, LONG child,
                            DWORD thread, DWORD time) {
     (void)hook, (void)thread, (void)time;
-    if (event != EVENT_OBJECT_NAMECHANGE || from != window) return;
+    if ((event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_FOCUS) || from != window) return;
     IAccessible* object = NULL;
     VARIANT id;
     VariantInit(&id);
@@ -152,7 +153,7 @@ static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG obje
     }
     BSTR name = NULL;
     if (IAccessible_get_accName(object, id, &name) != S_OK) name = NULL;
-    printf("namechange %ld ", child);
+    printf("%s %ld ", event == EVENT_OBJECT_FOCUS ? "focus" : "namechange", child);
     print_text(name);
     putchar('\n');
     fflush(stdout);
@@ -163,8 +164,8 @@ static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG obje
 static int listen_for(long seconds) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, NULL,
-                                         heard, process, 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, NULL, heard,
+                                         process, 0, WINEVENT_OUTOFCONTEXT);
     if (hook == NULL) {
         fprintf(stderr, "no event hook\n");
         return 1;
