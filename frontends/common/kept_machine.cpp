@@ -83,8 +83,12 @@ bool KeptMachine::choose(bool keep, std::string& problem) {
 }
 
 bool KeptMachine::close(const Calculator& calc, std::string& problem) {
+    return save(saveState(calc), problem);
+}
+
+bool KeptMachine::save(std::string_view text, std::string& problem) {
     if (!keeping_ || folder_.empty()) return true;
-    return write(machinePath(), saveState(calc), problem);
+    return write(machinePath(), text, problem);
 }
 
 bool KeptMachine::write(const std::string& path, std::string_view bytes, std::string& problem) {

@@ -35,6 +35,8 @@ class KeptMachine {
     // At the close (any close: the OFF key leaves a machine that saves as a fresh one): writes
     // the machine when the choice is on.
     bool close(const Calculator& calc, std::string& problem);
+    // Writes `text` (saveState's) as the kept machine when the choice is on.
+    bool save(std::string_view text, std::string& problem);
 
     std::string machinePath() const;
     std::string settingsPath() const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/machine_state.h"
 #include "frontends/common/clipboard_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
@@ -34,7 +35,11 @@ bool ProgramCore::start(const ResourceSource& resources) {
     calculator_ = std::move(calculator);
     calculator_->setWindow(this);
     std::string problem;
-    if (!kept_.start(*calculator_, problem)) host_.reportProblem(problem);
+    if (kept_.start(*calculator_, problem)) {
+        if (kept_.keeping()) saved_ = saveState(*calculator_);
+    } else {
+        host_.reportProblem(problem);
+    }
     rebuildMenu();
     // The display as it starts is what a reader finds there, not news.
     spoken_ = zantor::spokenDisplay(*calculator_);
@@ -49,8 +54,29 @@ void ProgramCore::end() {
     if (!calculator_) return;
     host_.stopTimer(ProgramTimer::Display);
     // After OFF the machine saves as a fresh one.
+    saveNow();
+}
+
+void ProgramCore::machineChanged() {
+    if (savePending_ || ended_ || !kept_.keeping()) return;
+    savePending_ = true;
+    host_.startTimer(ProgramTimer::Save, kSaveDelayMs);
+}
+
+void ProgramCore::saveNow() {
+    if (savePending_) host_.stopTimer(ProgramTimer::Save);
+    savePending_ = false;
+    if (!calculator_ || !kept_.keeping()) return;
+    std::string text = saveState(*calculator_);
+    if (text == saved_) return;
     std::string problem;
-    if (!kept_.close(*calculator_, problem)) host_.reportProblem(problem);
+    if (kept_.save(text, problem)) {
+        saved_ = std::move(text);
+        saveProblem_.clear();
+    } else if (problem != saveProblem_) {
+        host_.reportProblem(problem);
+        saveProblem_ = std::move(problem);
+    }
 }
 
 void ProgramCore::requestClose() {
@@ -80,6 +106,7 @@ bool ProgramCore::runPcKey(const PcKeyEvent& event) {
 void ProgramCore::runKeyNow(const PcKeyEvent& event) {
     act(zantor::runPcKey(*calculator_, event));
     announceIfChanged();
+    machineChanged();
 }
 
 void ProgramCore::runCommand(int command) {
@@ -90,6 +117,7 @@ void ProgramCore::runCommand(int command) {
     }
     act(zantor::runCommand(*calculator_, command));
     announceIfChanged();
+    machineChanged();
 }
 
 void ProgramCore::toggleKeeping() {
@@ -97,6 +125,14 @@ void ProgramCore::toggleKeeping() {
     if (!kept_.choose(!kept_.keeping(), problem)) host_.reportProblem(problem);
     rebuildMenu();
     host_.menuChanged();
+    // Ticked, the machine is kept from now on; unticked, a save on its way is dropped.
+    if (kept_.keeping()) {
+        saved_.clear();
+        machineChanged();
+    } else if (savePending_) {
+        host_.stopTimer(ProgramTimer::Save);
+        savePending_ = false;
+    }
 }
 
 void ProgramCore::act(Outcome outcome) {
@@ -131,7 +167,10 @@ void ProgramCore::pasteArrived(std::string_view text) {
     if (!pasteWaiting_ || !running()) return;
     pasteWaiting_ = false;
     // A text refused changes nothing, so there is nothing to paint either.
-    if (pasteNumber(*calculator_, text)) repaintFace();
+    if (pasteNumber(*calculator_, text)) {
+        repaintFace();
+        machineChanged();
+    }
     announceIfChanged();
     runWaitingKeys();
 }
@@ -155,6 +194,7 @@ void ProgramCore::pointerDown(int32_t x, int32_t y, PointerButton button) {
     if (calculator_->pressAt(x, y)) {
         repaintFace();
         announceIfChanged();
+        machineChanged();
     } else if (inCloseMark(x, y)) {
         close();
     } else {
@@ -164,7 +204,10 @@ void ProgramCore::pointerDown(int32_t x, int32_t y, PointerButton button) {
 
 void ProgramCore::pointerUp(int32_t, int32_t, PointerButton button) {
     if (button != PointerButton::Primary || !running()) return;
-    if (calculator_->releaseKey()) repaintFace();
+    if (calculator_->releaseKey()) {
+        repaintFace();
+        machineChanged();
+    }
     announceIfChanged();
 }
 
@@ -196,7 +239,7 @@ void ProgramCore::timerFired(ProgramTimer timer) {
             announceIfChanged();
             break;
         case ProgramTimer::Save:
-            host_.stopTimer(ProgramTimer::Save);
+            saveNow();
             break;
     }
 }

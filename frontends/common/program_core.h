@@ -61,8 +61,8 @@ class ProgramCore : private WindowHost {
     // "PC Zantor") and returns false: the program then ends. Otherwise restores the kept
     // machine (a problem goes to reportProblem) and starts the display's tick.
     bool start(const ResourceSource& resources);
-    // The program ends, whichever way: the kept machine is written now, the timers stop, and
-    // no input is taken any more. Safe to call more than once.
+    // The program ends, whichever way: the kept machine is written now (when it changed), the
+    // timers stop, and no input is taken any more. Safe to call more than once.
     void end();
     bool running() const { return calculator_ != nullptr && !ended_; }
 
@@ -130,6 +130,10 @@ class ProgramCore : private WindowHost {
     void announceIfChanged();
     void rebuildMenu();
     void close();
+    // The kept machine is saved a moment after a change: the first change after a save starts
+    // the save timer, so steady typing still saves every kSaveDelayMs, never inside a key.
+    void machineChanged();
+    void saveNow();
 
     ProgramHost& host_;
     const Clock& clock_;
@@ -145,6 +149,12 @@ class ProgramCore : private WindowHost {
     double pointerX_ = 0;
     double pointerY_ = 0;
     std::string spoken_;
+    // The machine's text as the kept file holds it (as far as this run knows), and whether a
+    // save waits for its timer.
+    std::string saved_;
+    bool savePending_ = false;
+    // The last save's problem, told once however often it recurs.
+    std::string saveProblem_;
     KeyCode focus_ = kFocusOnDisplay;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};

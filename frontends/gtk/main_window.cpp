@@ -1,5 +1,8 @@
 #include "frontends/gtk/main_window.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,6 +28,16 @@ constexpr int32_t kFaceWidth = kWindowWidth;
 constexpr int32_t kFaceHeight = kWindowHeight;
 // The MainWindow a window widget belongs to, while it does.
 constexpr const char* kMainWindowKey = "zantor-main-window";
+
+// The open window, for the X connection's end: when the connection is lost GDK ends the
+// process from inside Xlib's error handler, so the machine is kept from there first.
+MainWindow* gOpenWindow = nullptr;
+XIOErrorHandler gGdkLostDisplay = nullptr;
+
+int onLostDisplay(::Display* display) {
+    MainWindow::keepOnLostDisplay();
+    return gGdkLostDisplay != nullptr ? gGdkLostDisplay(display) : 1;
+}
 
 int32_t pixelOf(double coordinate) {
     return saturateToInt32(std::floor(coordinate));
@@ -69,7 +82,19 @@ MainWindow* MainWindow::open(GtkApplication* app, const ResourceSource& resource
         return nullptr;
     }
     self->build(app);
+    gOpenWindow = self;
+    GdkDisplay* display = gtk_widget_get_display(self->window_);
+    if (GDK_IS_X11_DISPLAY(display) && gGdkLostDisplay == nullptr)
+        gGdkLostDisplay = XSetIOErrorHandler(onLostDisplay);
     return self;
+}
+
+void MainWindow::keepOnLostDisplay() {
+    if (gOpenWindow != nullptr) gOpenWindow->core_.end();
+}
+
+void MainWindow::endProgram() {
+    if (window_ != nullptr) gtk_widget_destroy(window_);
 }
 
 MainWindow::MainWindow(const ResourceSource& resources, const Clock& clock)
@@ -400,6 +425,9 @@ void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     // Every close ends here; after OFF the machine saves as a fresh one.
     self->core_.end();
+    gOpenWindow = nullptr;
+    // The tips let go of the face while it is there.
+    self->keyTips_.reset();
     // A clipboard text on its way finds no window to key into.
     g_object_set_data(G_OBJECT(window), kMainWindowKey, nullptr);
     for (guint& source : self->timers_) {
@@ -414,7 +442,14 @@ void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     self->closeRequest_ = 0;
     self->menu_ = self->keepItem_ = nullptr;
     self->window_ = self->area_ = nullptr;
-    delete self;
+    // Deleted once the event being handled is done: a window closed by a signal while a box
+    // runs its own loop returns into the core that opened the box.
+    g_idle_add(onDeleteLater, self);
+}
+
+gboolean MainWindow::onDeleteLater(gpointer data) {
+    delete static_cast<MainWindow*>(data);
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace zantor::gtk

@@ -34,6 +34,11 @@ class MainWindow : public ProgramHost {
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     void bringForward(guint32 time);
+    // The program is told to end (a signal): the window closes as by Exit.
+    void endProgram();
+    // The X connection is lost and the process is about to end without a close: the open
+    // window's machine is kept.
+    static void keepOnLostDisplay();
 
     // ProgramHost: what the core asks of the desktop.
     void repaint(std::span<const Rect> rects) override;
@@ -79,6 +84,7 @@ class MainWindow : public ProgramHost {
     static gboolean onSaveTimer(gpointer self);
     static gboolean onCloseRequested(gpointer self);
     static void onDestroy(GtkWidget* window, gpointer self);
+    static gboolean onDeleteLater(gpointer self);
 
     const ResourceSource& resources_;
     ProgramCore core_;

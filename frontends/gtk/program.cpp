@@ -1,7 +1,9 @@
 // The program's life: one application per desktop session, one calculator, one window.
 #include "frontends/gtk/program.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 
 #include "frontends/common/strings.h"
 #include "frontends/gtk/dialogs.h"
@@ -18,6 +20,7 @@ using zantor::gtk::MainWindow;
 constexpr const char* kApplicationId = "org.pczantor.PCZantor";
 
 struct Program {
+    GtkApplication* app = nullptr;
     zantor::gtk::MonotonicClock clock;
     const zantor::ResourceSource* resources = nullptr;
     MainWindow* window = nullptr;
@@ -28,10 +31,23 @@ void onWindowGone(GtkApplication*, GtkWindow*, gpointer data) {
     program.window = nullptr;  // the main window is the only one the application holds
 }
 
+// Told to end (a logout, kill, Ctrl+C in a terminal): the window closes as by Exit, so the
+// machine is kept. Run from the main loop, never from the signal handler itself.
+gboolean onEndSignal(gpointer data) {
+    auto& program = *static_cast<Program*>(data);
+    if (program.window != nullptr) {
+        program.window->endProgram();
+    } else {
+        g_application_quit(G_APPLICATION(program.app));
+    }
+    return G_SOURCE_CONTINUE;
+}
+
 // GTK names the program's class itself while it starts, so ours is set after that and
 // before any window exists: the window manager sees it as WM_CLASS.
-void onStartup(GApplication*, gpointer) {
+void onStartup(GApplication*, gpointer data) {
     gdk_set_program_class(loadString(IDS_CLASS));
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) g_unix_signal_add(signal, onEndSignal, data);
 }
 
 // The first start opens the window; every later start, in this process or another, only
@@ -67,12 +83,16 @@ int runProgram(const char* programName, const ResourceSource& resources) {
     Program program;
     program.resources = &resources;
     GtkApplication* app = gtk_application_new(kApplicationId, G_APPLICATION_DEFAULT_FLAGS);
-    g_signal_connect(app, "startup", G_CALLBACK(onStartup), nullptr);
+    program.app = app;
+    g_signal_connect(app, "startup", G_CALLBACK(onStartup), &program);
     g_signal_connect(app, "activate", G_CALLBACK(onActivate), &program);
     g_signal_connect(app, "window-removed", G_CALLBACK(onWindowGone), &program);
     // The program takes no command line: only the program name is passed on.
     char* arguments[] = {const_cast<char*>(programName), nullptr};
     g_application_run(G_APPLICATION(app), 1, arguments);
+    // The window's own clean-up waits in the loop.
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
     g_object_unref(app);
     return 0;
 }

@@ -370,7 +370,7 @@ TEST(ProgramCoreKept, TheCheckItemKeepsTheMachineFromEndToStart) {
         ASSERT_TRUE(core.start(embeddedResources()));
         host.take();
         core.runCommand(IDM_KEEP_MACHINE);
-        EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed"}));
+        EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed", "start timer 1000"}));
         EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
         core.runPcKey(typed('4'));
         core.runPcKey(typed('2'));
@@ -385,6 +385,72 @@ TEST(ProgramCoreKept, TheCheckItemKeepsTheMachineFromEndToStart) {
     EXPECT_EQ(screenLine(*core.calculator()->display), " 42_");
     EXPECT_EQ(core.spokenDisplay(), "Display is 42");
     EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
+}
+
+// While the machine is kept it is saved a second after a change, from the timer, never
+// inside the key; steady typing saves once a second; an unchanged machine writes nothing.
+TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
+    ScratchFolder scratch{"program_core_saves"};
+    const std::string folder = scratch.in("config");
+    const std::string machine = folder + "/machine.state";
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core(host, clock, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    core.runPcKey(typed('1'));
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "start timer 1000"), 0)
+        << "nothing to save while the choice is off";
+    core.runCommand(IDM_KEEP_MACHINE);
+    core.timerFired(ProgramTimer::Save);
+    ASSERT_TRUE(std::filesystem::exists(machine)) << "ticked, the machine is kept at once";
+    host.take();
+
+    core.runPcKey(typed('7'));
+    core.runPcKey(typed('+'));
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{kWholeFace, "announce Display is 17", "start timer 1000",
+                                        kWholeFace, "announce Display is 17.00, pending"}))
+        << "the first change starts the timer, the next ones find it running";
+    const std::string before = contents(machine);
+    core.timerFired(ProgramTimer::Save);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"stop timer"}));
+    const std::string after = contents(machine);
+    EXPECT_NE(after, before) << "the keys are saved by the timer, not by the keys";
+
+    // A key that changes nothing saved: the timer runs, the file is left alone.
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    core.timerFired(ProgramTimer::Save);
+    std::filesystem::remove(machine);
+    core.runCommand(IDM_KEY_FIRST + key::kRM);  // M again: the same machine
+    core.timerFired(ProgramTimer::Save);
+    EXPECT_FALSE(std::filesystem::exists(machine)) << "the same text is not written again";
+
+    // The end saves what changed since the last save.
+    core.runPcKey(typed('5'));
+    core.end();
+    EXPECT_TRUE(std::filesystem::exists(machine));
+}
+
+TEST(ProgramCoreKept, AFailingSaveIsToldOnce) {
+    ScratchFolder scratch{"program_core_fails"};
+    const std::string folder = scratch.in("config");
+    ManualClock clock;
+    RecordingHost host;
+    ProgramCore core(host, clock, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    core.runCommand(IDM_KEEP_MACHINE);
+    // The machine's file cannot be written: a folder stands in its place.
+    std::filesystem::create_directories(folder + "/machine.state/x");
+    host.take();
+    for (char digit : {'1', '2', '3'}) {
+        core.runPcKey(typed(static_cast<unsigned char>(digit)));
+        core.timerFired(ProgramTimer::Save);
+    }
+    core.end();
+    const std::vector<std::string> calls = host.take();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.starts_with("problem "); }),
+              1);
 }
 
 TEST(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
