@@ -92,6 +92,16 @@ click_key RCL && click_key 1
 expect_display "the end of the session keeps the machine: RCL 1 after 7 STO 1 shows 7" 7 STO 1 4 4 N RCL 1
 click_key RCL && click_key N
 expect_display "the end of the session keeps the machine: RCL N after 44 N shows 44" 7 STO 1 4 4 N RCL 1 RCL N
+# Kept as it goes: killed outright a few seconds after the last key, nothing is lost.
+for k in 8 ORANGE STO 2; do click_key "$k"; done
+sleep 3
+kill -KILL "$last_pid" 2>/dev/null
+wait_for_exit "$last_pid" 20
+wait_for_no_window '^PC Zantor$' || not_ok "a killed copy's window goes"
+open_program
+click_key RCL && click_key 2
+expect_display "kept as it goes: RCL 2 after 8 STO 2 and a kill three seconds later shows 8" \
+  7 STO 1 4 4 N RCL 1 RCL N 8 STO 2 RCL 2
 if choose_keep no; then
   ok "the item chosen again turns keeping off"
 else
