@@ -26,6 +26,24 @@ void BM_ShowValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowValue)->Arg(0)->Arg(2)->Arg(9);
 
+// Numbers whose fifteen digits end on a half at DISP 2, as keyed: the fixed form's 4.145 and
+// 1.005 (held below the half), 0.125 (held exactly), a carry, and a scientific mantissa.
+constexpr std::array<double, 6> kHalves = {4.145, 1.005, -0.125, 9.995, 1234.565, 1.225e20};
+
+void BM_ShowValueOnAHalf(benchmark::State& state) {
+    zantor::ManualClock clock;
+    zantor::Display display(clock);
+    display.digits = 2;
+    size_t i = 0;
+    for (auto _ : state) {
+        display.showValue(kHalves[i]);
+        benchmark::DoNotOptimize(display.cells);
+        i = (i + 1) % kHalves.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShowValueOnAHalf);
+
 void BM_ShowThenReadForced(benchmark::State& state) {
     zantor::ManualClock clock;
     zantor::Display display(clock);

@@ -32,6 +32,7 @@ void Display::clearEntry(bool showZero) {
     if (showZero) showValue(0.0);
     messageShown = false;
     textShown = false;
+    message = DisplayMessage::kNone;
     integerPartCut = false;
 }
 

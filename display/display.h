@@ -37,6 +37,19 @@ enum class ErrorCode : int32_t {
     kFunc = 4,  // ERROR FUNC
 };
 
+// Which message the cells show, recorded where it is shown, so that what reads the display
+// (a screen reader, the clipboard) knows it without reading the glyphs back.
+enum class DisplayMessage : int8_t {
+    kNone = 0,        // a number, or nothing: the cells hold no text
+    kOverflow,        // OFLO
+    kNoSolution,      // no Solution
+    kPeriodsPerYear,  // "12  P_YR", after C ALL
+    kAmortRange,      // "1-12", the periods AMORT covers
+    kCashFlowLabel,   // "3", the number of the cash-flow register shown
+    kAllDigits,       // the value's significant digits, after DISP =
+    kUnnamed,         // a text read back from a saved machine that is none of these
+};
+
 constexpr int kCellCount = 13;
 constexpr uint32_t kMessageTimeMs = 2000;
 
@@ -64,6 +77,8 @@ struct Display {
     // The cells hold a text, not a number: a timed message, or one that stays (the
     // amortization range, or a message whose time-out ← has taken away).
     bool textShown = false;
+    // Which text the cells hold; kNone while they hold a number.
+    DisplayMessage message = DisplayMessage::kNone;
     // The cells show `text`, a fixed-point number with thirteen integer digits, cut to its
     // first twelve: reading the cells back would give a tenth of it.
     bool integerPartCut = false;
@@ -88,7 +103,10 @@ struct Display {
 
     // Messages and clearing.
     void clearEntry(bool showZero);
-    void showText(const char* message);
+    void showText(const char* characters, DisplayMessage shown);
+    // A display read back from a saved text has its cells but not the message they show:
+    // names it once from the cells (kUnnamed for a text that is no message).
+    void nameMessageFromCells();
     bool checkMessageTimeout();
 
     // Number entry.

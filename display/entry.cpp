@@ -29,6 +29,7 @@ void Display::enterDigit(int digit) {
         marks.fill(kMarkNone);
         pointPosition = 0;
         textShown = false;
+        message = DisplayMessage::kNone;
         integerPartCut = false;
     }
     if (pointPosition == 0 && exponentPosition == 0) placeGroupMarks(*this);

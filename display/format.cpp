@@ -21,9 +21,10 @@ struct Layout {
     int decimals = 0;
 };
 
-Layout chooseLayout(double x, int32_t digits) {
+// `exponent` is that of x's significant digits (0 for zero).
+Layout chooseLayout(double x, int exponent, int32_t digits) {
     const double magnitude = std::fabs(x);
-    int d = x == 0.0 ? 0 : significantDigits(x).exponent;
+    int d = exponent;
     // For a number below 1, -d becomes the place of its first significant digit after the
     // point (0.5 gives 1, 0.05 gives 2, zero gives 1).
     if (d <= 0 && magnitude < 1.0) --d;
@@ -51,7 +52,7 @@ int integerDigits(double x) {
 void writeFixed(double x, int decimals, char* out, size_t capacity) {
     const int held = std::min(decimals, kHeldDigits - integerDigits(x));
     double rounded = roundDecimals(x, held);
-    roundHeldHalf(x, held, false, rounded);
+    roundHeldHalfFixed(x, held, rounded);
     size_t length = formatFixed(rounded, held, out, capacity);
     if (length == 0 || held == decimals) return;
     if (length + 2 + static_cast<size_t>(decimals - held) > capacity) {
@@ -79,7 +80,7 @@ void Display::showValue(double x) {
         // The entry ends here too: were it left open, the next readValue would parse the
         // overflow text's cells instead of returning the substitute.
         endEntry(*this);
-        showText(" OFLO");
+        showText(" OFLO", DisplayMessage::kOverflow);
         return;
     }
     // A NaN (y^x of a negative base with a fractional exponent) is a domain error: it is
@@ -90,10 +91,11 @@ void Display::showValue(double x) {
     }
     value = x;
 
-    const Layout layout = chooseLayout(x, std::clamp(digits, 0, kMaxDigits));
+    const SignificantDigits thirteen = significantDigits(x);
+    const Layout layout = chooseLayout(x, thirteen.exponent, std::clamp(digits, 0, kMaxDigits));
     if (layout.scientific) {
         double rounded = x;
-        roundHeldHalf(x, layout.decimals, true, rounded);
+        roundHeldHalfScientific(x, thirteen, layout.decimals, rounded);
         formatExponent(rounded, layout.decimals, text, sizeof text);
     } else {
         writeFixed(x, layout.decimals, text, sizeof text);
@@ -144,6 +146,7 @@ void Display::showValue(double x) {
     endEntry(*this);
     messageShown = false;
     textShown = false;
+    message = DisplayMessage::kNone;
 }
 
 void Display::setDigits(int n) {
@@ -158,12 +161,12 @@ void Display::showAll() {
         return;
     }
     const SignificantDigits significant = significantDigits(value);
-    char message[16];
+    char shown[16];
     // A negative zero shows no sign, as showValue shows it.
-    message[0] = value < 0 ? '-' : ' ';
-    for (int i = 0; i < 13; ++i) message[i + 1] = significant.digits[i];
-    message[14] = '\0';
-    showText(message);
+    shown[0] = value < 0 ? '-' : ' ';
+    for (int i = 0; i < 13; ++i) shown[i + 1] = significant.digits[i];
+    shown[14] = '\0';
+    showText(shown, DisplayMessage::kAllDigits);
 }
 
 }  // namespace zantor

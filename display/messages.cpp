@@ -77,16 +77,18 @@ GlyphCode glyphOfCharacter(unsigned char c) {
 
 }  // namespace
 
-void Display::showText(const char* message) {
+void Display::showText(const char* characters, DisplayMessage shown) {
     marks.fill(kMarkNone);
     // Reads no further than the thirteenth character: the rest is never shown.
-    bool ended = message == nullptr;
+    bool ended = characters == nullptr;
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (!ended && message[i] == '\0') ended = true;
-        cells[i] = ended ? glyph::kBlank : glyphOfCharacter(static_cast<unsigned char>(message[i]));
+        if (!ended && characters[i] == '\0') ended = true;
+        cells[i] =
+            ended ? glyph::kBlank : glyphOfCharacter(static_cast<unsigned char>(characters[i]));
     }
     messageShown = true;
     textShown = true;
+    message = shown;
     integerPartCut = false;
     messageTick = clock_.nowMs();
 }

@@ -21,7 +21,7 @@ void showCashFlow(Calculator& calc, bool showCount) {
         char label[16];
         std::snprintf(label, sizeof label, " %d", j);
         display.showValue(value);
-        display.showText(label);
+        display.showText(label, DisplayMessage::kCashFlowLabel);
     }
     calc.prefixMode = PrefixMode::kNone;
     calc.flowIndexTens = false;

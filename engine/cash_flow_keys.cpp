@@ -130,7 +130,7 @@ void pressIRRYR(Calculator& calc) {
     } else {
         // As the I/YR key says it: 0 shows after the message; the registers are untouched.
         calc.display->showValue(0);
-        calc.display->showText(" no Solutjon");
+        calc.display->showText(" no Solutjon", DisplayMessage::kNoSolution);
     }
 }
 

@@ -70,7 +70,7 @@ void pressCALL(Calculator& calc) {
     char message[32];
     std::snprintf(message, sizeof message, " %d  P_YR",
                   static_cast<int>(saturateToInt32(f.periodsPerYear)));
-    display.showText(message);
+    display.showText(message, DisplayMessage::kPeriodsPerYear);
 }
 
 }  // namespace zantor::core

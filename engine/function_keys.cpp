@@ -70,7 +70,7 @@ void pressFactorial(Calculator& calc) {
         // The key map cannot tell the two ends apart: the keyed number decides, and reading it
         // ends its entry.
         display.showValue(kFactorialOverflow);
-        display.showText(" OFLO");
+        display.showText(" OFLO", DisplayMessage::kOverflow);
         display.shiftAnnunciator = false;
         return;
     }

@@ -56,4 +56,13 @@ Rect keyRect(const KeyTable& table, KeyCode code) {
     return Rect{};
 }
 
+Point keyCentre(const Rect& rect) {
+    return Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+Point keyCentre(const KeyTable& table, KeyCode code) {
+    const Rect rect = keyRect(table, code);
+    return rect == Rect{} ? Point{} : keyCentre(rect);
+}
+
 }  // namespace zantor

@@ -349,6 +349,7 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
         return false;
     }
     d.groupMark = d.decimalMark == kMarkPoint ? kMarkComma : kMarkPoint;
+    d.nameMessageFromCells();
     d.messageTick = calc.clock().nowMs() - static_cast<uint32_t>(messageAge);
     return true;
 }

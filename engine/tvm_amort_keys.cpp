@@ -15,7 +15,7 @@ void showRange(Calculator& calc) {
     std::snprintf(text, sizeof text, " %d-%d", static_cast<int>(calc.amortFirst),
                   static_cast<int>(calc.amortLast));
     calc.display->amortStep = 1;
-    calc.display->showText(text);
+    calc.display->showText(text, DisplayMessage::kAmortRange);
     calc.display->messageShown = false;
 }
 

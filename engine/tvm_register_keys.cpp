@@ -80,7 +80,7 @@ void pressIYR(Calculator& calc) {
     f.nomRate = v;
     display.showValue(v);
     // The message is seen first, and the 0 once it times out.
-    if (noSolution) display.showText(" no Solutjon");
+    if (noSolution) display.showText(" no Solutjon", DisplayMessage::kNoSolution);
     calc.prefixMode = PrefixMode::kNone;
 }
 

@@ -7,6 +7,9 @@
 #define IDS_CLASS 109       /* "PCZantor" */
 
 #define IDI_ZANTOR 107
+/* The application's icon at every size Windows asks for; the lowest group id, so the exe's
+   first icon group, which Explorer and the taskbar show. */
+#define IDI_APPLICATION_ICON 1
 #define IDM_ZANTOR 109
 #define IDA_ZANTOR 109
 #define IDD_ABOUT 103

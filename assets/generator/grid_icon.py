@@ -134,26 +134,27 @@ def _mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def png_image():
-    """The icon at 256 x 256, RGBA, drawn from the same shapes at four times the size."""
-    big = Image.new("RGBA", (SIZE * SS, SIZE * SS), (0, 0, 0, 0))
+def png_image(size=SIZE):
+    """The icon at size x size, RGBA, drawn from the same shapes at four times the size."""
+    k = size * SS / SIZE  # output pixels of the drawing per unit
+    big = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
     for shape in shapes():
         if shape[0] == "poly":
             layer = Image.new("L", big.size, 0)
-            ImageDraw.Draw(layer).polygon([(x * SS, y * SS) for x, y in shape[1]], fill=255)
+            ImageDraw.Draw(layer).polygon([(x * k, y * k) for x, y in shape[1]], fill=255)
             big.paste(Image.new("RGBA", big.size, shape[2] + (255,)), (0, 0), layer)
             continue
         _, (x0, y0, x1, y1), radius, top, bottom = shape
-        left, upper = round(x0 * SS), round(y0 * SS)
-        w, h = round(x1 * SS) - left, round(y1 * SS) - upper
+        left, upper = round(x0 * k), round(y0 * k)
+        w, h = round(x1 * k) - left, round(y1 * k) - upper
         fill = Image.new("RGBA", (w, h))
         d = ImageDraw.Draw(fill)
         for y in range(h):
             d.line([(0, y), (w, y)], fill=_mix(top, bottom, y / max(1, h - 1)) + (255,))
         mask = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius * SS, fill=255)
+        ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius * k, fill=255)
         big.paste(fill, (left, upper), mask)
-    image = big.resize((SIZE, SIZE), Image.BOX)
-    assert image.getpixel((0, 0))[3] == 0 and image.getpixel((SIZE - 1, SIZE - 1))[3] == 0
-    assert image.getpixel((SIZE // 2, SIZE // 2))[3] == 255
+    image = big.resize((size, size), Image.BOX)
+    assert image.getpixel((0, 0))[3] == 0 and image.getpixel((size - 1, size - 1))[3] == 0
+    assert image.getpixel((size // 2, size // 2))[3] == 255
     return image

@@ -6,12 +6,14 @@ assets/pc-zantor-256.png (and PNG previews into DIR).
 """
 
 import argparse
+import hashlib
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import app_icon  # noqa: E402
 import bmp8  # noqa: E402
 import display_bitmaps  # noqa: E402
 import face  # noqa: E402
@@ -92,6 +94,37 @@ def preview(directory, name, palette, rows, zoom=1):
     img.save(os.path.join(directory, name.replace(".bmp", ".png")))
 
 
+# The application's icon beyond 256 pixels: the desktop's icon theme, the page's icons (its
+# tab, its manifest's and the launcher's maskable one) and the exe's icon group.
+THEME_SIZES = (16, 32, 48, 64, 128)
+PAGE_SIZES = (192, 512)
+MASKABLE_SIZE = 512
+PAGE_BACKGROUND = (0x3A, 0x40, 0x48)
+
+
+def write_app_icons(large, preview_dir):
+    folder = os.path.join(ASSETS, "icons")
+    os.makedirs(folder, exist_ok=True)
+    pictures = {size: app_icon.image(size) for size in set(THEME_SIZES + PAGE_SIZES +
+                                                            app_icon.GROUP_SIZES)}
+    # The 256-pixel picture is the one drawing the SVG comes from, as assets/ holds it.
+    assert pictures[256].tobytes() == large.tobytes()
+    for size in THEME_SIZES + PAGE_SIZES:
+        pictures[size].save(os.path.join(folder, f"pc-zantor-{size}.png"), optimize=True)
+    square = app_icon.maskable(MASKABLE_SIZE, PAGE_BACKGROUND)
+    assert all(square.getpixel(p)[3] == 255 for p in ((0, 0), (MASKABLE_SIZE - 1, MASKABLE_SIZE - 1)))
+    square.save(os.path.join(folder, f"pc-zantor-maskable-{MASKABLE_SIZE}.png"), optimize=True)
+    group = app_icon.icon_file({size: pictures[size] for size in app_icon.GROUP_SIZES})
+    with open(os.path.join(ASSETS, "pc-zantor.ico"), "wb") as f:
+        f.write(group)
+    if preview_dir:
+        for size, picture in sorted(pictures.items()):
+            zoom = max(1, 256 // size)
+            picture.resize((size * zoom, size * zoom), 0).save(
+                os.path.join(preview_dir, f"icon-{size}.png"))
+    print("icon group", hashlib.sha256(group).hexdigest()[:16])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--preview", help="also write PNG previews into this folder")
@@ -119,6 +152,7 @@ def main():
     large = grid_icon.png_image()
     assert large.size == (256, 256) and large.mode == "RGBA"
     large.save(os.path.join(ASSETS, "pc-zantor-256.png"), optimize=True)
+    write_app_icons(large, args.preview)
 
     with open(os.path.join(ASSETS, "licence.txt"), "rb") as f:
         text = f.read()

@@ -113,7 +113,7 @@ bool integerDigits(const char32_t* begin, const char32_t* end, char32_t group, b
 }  // namespace
 
 NumberText copyText(const Display& display) {
-    if (!display.messageShown && !display.textShown) return cellsText(display);
+    if (display.message == DisplayMessage::kNone) return cellsText(display);
     // The value behind the text, laid out as the display would show it.
     static const ManualClock kStill;
     Display behind(kStill);

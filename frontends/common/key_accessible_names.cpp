@@ -1,76 +1,77 @@
 #include "frontends/common/key_accessible_names.h"
 
-#include <array>
+#include <vector>
 
 #include "engine/key_names.h"
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/spoken_words.h"
 
 namespace zantor {
 namespace {
 
-struct LabelWords {
-    const char* label;  // as the key names write it
-    const char* words;
-};
-
-// The labels that do not read as they are written: symbols, and letters that stand for a
-// symbol. The others (ON, 7, RCL, PMT, P/YR, ...) are spoken as written.
-constexpr std::array kLabelWords = {
-    // White.
-    LabelWords{".", "point"},
-    LabelWords{"=", "equals"},
-    LabelWords{"+", "plus"},
-    LabelWords{"-", "minus"},
-    LabelWords{"×", "times"},
-    LabelWords{"÷", "divide"},
-    LabelWords{"+/-", "change sign"},
-    LabelWords{"→M", "to M"},
-    LabelWords{"M+", "M plus"},
-    LabelWords{"%", "percent"},
-    LabelWords{"Σ+", "sigma plus"},
-    LabelWords{"←", "backspace"},
-    // Orange.
-    LabelWords{"./,", "point and comma"},
-    LabelWords{"x²", "x squared"},
-    LabelWords{"e^x", "e to the x"},
-    LabelWords{"n!", "n factorial"},
-    LabelWords{"√x", "square root of x"},
-    LabelWords{"x̂,r", "x hat and r"},
-    LabelWords{"ŷ,m", "y hat and m"},
-    LabelWords{"x̄w", "weighted x bar"},
-    LabelWords{"y^x", "y to the x"},
-    LabelWords{"x̄,ȳ", "x bar and y bar"},
-    LabelWords{"Sx,Sy", "Sx and Sy"},
-    LabelWords{"σx,σy", "sigma x and sigma y"},
-    LabelWords{"1/x", "1 over x"},
-    LabelWords{"CLΣ", "clear sigma"},
-    LabelWords{"(", "open parenthesis"},
-    LabelWords{")", "close parenthesis"},
-    LabelWords{"%CHG", "percent change"},
-    LabelWords{"Σ-", "sigma minus"},
-    LabelWords{"NOM%", "NOM percent"},
-    LabelWords{"EFF%", "EFF percent"},
-    // Purple.
-    LabelWords{"Σx", "sum of x"},
-    LabelWords{"Σy", "sum of y"},
-    LabelWords{"Σx²", "sum of x squared"},
-    LabelWords{"Σy²", "sum of y squared"},
-    LabelWords{"Σxy", "sum of x y"},
-};
+const LabelWords* findLabel(std::string_view label) {
+    for (const LabelWords& entry : spokenWords().labels) {
+        if (label == entry.label) return &entry;
+    }
+    return nullptr;
+}
 
 const char* shiftKeyWords(KeyCode code) {
-    if (code == key::kOrange) return "orange shift";
-    if (code == key::kPurple) return "purple shift";
+    if (code == key::kOrange) return spokenWords().orangeShift;
+    if (code == key::kPurple) return spokenWords().purpleShift;
     return nullptr;
+}
+
+// One PC key by its name: the punctuation and keypad keys in words, the rest as written.
+std::string pcKeyWords(std::string_view name) {
+    const SpokenWords& words = spokenWords();
+    for (const PcKeyWords& entry : words.pcKeyNames) {
+        if (name == entry.key) return entry.words;
+    }
+    constexpr std::string_view kKeypad = "Num ";
+    if (name.size() == kKeypad.size() + 1 && name.starts_with(kKeypad) && name.back() >= '0' &&
+        name.back() <= '9') {
+        return fillPhrase(words.keypadDigit, name.substr(kKeypad.size()));
+    }
+    constexpr std::string_view kThen = "then ";
+    if (name.starts_with(kThen)) {
+        return fillPhrase(words.then, pcKeyWords(name.substr(kThen.size())));
+    }
+    return std::string(name);
+}
+
+// The PC keys of one label as the key tip lists them ("., ,, Num ."), in words ("full stop,
+// comma or keypad point"). Read from the left, ", " always ends a name: a name never ends
+// with a comma but the comma key's own.
+std::string pcKeyListWords(std::string_view list) {
+    std::vector<std::string_view> names;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(", ", start + 1);
+        if (end == std::string_view::npos) end = list.size();
+        names.push_back(list.substr(start, end - start));
+        start = end + 2;
+    }
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool then = names[i].starts_with("then ");
+        if (i > 0)
+            text += then ? ", " : i + 1 == names.size() ? spokenWords().lastAlternative : ", ";
+        text += pcKeyWords(names[i]);
+    }
+    return text;
 }
 
 }  // namespace
 
 std::string_view labelWords(std::string_view label) {
-    for (const LabelWords& entry : kLabelWords) {
-        if (label == entry.label) return entry.words;
-    }
-    return label;
+    const LabelWords* entry = findLabel(label);
+    return entry != nullptr && entry->spoken != nullptr ? entry->spoken : label;
+}
+
+std::string_view labelMeaning(std::string_view label) {
+    const LabelWords* entry = findLabel(label);
+    return entry != nullptr && entry->meaning != nullptr ? entry->meaning : std::string_view();
 }
 
 std::string keyAccessibleName(KeyCode code) {
@@ -79,18 +80,28 @@ std::string keyAccessibleName(KeyCode code) {
     std::string name;
     for (const KeyName& label : keyNames()) {
         if (label.aliasOf != nullptr || label.stroke.code != code) continue;
-        if (label.stroke.shift == ShiftState::kOrange) name += ", orange ";
-        if (label.stroke.shift == ShiftState::kPurple) name += ", purple ";
-        name += labelWords(label.name);
+        std::string said(labelWords(label.name));
+        const std::string_view meaning = labelMeaning(label.name);
+        if (!meaning.empty()) {
+            said += ", ";
+            said += meaning;
+        }
+        if (label.stroke.shift == ShiftState::kOrange) {
+            said = fillPhrase(spokenWords().orangeLabel, said);
+        } else if (label.stroke.shift == ShiftState::kPurple) {
+            said = fillPhrase(spokenWords().purpleLabel, said);
+        }
+        if (!name.empty()) name += "; ";
+        name += said;
     }
     return name;
 }
 
 std::string keyPcKeysText(KeyCode code) {
-    // The key tip's lines, "label: keys", with the labels put into words.
+    // The key tip's lines, "label: keys", with the labels and the keys in words.
     const std::string lines = pcKeysOfKey(code);
     if (lines.empty()) return {};
-    std::string text = "PC keys: ";
+    std::string text;
     size_t start = 0;
     while (start < lines.size()) {
         size_t end = lines.find('\n', start);
@@ -101,12 +112,15 @@ std::string keyPcKeysText(KeyCode code) {
         if (colon == std::string_view::npos) {
             text += line;
         } else {
-            text += labelWords(line.substr(0, colon));
-            text += line.substr(colon);
+            const std::string_view label = line.substr(0, colon);
+            const char* shift = shiftKeyWords(code);
+            text += shift != nullptr ? std::string_view(shift) : labelWords(label);
+            text += ": ";
+            text += pcKeyListWords(line.substr(colon + 2));
         }
         start = end + 1;
     }
-    return text;
+    return fillPhrase(spokenWords().pcKeys, text);
 }
 
 }  // namespace zantor

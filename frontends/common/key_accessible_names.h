@@ -1,6 +1,7 @@
 #pragma once
-// What a screen reader calls each of the forty keys: its labels in words ("PMT, orange P/YR"),
-// and the PC keys that press them as the key's description ("PC keys: PMT: P; P/YR: Shift+P").
+// What a screen reader calls each of the forty keys: its labels in words with what each does
+// ("PV, present value; orange: EFF%, effective rate"), and the PC keys that press them as the
+// key's description ("PC keys: PV: V; EFF%: Shift+V"). The words are spoken_words.h's.
 #include <string>
 #include <string_view>
 
@@ -8,17 +9,22 @@
 
 namespace zantor {
 
-// The key's white label in words, then its orange and purple labels ("7, orange x bar and y
-// bar, purple sum of x squared"); "orange shift" and "purple shift" for the two shift keys.
-// Empty for a code that is no key.
+// The key's white label, then its orange and purple labels, each in words and followed by
+// what it does where the label does not say it ("7; orange: x bar and y bar, means; purple:
+// sum of x squared"); "orange shift" and "purple shift" for the two shift keys. Empty for a
+// code that is no key.
 std::string keyAccessibleName(KeyCode code);
 
-// The PC keys of every label on the key, with the labels in words: "PC keys: PMT: P;
-// P/YR: Shift+P". Empty for a code that is no key.
+// The PC keys of every label on the key, labels and keys in words: "PC keys: point: full
+// stop, comma or keypad point; point and comma: F2, then full stop". Empty for a code that
+// is no key.
 std::string keyPcKeysText(KeyCode code);
 
-// One label (as the key names write it, "x̄,ȳ") in words ("x bar and y bar"); the label
-// itself where it reads as it is written.
+// One label (as the key names write it, "x̄,ȳ") as it is said ("x bar and y bar"); the label
+// itself where it reads as it is written ("EFF%").
 std::string_view labelWords(std::string_view label);
+
+// What a label does in words ("effective rate"); empty where its words say it ("plus").
+std::string_view labelMeaning(std::string_view label);
 
 }  // namespace zantor

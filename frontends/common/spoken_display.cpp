@@ -1,54 +1,13 @@
 #include "frontends/common/spoken_display.h"
 
-#include <array>
 #include <vector>
 
 #include "display/display_text.h"
+#include "engine/waiting_operation.h"
+#include "frontends/common/spoken_words.h"
 
 namespace zantor {
 namespace {
-
-struct AnnunciatorWords {
-    const char* name;  // as annunciatorNames writes it
-    const char* words;
-};
-
-constexpr std::array kAnnunciatorWords = {
-    AnnunciatorWords{"SHIFT", "orange shift"},
-    AnnunciatorWords{"STATS", "purple shift"},
-    AnnunciatorWords{"BEGIN", "begin"},
-    AnnunciatorWords{"PEND", "pending"},
-    AnnunciatorWords{"INPUT", "input"},
-    AnnunciatorWords{"AMORT PER", "amortization"},
-    AnnunciatorWords{"AMORT PRIN", "amortization principal"},
-    AnnunciatorWords{"AMORT INT", "amortization interest"},
-    AnnunciatorWords{"AMORT BAL", "amortization balance"},
-    AnnunciatorWords{"C-FLOW CF", "cash flow"},
-    AnnunciatorWords{"C-FLOW N", "cash flow count"},
-    AnnunciatorWords{"STAT", "second result"},
-    AnnunciatorWords{"ERROR TVM", "time value of money error"},
-    AnnunciatorWords{"ERROR FULL", "full error"},
-    AnnunciatorWords{"ERROR STAT", "statistics error"},
-    AnnunciatorWords{"ERROR FUNC", "function error"},
-};
-
-// A message as the cells show it (O is the digit 0, S the 5), with # for a whole number, and its
-// words with # for the same numbers in the same order.
-struct MessageWords {
-    const char* shown;
-    const char* words;
-};
-
-constexpr std::array kMessageWords = {
-    MessageWords{"0FL0", "overflow"},
-    MessageWords{"no 5oLutjon", "no solution"},
-    MessageWords{"#  P_YR", "# periods per year"},
-    MessageWords{"#-#", "periods # to #"},
-};
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The cells as characters, blanks at both ends trimmed.
 std::string cellCharacters(const Display& display) {
@@ -61,37 +20,47 @@ std::string cellCharacters(const Display& display) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Matches text against a shown pattern; the numbers # stood for go to `numbers`.
-bool matchMessage(std::string_view pattern, std::string_view text,
-                  std::vector<std::string>& numbers) {
-    numbers.clear();
-    size_t t = 0;
-    for (const char p : pattern) {
-        if (p != '#') {
-            if (t == text.size() || text[t] != p) return false;
-            ++t;
-            continue;
-        }
-        const size_t start = t;
-        if (t < text.size() && text[t] == '-') ++t;
-        const size_t digitsStart = t;
-        while (t < text.size() && isDigit(text[t])) ++t;
-        if (t == digitsStart) return false;
-        std::string number(text.substr(start, t - start));
-        if (number[0] == '-') number.replace(0, 1, "minus ");
-        numbers.push_back(number);
-    }
-    return t == text.size();
+std::string negated(std::string_view words) {
+    return fillPhrase(spokenWords().minus, words);
 }
 
-std::string fillWords(std::string_view words, const std::vector<std::string>& numbers) {
+// The whole numbers the cells show, in order, as digits; a minus before digits is their sign
+// unless it follows a digit (the dash of "1-12").
+struct WholeNumber {
+    bool negative = false;
+    std::string digits;
+};
+
+std::vector<WholeNumber> wholeNumbers(const Display& display) {
+    std::vector<WholeNumber> numbers;
+    bool inNumber = false;
+    bool signWaits = false;
+    GlyphCode before = glyph::kBlank;
+    for (const GlyphCode code : display.cells) {
+        if (code >= 0 && code <= 9) {
+            if (!inNumber) numbers.push_back(WholeNumber{signWaits, {}});
+            numbers.back().digits += static_cast<char>('0' + code);
+            inNumber = true;
+            signWaits = false;
+        } else {
+            signWaits = code == glyph::kMinus && !(before >= 0 && before <= 9);
+            inNumber = false;
+        }
+        before = code;
+    }
+    return numbers;
+}
+
+// The phrase with each # replaced by the next number's words.
+std::string fillNumbers(std::string_view phrase, const std::vector<WholeNumber>& numbers) {
     std::string out;
     size_t next = 0;
-    for (const char w : words) {
-        if (w == '#' && next < numbers.size()) {
-            out += numbers[next++];
+    for (const char c : phrase) {
+        if (c == '#' && next < numbers.size()) {
+            const WholeNumber& n = numbers[next++];
+            out += n.negative ? negated(n.digits) : n.digits;
         } else {
-            out += w;
+            out += c;
         }
     }
     return out;
@@ -100,6 +69,7 @@ std::string fillWords(std::string_view words, const std::vector<std::string>& nu
 // The cells read as a number: sign, digits with the decimal mark as a point and no group
 // marks, and an exponent in words. False when a cell holds anything but a number's glyphs.
 bool spokenNumber(const Display& display, std::string& out) {
+    const SpokenWords& words = spokenWords();
     bool negative = false;
     bool inExponent = false;
     bool exponentNegative = false;
@@ -130,52 +100,60 @@ bool spokenNumber(const Display& display, std::string& out) {
         }
     }
     if (mantissa.empty()) return false;
-    out = negative ? "minus " : "";
     // A point just keyed has no digits after it yet; a result shows one with no decimals
     // after it where its thirteenth digit is cut off, which says nothing.
     if (mantissa.back() == '.') {
         mantissa.pop_back();
-        if (display.entering) mantissa += " point";
+        if (display.entering) mantissa = fillPhrase(words.pointKeyed, mantissa);
     }
-    out += mantissa;
+    out = negative ? negated(mantissa) : mantissa;
     if (inExponent) {
-        out += " times 10 to the power";
-        if (exponentNegative) out += " minus";
-        if (!exponent.empty()) out += " " + exponent;
+        out = fillPhrase(words.exponent, out);
+        std::string power = exponentNegative ? negated(exponent) : exponent;
+        while (!power.empty() && power.back() == ' ') power.pop_back();  // "minus" alone
+        if (!power.empty()) out += " " + power;
     }
     return true;
 }
 
-// A message: the table's, the cash-flow register's label, or the value's digits.
-bool spokenMessage(const Display& display, const std::string& text, std::string& out) {
-    std::vector<std::string> numbers;
-    for (const MessageWords& message : kMessageWords) {
-        if (matchMessage(message.shown, text, numbers)) {
-            out = fillWords(message.words, numbers);
-            return true;
-        }
+// The words of the message the cells show; false when they show none the table knows.
+bool spokenMessage(const Display& display, std::string& out) {
+    const MessageWords* found = nullptr;
+    for (const MessageWords& entry : spokenWords().messages) {
+        if (entry.message != display.message) continue;
+        if (entry.cashFlowTag != 0 && entry.cashFlowTag != display.cashFlowTag) continue;
+        found = &entry;
+        break;
     }
-    const bool allDigits =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    if (display.cashFlowTag != 0 && allDigits) {
-        out = (display.cashFlowTag == 2 ? "count of cash flow " : "cash flow ") + text;
-        return true;
+    if (found == nullptr) return false;
+    const std::vector<WholeNumber> numbers = wholeNumbers(display);
+    const bool one = !numbers.empty() && !numbers[0].negative && numbers[0].digits == "1";
+    out = fillNumbers(one ? found->one : found->other, numbers);
+    return true;
+}
+
+std::string_view operationWords(PendingOp operation) {
+    for (const OperationWords& entry : spokenWords().operations) {
+        if (entry.operation == operation) return entry.words;
     }
-    // The value's significant digits, no point: the sign cell, then twelve digit cells.
-    const bool signThenDigits = text.size() > 1 && text[0] == '-' &&
-                                text.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (allDigits || signThenDigits) {
-        out = "digits ";
-        out += signThenDigits ? "minus " + text.substr(1) : text;
-        return true;
+    return {};
+}
+
+// What the prefix waiting for its key asks for, empty when none waits.
+std::string prefixWords(const Calculator& calc) {
+    for (const PrefixWords& entry : spokenWords().prefixes) {
+        if (entry.prefix != calc.prefixMode) continue;
+        const std::string_view operation = operationWords(calc.storeOp);
+        if (entry.withOperation == nullptr || operation.empty()) return entry.words;
+        return fillPhrase(entry.withOperation, operation);
     }
-    return false;
+    return {};
 }
 
 }  // namespace
 
 std::string_view annunciatorWords(std::string_view name) {
-    for (const AnnunciatorWords& entry : kAnnunciatorWords) {
+    for (const AnnunciatorWords& entry : spokenWords().annunciators) {
         if (name == entry.name) return entry.words;
     }
     return {};
@@ -183,22 +161,21 @@ std::string_view annunciatorWords(std::string_view name) {
 
 std::string spokenCells(const Display& display) {
     const std::string text = cellCharacters(display);
-    if (text.empty()) return "blank";
+    if (text.empty()) return spokenWords().blank;
     std::string out;
-    if (display.textShown && spokenMessage(display, text, out)) return out;
+    if (spokenMessage(display, out)) return out;
     if (spokenNumber(display, out)) return out;
-    if (spokenMessage(display, text, out)) return out;
     // A text no table knows: its characters one by one.
-    out = "text";
+    std::string characters;
     for (const char c : text) {
         if (c == ' ') continue;
-        out += ' ';
-        out += c;
+        if (!characters.empty()) characters += ' ';
+        characters += c;
     }
-    return out;
+    return fillPhrase(spokenWords().spelled, characters);
 }
 
-std::string spokenAnnunciators(const Display& display) {
+std::string spokenAnnunciators(const Display& display, PendingOp waiting) {
     std::string out;
     const auto add = [&out](std::string_view words) {
         if (words.empty()) return;
@@ -206,21 +183,31 @@ std::string spokenAnnunciators(const Display& display) {
         out += words;
     };
     // The cash-flow label already says what its tag says.
-    const bool labelShown = display.textShown && display.cashFlowTag != 0;
+    const bool labelShown = display.message == DisplayMessage::kCashFlowLabel;
     for (const std::string& name : annunciatorNames(display)) {
         if (labelShown && name.rfind("C-FLOW", 0) == 0) continue;
-        add(annunciatorWords(name));
+        const std::string_view operation = name == "PEND" ? operationWords(waiting) : "";
+        if (!operation.empty()) {
+            add(fillPhrase(spokenWords().pendingOperation, operation));
+        } else {
+            add(annunciatorWords(name));
+        }
     }
-    if (display.batteryAnnunciator) add("battery low");
+    if (display.batteryAnnunciator) add(spokenWords().batteryLow);
     return out;
 }
 
 std::string spokenDisplay(const Calculator& calc) {
-    if (!calc.isOn || !calc.display) return "Calculator is off";
+    if (!calc.isOn || !calc.display) return spokenWords().off;
     const Display& display = *calc.display;
-    std::string out = "Display is " + spokenCells(display);
-    const std::string annunciators = spokenAnnunciators(display);
+    std::string out = fillPhrase(spokenWords().displayIs, spokenCells(display));
+    const std::string annunciators = spokenAnnunciators(display, waitingOperation(calc));
     if (!annunciators.empty()) out += ", " + annunciators;
+    const std::string prefix = prefixWords(calc);
+    if (!prefix.empty()) {
+        out += ". ";
+        out += prefix;
+    }
     return out;
 }
 

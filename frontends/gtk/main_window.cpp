@@ -116,7 +116,7 @@ void MainWindow::build(GtkApplication* app) {
     gtk_widget_set_app_paintable(window_, TRUE);
     // Every drawing of the icon, so a panel showing it small gets the small one and a dock or
     // Alt+Tab a large one.
-    GList* icons = windowIconList(resources_);
+    GList* icons = windowIconList();
     gtk_window_set_icon_list(window, icons);
     g_list_free_full(icons, g_object_unref);
 

@@ -37,14 +37,10 @@ void appendQuoted(std::string& out, const char* text) {
 
 }  // namespace
 
-Point keyCentre(const Rect& rect) {
-    return Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 std::optional<Point> keyCentreOf(std::string_view name) {
     std::vector<ScriptStep> steps;
     if (!parseOneKey(name, steps)) return std::nullopt;
-    return keyCentre(keyRect(makeKeyTable(), steps.back().code));
+    return keyCentre(makeKeyTable(), steps.back().code);
 }
 
 std::string keyTableJson() {

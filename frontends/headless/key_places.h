@@ -10,9 +10,6 @@
 
 namespace zantor::keys_tool {
 
-// The point a click on the key should go to: the middle of its rectangle, rounded down.
-Point keyCentre(const Rect& rect);
-
 // The centre of the key a name presses: a label, an ASCII alias, a digit, #17, or a shifted
 // label (the key it is written on). Nothing for an unknown name or a number of several keys.
 std::optional<Point> keyCentreOf(std::string_view name);

@@ -24,6 +24,7 @@
 #include "frontends/headless/state_file.h"
 #include "frontends/headless/token_reader.h"
 #include "pictures/resources.h"
+#include "zantor_version.h"
 
 namespace zantor::keys_tool {
 namespace {
@@ -115,7 +116,7 @@ int pressStandardInput(KeyPresser& presser) {
 
 void pressHeld(Calculator& calc, ManualClock& clock, const std::vector<ScriptStep>& steps) {
     for (size_t i = 0; i + 1 < steps.size(); ++i) runStep(calc, clock, steps[i]);
-    const Point centre = keyCentre(keyRect(calc.keys, steps.back().code));
+    const Point centre = keyCentre(calc.keys, steps.back().code);
     calc.pressAt(centre.x, centre.y);
 }
 
@@ -129,6 +130,10 @@ int run(int argc, char** argv) {
     if (options.help) {
         printHelp(stdout);
         return kExitDone;
+    }
+    if (options.version) {
+        std::printf("zantor-keys (PC Zantor) %s\n", ZANTOR_VERSION);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitFailed;
     }
     if (options.keyTable) {
         std::fputs(keyTableJson().c_str(), stdout);

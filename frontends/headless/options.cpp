@@ -9,7 +9,12 @@ namespace zantor::keys_tool {
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        // No key name starts with "--", so options may stand anywhere ("-" is the minus key).
+        // No key name starts with "--" and none is "-h", so options may stand anywhere ("-"
+        // is the minus key).
+        if (arg == "-h") {
+            options.help = true;
+            continue;
+        }
         if (arg.size() < 2 || arg.substr(0, 2) != "--") {
             options.keys.emplace_back(arg);
             continue;
@@ -20,6 +25,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.trace = true;
         } else if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--key-table") {
             options.keyTable = true;
         } else if (arg == "--screenshot" || arg == "--hold" || arg == "--key-centre" ||

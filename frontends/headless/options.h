@@ -9,6 +9,7 @@ struct Options {
     bool json = false;
     bool trace = false;
     bool help = false;
+    bool version = false;
     std::string screenshotPath;  // empty: no screenshot
     std::string statePath;       // empty: a fresh machine, kept nowhere
     bool hold = false;

@@ -1,9 +1,12 @@
-// What a screen reader needs of the page: each key's name and the display in words. The
-// page puts the names on its key buttons and the display in its live region.
+// What a screen reader needs of the page: each key's name, the keys' reading order and
+// centres, and the display in words. The page puts the names on its key buttons in that order
+// and the display in its live region.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 
+#include "engine/key_table.h"
 #include "frontends/common/key_accessible_names.h"
 #include "frontends/common/spoken_display.h"
 #include "frontends/web/web_machine.h"
@@ -30,6 +33,22 @@ EMSCRIPTEN_KEEPALIVE const char* zw_key_pc_keys(int code) {
     static std::string keys;
     keys = zantor::keyPcKeysText(code);
     return keys.c_str();
+}
+
+// The key at `place` 0..39 of the reading order (the face's rows from the top, each from the
+// left: the order of the key buttons and of the arrow keys' moves), or -1.
+EMSCRIPTEN_KEEPALIVE int zw_key_in_reading_order(int place) {
+    return zantor::keyInReadingOrder(place);
+}
+
+// The centre of the key with `code` (x, y) in face pixels; false for a code that is no key.
+EMSCRIPTEN_KEEPALIVE int zw_key_centre(int code, int32_t* out) {
+    if (code < 0 || code >= zantor::kKeyCount) return 0;
+    static const zantor::KeyTable table = zantor::makeKeyTable();
+    const zantor::Point centre = zantor::keyCentre(table, code);
+    out[0] = centre.x;
+    out[1] = centre.y;
+    return 1;
 }
 
 // The display as a screen reader says it ("Display is minus 599.55"), UTF-8; empty before

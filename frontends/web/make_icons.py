@@ -1,19 +1,30 @@
 #!/usr/bin/env python3
-"""make_icons.py ICO DIR: writes the page's icons (icon-32.png, icon-192.png, icon-512.png)
-from the program's 32 x 32 colour icon, each pixel a square of whole pixels, transparent where
-the icon's mask is; and icon-maskable-512.png, the same icon on the page's background, small
-enough in the middle that a launcher's round or rounded mask cuts nothing of it."""
+"""make_icons.py ICO DIR: writes the page's icons into DIR.
 
+- icon-32.png (the tab's), icon-192.png and icon-512.png (the manifest's) and
+  icon-maskable-512.png (the launcher's, the icon on the page's background, small enough in
+  the middle that a round or rounded mask cuts nothing of it): the application's icon, as the
+  asset generator drew it for each size (assets/icons, one design with the desktop's icons
+  and the exe's).
+- about-32.png: the About box's picture, the 32 x 32 colour image of ICO (the reference's
+  icon group, as the Win32 About box shows it), transparent where its mask is.
+"""
+
+import os
+import shutil
 import struct
 import sys
 import zlib
 
-SIZES = (32, 192, 512)
-MASKABLE_SIZE = 512
-# The mask keeps at least the circle of radius 0.4 x the size about the middle: a 32 x 32
-# icon at 9 pixels a pixel (288 square, corners 204 from the middle) fits inside it.
-MASKABLE_SCALE = 9
-BACKGROUND = (0x3A, 0x40, 0x48, 255)
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "icons")
+# Name in DIR <- file in assets/icons.
+DRAWN = {
+    "icon-32.png": "pc-zantor-32.png",
+    "icon-192.png": "pc-zantor-192.png",
+    "icon-512.png": "pc-zantor-512.png",
+    "icon-maskable-512.png": "pc-zantor-maskable-512.png",
+}
+ABOUT = "about-32.png"
 
 
 def largest_colour_image(data):
@@ -55,43 +66,29 @@ def decode_dib(data, offset):
     return rows
 
 
-def png(rows, scale):
+def png(rows):
     def chunk(kind, payload):
         return struct.pack(">I", len(payload)) + kind + payload + struct.pack(
             ">I", zlib.crc32(kind + payload) & 0xFFFFFFFF)
 
-    size = len(rows) * scale
+    size = len(rows)
     raw = bytearray()
     for row in rows:
-        line = b"\0" + b"".join(bytes(pixel) * scale for pixel in row)
-        raw += line * scale
+        raw += b"\0" + b"".join(bytes(pixel) for pixel in row)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
-
-def maskable(rows):
-    """The icon at MASKABLE_SCALE in the middle of an opaque MASKABLE_SIZE square."""
-    side = len(rows) * MASKABLE_SCALE
-    margin = (MASKABLE_SIZE - side) // 2
-    out = [[BACKGROUND] * MASKABLE_SIZE for _ in range(MASKABLE_SIZE)]
-    for y in range(side):
-        for x in range(side):
-            pixel = rows[y // MASKABLE_SCALE][x // MASKABLE_SCALE]
-            if pixel[3] != 0:
-                out[margin + y][margin + x] = pixel
-    return out
 
 
 def main():
     if len(sys.argv) != 3:
         raise SystemExit("usage: make_icons.py ICO DIR")
-    with open(sys.argv[1], "rb") as f:
+    ico, out = sys.argv[1:]
+    for name, drawn in DRAWN.items():
+        shutil.copyfile(os.path.join(ICONS, drawn), os.path.join(out, name))
+    with open(ico, "rb") as f:
         rows = largest_colour_image(f.read())
-    for size in SIZES:
-        with open(f"{sys.argv[2]}/icon-{size}.png", "wb") as f:
-            f.write(png(rows, size // len(rows)))
-    with open(f"{sys.argv[2]}/icon-maskable-{MASKABLE_SIZE}.png", "wb") as f:
-        f.write(png(maskable(rows), 1))
+    with open(os.path.join(out, ABOUT), "wb") as f:
+        f.write(png(rows))
 
 
 if __name__ == "__main__":

@@ -9,10 +9,10 @@ set(ZANTOR_INSTALLER_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows/pc-zantor.nsi)
 add_custom_command(
   OUTPUT ${ZANTOR_INSTALLER}
   COMMAND ${ZANTOR_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:zantor>
-          -DLICENCE=${ZANTOR_LICENCE_FILE} -DICON=${PROJECT_SOURCE_DIR}/assets/zantor.ico
+          -DLICENCE=${ZANTOR_LICENCE_FILE} -DICON=${PROJECT_SOURCE_DIR}/assets/pc-zantor.ico
           -DOUTFILE=${ZANTOR_INSTALLER} ${ZANTOR_INSTALLER_SCRIPT}
   DEPENDS zantor ${ZANTOR_INSTALLER_SCRIPT} ${ZANTOR_LICENCE_FILE}
-          ${PROJECT_SOURCE_DIR}/assets/zantor.ico
+          ${PROJECT_SOURCE_DIR}/assets/pc-zantor.ico
   COMMENT "Building the Windows installer")
 add_custom_target(zantor-installer DEPENDS ${ZANTOR_INSTALLER})
 

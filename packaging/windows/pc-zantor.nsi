@@ -1,6 +1,6 @@
 ; The Windows installer: zantor.exe and the licence under Program Files, a Start-menu
 ; shortcut, and an entry among the installed programs with its uninstaller.
-;   makensis -DVERSION=1.0.0 -DEXE=zantor.exe -DLICENCE=licence.txt -DICON=zantor.ico
+;   makensis -DVERSION=1.0.0 -DEXE=zantor.exe -DLICENCE=licence.txt -DICON=pc-zantor.ico
 ;            -DOUTFILE=pc-zantor-1.0.0-setup.exe pc-zantor.nsi
 ; /S installs (and uninstall.exe /S removes) without asking.
 
@@ -14,7 +14,7 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 
 !define PRODUCT "PC Zantor"
-!define PUBLISHER "PC Zantor project"
+!define PUBLISHER "The PC Zantor project"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PCZantor"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 

@@ -73,7 +73,7 @@ TEST_F(DisplayTest, EntryReplacesAShownResultAndItsSign) {
 
 TEST_F(DisplayTest, EntryDigitEndsAMessageWithoutRestoringTheValue) {
     display.showValue(3.0);
-    display.showText(" 7");
+    display.showText(" 7", DisplayMessage::kCashFlowLabel);
     keys("4");
     EXPECT_FALSE(display.messageShown);
     EXPECT_EQ(line(), " 4_");
@@ -124,7 +124,7 @@ TEST_F(DisplayTest, SignChangeOnAResultNegatesTheNumberAsDisplayed) {
 
 TEST_F(DisplayTest, SignChangeDuringAMessageNegatesTheValueNotTheText) {
     display.showValue(3.0);
-    display.showText("-1-12");
+    display.showText("-1-12", DisplayMessage::kAmortRange);
     display.changeSign();
     EXPECT_EQ(line(), "-3.00");
     EXPECT_FALSE(display.messageShown);
@@ -135,14 +135,14 @@ TEST_F(DisplayTest, SignChangeDuringAMessageNegatesTheValueNotTheText) {
 // runs for it; and the text a cleared error leaves behind is still no number.
 TEST_F(DisplayTest, SignChangeOnATextThatStaysNegatesTheValueNotTheText) {
     display.showValue(3.0);
-    display.showText(" 1-12");
+    display.showText(" 1-12", DisplayMessage::kAmortRange);
     display.messageShown = false;
     display.changeSign();
     EXPECT_EQ(line(), "-3.00");
     EXPECT_EQ(display.readValue(false), -3.0);
 
     display.showValue(4.0);
-    display.showText(" no Solutjon");
+    display.showText(" no Solutjon", DisplayMessage::kNoSolution);
     display.error = ErrorCode::kTvm;
     display.backspace();  // takes the error and the message flag away, the text stays
     display.changeSign();
@@ -151,7 +151,7 @@ TEST_F(DisplayTest, SignChangeOnATextThatStaysNegatesTheValueNotTheText) {
 }
 
 TEST_F(DisplayTest, SignChangeOnAShownZeroChangesNothingEvenDuringAMessage) {
-    display.showText(" no Solutjon");
+    display.showText(" no Solutjon", DisplayMessage::kNoSolution);
     display.changeSign();
     EXPECT_EQ(line(), " no 5oLutjon");
     EXPECT_TRUE(display.messageShown);

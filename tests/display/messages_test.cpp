@@ -59,7 +59,7 @@ class ShowTextTest : public DisplayTest, public ::testing::WithParamInterface<Te
 
 TEST_P(ShowTextTest, ShowsEachCharacterByTheGlyphTable) {
     display.showValue(1234.5);  // marks that the text must clear
-    display.showText(GetParam().text);
+    display.showText(GetParam().text, DisplayMessage::kUnnamed);
     EXPECT_EQ(line(), GetParam().line);
     for (const auto mark : display.marks) EXPECT_EQ(mark, kMarkNone);
     EXPECT_TRUE(display.messageShown);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return nameOfText(info.param.text); });
 
 TEST_F(DisplayTest, SolutionMessageFillsCellsZeroToEleven) {
-    display.showText(" no Solutjon");
+    display.showText(" no Solutjon", DisplayMessage::kNoSolution);
     EXPECT_EQ(display.cells[9], 32);  // the j: lower-left segment alone
     EXPECT_EQ(display.cells[11], 29);
     EXPECT_EQ(display.cells[12], glyph::kBlank);
@@ -91,7 +91,7 @@ TEST_F(DisplayTest, SolutionMessageFillsCellsZeroToEleven) {
 TEST_F(DisplayTest, MessageGivesWayToTheValueOnlyAfterMoreThan2000Ms) {
     clock.set(5000);
     display.showValue(3.0);
-    display.showText(" 7");
+    display.showText(" 7", DisplayMessage::kCashFlowLabel);
     EXPECT_EQ(line(), " 7");
     EXPECT_EQ(display.messageTick, 5000u);
 
@@ -109,7 +109,7 @@ TEST_F(DisplayTest, MessageGivesWayToTheValueOnlyAfterMoreThan2000Ms) {
 TEST_F(DisplayTest, MessageTimeoutSurvivesTheTickCountWrapping) {
     clock.set(0xFFFFFF00u);
     display.showValue(3.0);
-    display.showText(" 7");
+    display.showText(" 7", DisplayMessage::kCashFlowLabel);
     clock.set(0xFFFFFF00u + 2000u);  // wrapped past zero, exactly 2000 ms later
     EXPECT_FALSE(display.checkMessageTimeout());
     clock.advance(1);
@@ -117,9 +117,67 @@ TEST_F(DisplayTest, MessageTimeoutSurvivesTheTickCountWrapping) {
     EXPECT_EQ(line(), " 3.00");
 }
 
+// The message shown is recorded until the cells show anything else: a value, its time-out,
+// an entry, a clear. ← on an error takes the time-out away but leaves the text and its name.
+TEST_F(DisplayTest, RecordsTheMessageItShowsUntilTheCellsChange) {
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+    display.showValue(3.0);
+    display.showText(" no Solutjon", DisplayMessage::kNoSolution);
+    EXPECT_EQ(display.message, DisplayMessage::kNoSolution);
+    display.error = ErrorCode::kTvm;
+    display.backspace();
+    EXPECT_EQ(display.message, DisplayMessage::kNoSolution);
+    display.showValue(4.0);
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+
+    display.showText(" 12  P_YR", DisplayMessage::kPeriodsPerYear);
+    clock.advance(2001);
+    EXPECT_TRUE(display.checkMessageTimeout());
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+
+    display.showText(" 7", DisplayMessage::kCashFlowLabel);
+    display.enterDigit(5);
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+
+    display.showText(" 1-12", DisplayMessage::kAmortRange);
+    display.clearEntry(true);
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+
+    // An overflow shows its text through showValue itself.
+    display.showValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(display.message, DisplayMessage::kOverflow);
+}
+
+// A display whose cells were read back from a saved text names their message from them.
+TEST_F(DisplayTest, NamesTheMessageOfCellsReadBack) {
+    const struct {
+        const char* text;
+        DisplayMessage message;
+    } kCases[] = {
+        {" OFLO", DisplayMessage::kOverflow},
+        {" no Solutjon", DisplayMessage::kNoSolution},
+        {" 12  P_YR", DisplayMessage::kPeriodsPerYear},
+        {" 1-12", DisplayMessage::kAmortRange},
+        {"-3--1", DisplayMessage::kAmortRange},
+        {" 14", DisplayMessage::kCashFlowLabel},
+        {" 666666666666", DisplayMessage::kAllDigits},
+        {"-066666666666", DisplayMessage::kAllDigits},
+        {" HELP", DisplayMessage::kUnnamed},
+        {"", DisplayMessage::kUnnamed},
+    };
+    for (const auto& c : kCases) {
+        display.showText(c.text, DisplayMessage::kNone);
+        display.nameMessageFromCells();
+        EXPECT_EQ(display.message, c.message) << '"' << c.text << '"';
+    }
+    display.showValue(12.0);  // a number is no text, whatever digits it shows
+    display.nameMessageFromCells();
+    EXPECT_EQ(display.message, DisplayMessage::kNone);
+}
+
 TEST_F(DisplayTest, TextThatStaysIsNeverTimedOut) {
     display.showValue(3.0);
-    display.showText(" 1-12");
+    display.showText(" 1-12", DisplayMessage::kAmortRange);
     display.messageShown = false;
     clock.advance(100000);
     EXPECT_FALSE(display.checkMessageTimeout());

@@ -54,5 +54,12 @@ TEST(RoundDecimals, KeepsNaN) {
     EXPECT_TRUE(std::isnan(DecimalRounding(2)(std::nan(""))));
 }
 
+// The table of exact powers stands in for pow, so it must hold pow's own numbers.
+TEST(RoundDecimals, PowersOfTenAreThoseOfPow) {
+    for (int n = -30; n <= 30; ++n) {
+        EXPECT_EQ(powerOfTen(n), std::pow(10.0, static_cast<double>(n))) << n;
+    }
+}
+
 }  // namespace
 }  // namespace zantor

@@ -336,6 +336,9 @@ TEST_P(RoundTrip, LoadedMachineGoesOnAsTheOne) {
                                                           << reason << "\n"
                                                           << text;
         ASSERT_EQ(saveState(second.calc), text) << script;
+        // The text holds the cells, not which message they show: the loaded display names
+        // the same one.
+        ASSERT_EQ(second.calc.display->message, first.calc.display->message) << script;
         script += "| ";
         for (int n = 0; n < 30; ++n) {
             const std::string& token = tokens[pick(random)];
@@ -344,6 +347,7 @@ TEST_P(RoundTrip, LoadedMachineGoesOnAsTheOne) {
             script += token + " ";
             ASSERT_EQ(screenLine(*second.calc.display), screenLine(*first.calc.display)) << script;
             ASSERT_EQ(saveState(second.calc), saveState(first.calc)) << script;
+            ASSERT_EQ(second.calc.display->message, first.calc.display->message) << script;
         }
     }
 }

@@ -147,7 +147,7 @@ def main():
     # Escape clears; the key named 7 pressed through the accessibility API keys a 7.
     xdotool("key", "Escape")
     wait_until("the display to say 0.00 again", 5, lambda: text_of(display) == "Display is 0.00")
-    seven = key_named("7")
+    seven = key_named("7; orange: x bar and y bar, means; purple: sum of x squared")
     if seven is not None:
         seven.queryAction().doAction(0)
         wait_until("the display to say 7 after the action", 5,
@@ -155,7 +155,7 @@ def main():
         wait_until("an event saying 7", 5, lambda: heard_saying("Display is 7"))
 
     # A click at the middle of where the key named 8 says it lies keys an 8.
-    eight = key_named("8")
+    eight = key_named("8; orange: Sx and Sy, sample standard deviations; purple: sum of y squared")
     if eight is not None:
         e = eight.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         middle = (e.x + e.width // 2, e.y + e.height // 2)

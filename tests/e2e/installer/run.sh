@@ -124,7 +124,7 @@ case_uninstall_entry() {
     "DisplayIcon=$program_dir\\zantor.exe,0"
     "UninstallString=\"$program_dir\\uninstall.exe\""
     "QuietUninstallString=\"$program_dir\\uninstall.exe\" /S"
-    "Publisher=PC Zantor project"
+    "Publisher=The PC Zantor project"
   )
   local pair name value
   for pair in "${expected[@]}"; do
@@ -132,6 +132,43 @@ case_uninstall_entry() {
     value=$(registry_value "$name")
     [ "$value" = "${pair#*=}" ] || fail "$name is '$value', not '${pair#*=}'" || return 1
   done
+}
+
+# Icons read back with icoutils. icon_groups EXE: EXE's icon groups, in the order it holds them.
+icon_groups() { wrestool -l -t 14 "$1" 2>/dev/null | sed -n 's/.*--name=\([^ ]*\) .*/\1/p'; }
+# first_icon EXE: "SIDExSIDE@BITS" for each image of EXE's first icon group, the one Explorer,
+# the taskbar and shortcuts show (ICON_GROUP is its name).
+first_icon() {
+  ICON_GROUP=$(icon_groups "$1" | head -n1)
+  wrestool -x -t 14 -n "$ICON_GROUP" "$1" -o "$work/icon.ico" 2>/dev/null || return 0
+  icon_images "$work/icon.ico"
+}
+icon_images() {
+  icotool -l "$1" 2>/dev/null |
+    sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=\([0-9]*\).*/\1x\2@\3/p' | xargs
+}
+
+# The installed program, its installer and its uninstaller show the application's icon at
+# every size Windows asks for, 16 to 256 pixels, in 32-bit colour with alpha; the program's
+# own icon group 107 (its About box's) is still the reference's icon, unchanged.
+case_icons_read_back() {
+  command -v wrestool >/dev/null && command -v icotool >/dev/null ||
+    fail "icoutils is missing (scripts/install-deps.sh win32)" || return 1
+  local expected="16x16@32 20x20@32 24x24@32 32x32@32 40x40@32 48x48@32 64x64@32 256x256@32"
+  local dir file images
+  dir=$(unix_path "$program_dir")
+  for file in "$dir/zantor.exe" "$installer" "$dir/uninstall.exe"; do
+    images=$(first_icon "$file")
+    [ "$images" = "$expected" ] ||
+      fail "$(basename "$file"): its first icon group ($ICON_GROUP) holds: ${images:-nothing}" || return 1
+  done
+  [ "$(icon_groups "$dir/zantor.exe" | xargs)" = "1 107" ] ||
+    fail "zantor.exe's icon groups: $(icon_groups "$dir/zantor.exe" | xargs)" || return 1
+  # wrestool may pad the file it writes: the icon is its start, directory and images.
+  local reference=$ZANTOR_ROOT/assets/zantor.ico
+  wrestool -x -t 14 -n 107 "$dir/zantor.exe" -o "$work/group-107.ico" 2>/dev/null &&
+    cmp -s -n "$(stat -c %s "$reference")" "$work/group-107.ico" "$reference" ||
+    fail "icon group 107 is not assets/zantor.ico: $(icon_images "$work/group-107.ico")"
 }
 
 window_id() {
@@ -171,5 +208,5 @@ case_silent_uninstall_leaves_nothing() {
 }
 
 run_cases installer_is_built wine_starts version_resources licence_page_shows_the_licence \
-  silent_install start_menu_shortcut uninstall_entry installed_program_shows_its_window \
+  silent_install start_menu_shortcut uninstall_entry icons_read_back installed_program_shows_its_window \
   silent_uninstall_leaves_nothing

@@ -27,3 +27,5 @@ source "$E2E_LIB/stacking.sh"
 source "$E2E_LIB/keys.sh"
 # shellcheck source=tests/e2e/lib/report.sh
 source "$E2E_LIB/report.sh"
+# shellcheck source=tests/e2e/lib/damage.sh
+source "$E2E_LIB/damage.sh"

@@ -578,7 +578,7 @@ const cases = {
     if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
     await expectFace(page, '', null, 'the ring is not in the canvas: ');
     // Enter and Space press the focused key (Enter not also the = of the keyboard map).
-    // A key's name starts with its white label ("7, orange x bar and y bar, ...").
+    // A key's name starts with its white label ("7; orange: x bar and y bar, means; purple: sum of x squared").
     const named = (label) => names.find((name) => name === label || name.startsWith(`${label},`));
     const press = async (keys, key) => {
       const button = await page.$(`#keys button[data-code="${zk.codes(keys)[0]}"]`);
@@ -592,7 +592,7 @@ const cases = {
     await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
     // What a screen reader's "activate" does: the button named 7 keys a 7.
     await fresh(page);
-    await (await page.$(`::-p-aria([name="${named('7')}"][role="button"])`)).evaluate((button) => button.click());
+    await (await page.$(`::-p-aria([name="${named('7; orange: x bar and y bar, means; purple: sum of x squared')}"][role="button"])`)).evaluate((button) => button.click());
     await expectFace(page, '7', null, 'the button named 7 activated: ');
   },
 

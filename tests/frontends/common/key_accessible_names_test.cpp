@@ -1,25 +1,99 @@
-// What a screen reader calls each key: every label in words, the PC keys as its description.
+// What a screen reader calls each key: every label in words with what it does, the PC keys as
+// names in its description.
 #include "frontends/common/key_accessible_names.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/key_names.h"
 
 namespace zantor {
 namespace {
 
-// Words a speech synthesizer and a braille line read as they are: letters, digits, spaces,
-// and the slash and comma of "P/YR" and the list.
+// Characters a speech synthesizer and a braille line read as they are: letters, digits,
+// spaces, the list's punctuation, and the slash and percent of labels written so ("P/YR",
+// "EFF%").
 bool plainWords(const std::string& text) {
     for (const char c : text) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        (c >= '0' && c <= '9') || c == ' ' || c == '/' || c == ',';
+                        (c >= '0' && c <= '9') || c == ' ' || c == ',' || c == ';' || c == ':' ||
+                        c == '/' || c == '%';
         if (!ok) return false;
     }
     return !text.empty();
+}
+
+// Each key's name holds these parts, in this order: its white label and what it does, then
+// its orange and purple labels.
+struct NameCase {
+    KeyCode code;
+    std::vector<const char*> parts;
+};
+
+const NameCase kNameCases[] = {
+    {key::kON, {"ON", "orange: OFF"}},
+    {key::k0, {"0"}},
+    {key::kPoint, {"point", "orange: point and comma, swap the decimal marks"}},
+    {key::kEquals, {"equals", "orange: DISP, decimal places"}},
+    {key::kAdd, {"plus", "orange: x squared"}},
+    {key::kC, {"C, clear", "orange: C ALL, clear all"}},
+    {key::k1, {"1", "orange: e to the x"}},
+    {key::k2, {"2", "orange: LN, natural logarithm"}},
+    {key::k3, {"3", "orange: n factorial"}},
+    {key::kSubtract, {"minus", "orange: square root of x"}},
+    {key::kOrange, {"orange shift"}},
+    {key::k4, {"4", "orange: x hat and r, estimated x", "purple: n, number of data points"}},
+    {key::k5, {"5", "orange: y hat and m, estimated y", "purple: sum of x"}},
+    {key::k6, {"6", "orange: weighted x bar", "purple: sum of y"}},
+    {key::kMultiply, {"times", "orange: y to the x"}},
+    {key::kPurple, {"purple shift"}},
+    {key::k7, {"7", "orange: x bar and y bar, means", "purple: sum of x squared"}},
+    {key::k8, {"8", "orange: Sx and Sy, sample standard deviations", "purple: sum of y squared"}},
+    {key::k9, {"9", "orange: sigma x and sigma y, population", "purple: sum of x times y"}},
+    {key::kDivide, {"divide", "orange: 1 over x"}},
+    {key::kChangeSign, {"change sign", "orange: E, exponent"}},
+    {key::kRCL, {"RCL, recall", "orange: STO, store"}},
+    {key::kToM, {"to M", "orange: clear sigma, clear the statistics"}},
+    {key::kRM, {"RM, recall M", "orange: open parenthesis"}},
+    {key::kMPlus, {"M plus, add to M", "orange: close parenthesis"}},
+    {key::kK, {"K, constant", "orange: SWAP, exchange"}},
+    {key::kPercent, {"percent", "orange: %CHG, percent change"}},
+    {key::kCFj, {"CFj, cash flow", "orange: Nj, count of the cash flow"}},
+    {key::kSigmaPlus, {"sigma plus", "orange: sigma minus"}},
+    {key::kBackspace, {"backspace", "orange: RND, round"}},
+    {key::kINPUT, {"INPUT"}},
+    {key::kMU, {"MU, markup"}},
+    {key::kCST, {"CST, cost", "orange: IRR/YR, internal rate of return per year"}},
+    {key::kPRC, {"PRC, price", "orange: NPV, net present value"}},
+    {key::kMAR, {"MAR, margin", "orange: BEG/END"}},
+    {key::kN, {"N, number of periods", "orange: xP/YR, times periods per year"}},
+    {key::kIYR, {"I/YR, interest per year", "orange: NOM%, nominal rate"}},
+    {key::kPV, {"PV, present value", "orange: EFF%, effective rate"}},
+    {key::kPMT, {"PMT, payment", "orange: P/YR, periods per year"}},
+    {key::kFV, {"FV, future value", "orange: AMORT, amortization"}},
+};
+
+TEST(KeyAccessibleNames, EveryKeysNameHoldsItsWords) {
+    std::set<KeyCode> covered;
+    for (const NameCase& c : kNameCases) {
+        covered.insert(c.code);
+        const std::string name = keyAccessibleName(c.code);
+        size_t at = 0;
+        for (const char* part : c.parts) {
+            const size_t found = name.find(part, at);
+            EXPECT_NE(found, std::string::npos)
+                << "key " << c.code << ": \"" << part << "\" not in order in \"" << name << '"';
+            if (found != std::string::npos) at = found + 1;
+        }
+        // The white label leads the name.
+        EXPECT_EQ(name.rfind(c.parts[0], 0), 0u) << name;
+    }
+    EXPECT_EQ(covered.size(), static_cast<size_t>(kKeyCount));
+    EXPECT_EQ(keyAccessibleName(key::kPV), "PV, present value; orange: EFF%, effective rate");
 }
 
 TEST(KeyAccessibleNames, EveryKeyHasItsOwnNameInWords) {
@@ -33,41 +107,48 @@ TEST(KeyAccessibleNames, EveryKeyHasItsOwnNameInWords) {
     EXPECT_EQ(keyAccessibleName(kKeyCount), "");
 }
 
-// Every label on the face is spoken, in words a reader can say, on its own key's name.
+// Every label on the face is spoken, in words a reader can say, on its own key's name, after
+// its colour.
 TEST(KeyAccessibleNames, EveryLabelIsInItsKeysName) {
     for (const KeyName& label : keyNames()) {
         if (label.aliasOf != nullptr) continue;
-        const std::string words(labelWords(label.name));
-        EXPECT_TRUE(plainWords(words) && words.find(',') == std::string::npos)
-            << label.name << " → " << words;
-        const std::string name = keyAccessibleName(label.stroke.code);
         if (label.stroke.code == key::kOrange || label.stroke.code == key::kPurple) continue;
-        const char* colour = label.stroke.shift == ShiftState::kOrange   ? "orange "
-                             : label.stroke.shift == ShiftState::kPurple ? "purple "
+        const std::string words(labelWords(label.name));
+        EXPECT_TRUE(plainWords(words) && words.find_first_of(",;:") == std::string::npos)
+            << label.name << " → " << words;
+        const std::string meaning(labelMeaning(label.name));
+        EXPECT_TRUE(meaning.empty() || plainWords(meaning)) << label.name << " → " << meaning;
+        const char* colour = label.stroke.shift == ShiftState::kOrange   ? "orange: "
+                             : label.stroke.shift == ShiftState::kPurple ? "purple: "
                                                                          : "";
-        EXPECT_NE(name.find(colour + words), std::string::npos) << label.name << " in " << name;
+        const std::string said = colour + words + (meaning.empty() ? "" : ", " + meaning);
+        const std::string name = keyAccessibleName(label.stroke.code);
+        EXPECT_NE(name.find(said), std::string::npos) << label.name << " in " << name;
     }
 }
 
-TEST(KeyAccessibleNames, NamesTheLabelsInTheirOrder) {
-    EXPECT_EQ(keyAccessibleName(key::kPMT), "PMT, orange P/YR");
-    EXPECT_EQ(keyAccessibleName(key::k7), "7, orange x bar and y bar, purple sum of x squared");
-    EXPECT_EQ(keyAccessibleName(key::kMultiply), "times, orange y to the x");
-    EXPECT_EQ(keyAccessibleName(key::kON), "ON, orange OFF");
-    EXPECT_EQ(keyAccessibleName(key::kOrange), "orange shift");
-    EXPECT_EQ(keyAccessibleName(key::kPurple), "purple shift");
-    EXPECT_EQ(keyAccessibleName(key::kDivide), "divide, orange 1 over x");
-}
-
-TEST(KeyAccessibleNames, PcKeysNameEachLabelInWords) {
+// The PC keys are named, not written: no bare punctuation is left in a description but the
+// labels' own and the + of a modifier ("Shift+P").
+TEST(KeyAccessibleNames, PcKeysAreNamesInWords) {
     EXPECT_EQ(keyPcKeysText(key::kPMT), "PC keys: PMT: P; P/YR: Shift+P");
-    const std::string seven = keyPcKeysText(key::k7);
-    EXPECT_EQ(seven.rfind("PC keys: 7: 7", 0), 0u) << seven;
-    EXPECT_NE(seven.find("; x bar and y bar: "), std::string::npos) << seven;
-    EXPECT_NE(seven.find("; sum of x squared: "), std::string::npos) << seven;
-    EXPECT_NE(keyPcKeysText(key::kOrange).find("orange shift: "), std::string::npos);
+    EXPECT_EQ(keyPcKeysText(key::kPoint),
+              "PC keys: point: full stop, comma or keypad point; point and comma: F2, then full "
+              "stop");
+    EXPECT_EQ(keyPcKeysText(key::kMultiply),
+              "PC keys: times: asterisk, multiplication sign or keypad times; y to the x: caret");
+    EXPECT_EQ(keyPcKeysText(key::k1), "PC keys: 1: 1 or keypad 1; e to the x: Shift+E");
+    EXPECT_EQ(keyPcKeysText(key::kOrange), "PC keys: orange shift: F2");
     for (KeyCode code = 0; code < kKeyCount; ++code) {
-        EXPECT_EQ(keyPcKeysText(code).rfind("PC keys: ", 0), 0u) << "key " << code;
+        const std::string text = keyPcKeysText(code);
+        EXPECT_EQ(text.rfind("PC keys: ", 0), 0u) << "key " << code;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const bool modifier = c == '+' && i > 0 && i + 1 < text.size() &&
+                                  std::isalnum(static_cast<unsigned char>(text[i - 1])) &&
+                                  std::isalnum(static_cast<unsigned char>(text[i + 1]));
+            EXPECT_TRUE(modifier || plainWords(std::string(1, c)))
+                << "key " << code << ": '" << c << "' in " << text;
+        }
     }
     EXPECT_EQ(keyPcKeysText(kKeyCount), "");
 }

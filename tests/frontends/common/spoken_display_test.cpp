@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"5 +/- I/YR wait", "Display is 0.00"},
                       SpokenCase{"CALL", "Display is 12 periods per year"},
                       SpokenCase{"4 P/YR CALL", "Display is 4 periods per year"},
+                      // One is singular.
+                      SpokenCase{"1 P/YR CALL", "Display is 1 period per year"},
+                      SpokenCase{"1 P/YR CALL wait", "Display is 0.00"},
                       SpokenCase{"CALL wait", "Display is 0.00"},
                       SpokenCase{"360 N 6 I/YR 100000 PV 0 FV PMT 1 INPUT 12 AMORT",
                                  "Display is periods 1 to 12, amortization"},
@@ -77,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Annunciators, SpokenDisplay,
-    ::testing::Values(SpokenCase{"12 +", "Display is 12.00, pending"},
-                      SpokenCase{"ORANGE", "Display is 0.00, orange shift"},
+    ::testing::Values(SpokenCase{"ORANGE", "Display is 0.00, orange shift"},
                       SpokenCase{"PURPLE", "Display is 0.00, purple shift"},
                       SpokenCase{"BEG/END 5 INPUT", "Display is 5.00, begin, input"},
                       SpokenCase{"1 / 0 =", "Display is 0.00, function error"},
@@ -87,6 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"0 P/YR", "Display is 0.00, time value of money error"},
                       SpokenCase{"1 INPUT 2 Σ+ 3 INPUT 5 Σ+ x̂,r",
                                  "Display is 1.00, second result"}));
+
+// PEND says which operation waits: the innermost level's, while its operand is keyed too.
+INSTANTIATE_TEST_SUITE_P(
+    Pending, SpokenDisplay,
+    ::testing::Values(SpokenCase{"12 +", "Display is 12.00, pending plus"},
+                      SpokenCase{"12 + 3", "Display is 3, pending plus"},
+                      SpokenCase{"12 -", "Display is 12.00, pending minus"},
+                      SpokenCase{"12 ×", "Display is 12.00, pending times"},
+                      SpokenCase{"12 ÷", "Display is 12.00, pending divided by"},
+                      SpokenCase{"2 y^x", "Display is 2.00, pending to the power"},
+                      SpokenCase{"2 + ( 3 ×", "Display is 3.00, pending times"},
+                      SpokenCase{"2 + ( 3", "Display is 3, pending plus"},
+                      SpokenCase{"2 + ( 3 × 4 )", "Display is 12.00, pending plus"},
+                      SpokenCase{"12 + 3 C", "Display is 0.00, pending plus"},
+                      SpokenCase{"12 + 3 =", "Display is 15.00"}));
+
+// A prefix says what it waits for, until its key comes.
+INSTANTIATE_TEST_SUITE_P(
+    Prefixes, SpokenDisplay,
+    ::testing::Values(SpokenCase{"12 STO", "Display is 12. Store: which register?"},
+                      SpokenCase{"12 STO +", "Display is 12. Store plus: which register?"},
+                      SpokenCase{"12 STO ÷", "Display is 12. Store divided by: which register?"},
+                      SpokenCase{"12 STO 3", "Display is 12.00"},
+                      SpokenCase{"RCL", "Display is 0.00. Recall: which register?"},
+                      SpokenCase{"12 + RCL",
+                                 "Display is 12.00, pending plus. Recall: which register?"},
+                      SpokenCase{"DISP", "Display is 0.00. DISP: how many decimal places?"},
+                      SpokenCase{"DISP 4", "Display is 0.0000"},
+                      SpokenCase{"STO CFj", "Display is 0.00. Store in cash flow: which one?"},
+                      SpokenCase{"RCL CFj", "Display is 0.00. Recall cash flow: which one?"},
+                      SpokenCase{"RCL CFj 0", "Display is cash flow 0"}));
 
 // Every name the display can light has words, whatever combination is lit.
 TEST_F(CalculatorTest, EveryAnnunciatorHasWords) {
@@ -115,11 +148,13 @@ TEST_F(CalculatorTest, EveryAnnunciatorHasWords) {
     d.statSecond = false;
     EXPECT_EQ(spokenAnnunciators(d),
               "orange shift, purple shift, begin, pending, input, battery low");
+    EXPECT_EQ(spokenAnnunciators(d, PendingOp::kMultiply),
+              "orange shift, purple shift, begin, pending times, input, battery low");
 }
 
 // A text no table knows is spelled out rather than passed off as a number or left silent.
 TEST_F(CalculatorTest, UnknownTextIsSpelled) {
-    display().showText(" HELP");
+    display().showText(" HELP", DisplayMessage::kUnnamed);
     EXPECT_EQ(spokenCells(display()), "text H E L P");
     display().clearEntry(false);
     EXPECT_EQ(spokenCells(display()), "blank");

@@ -1,9 +1,12 @@
-// The icon's images for the window and the desktop, chosen by size from the built-in icon.
+// The icons' images for the About box, the window and the desktop, chosen by size from the
+// built-in icons.
 #include "frontends/gtk/app_icon.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "pictures/resource_ids.h"
@@ -67,27 +70,46 @@ TEST(AppIcon, TakesTheClosestDrawingAndScalesItCrisply) {
     for (GdkPixbuf* p : {small, large, doubled, shrunk, grown}) g_object_unref(p);
 }
 
-// The window's list: the icon's two drawings, then the 256-pixel drawing as the assets hold
-// it and reduced to 48 pixels, so docks and Alt+Tab need not enlarge a 32-pixel picture.
-TEST(AppIcon, TheWindowListCarriesTheLargeDrawingToo) {
-    if (!embeddedResources().find(IDI_ZANTOR, ResourceKind::IconGroup)) GTEST_SKIP() << "no icon";
-    GList* icons = windowIconList(embeddedResources());
+// The window's list: the application's icon at each side it is drawn for, and each the very
+// drawing the desktop's icon theme installs, so the window, the panel and the menus show one
+// icon.
+TEST(AppIcon, TheWindowListIsTheApplicationIconAtEverySide) {
+    GList* icons = windowIconList();
     std::vector<int> sides;
     for (GList* i = icons; i != nullptr; i = i->next) {
         auto* image = static_cast<GdkPixbuf*>(i->data);
         EXPECT_EQ(gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image));
+        EXPECT_TRUE(gdk_pixbuf_get_has_alpha(image));
         sides.push_back(gdk_pixbuf_get_width(image));
     }
-    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 256}));
-    const auto asset =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets/pc-zantor-256.png";
-    GdkPixbuf* drawn = gdk_pixbuf_new_from_file(asset.c_str(), nullptr);
-    ASSERT_NE(drawn, nullptr);
-    auto* large = static_cast<GdkPixbuf*>(g_list_nth_data(icons, 3));
-    EXPECT_TRUE(gdk_pixbuf_get_n_channels(large) == gdk_pixbuf_get_n_channels(drawn) &&
-                samePixels(large, drawn));
-    g_object_unref(drawn);
+    EXPECT_EQ(sides, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+    const auto assets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    for (const auto& [side, file] :
+         {std::pair{16, "icons/pc-zantor-16.png"}, std::pair{32, "icons/pc-zantor-32.png"},
+          std::pair{48, "icons/pc-zantor-48.png"}, std::pair{64, "icons/pc-zantor-64.png"},
+          std::pair{256, "pc-zantor-256.png"}}) {
+        GdkPixbuf* drawn = gdk_pixbuf_new_from_file((assets / file).c_str(), nullptr);
+        ASSERT_NE(drawn, nullptr) << file;
+        const auto at = std::find(sides.begin(), sides.end(), side) - sides.begin();
+        auto* image = static_cast<GdkPixbuf*>(g_list_nth_data(icons, guint(at)));
+        ASSERT_NE(image, nullptr) << side;
+        EXPECT_TRUE(gdk_pixbuf_get_n_channels(image) == gdk_pixbuf_get_n_channels(drawn) &&
+                    samePixels(image, drawn))
+            << file;
+        g_object_unref(drawn);
+    }
     g_list_free_full(icons, g_object_unref);
+}
+
+// A side it is not drawn for is the nearest drawing reduced, not a blank or a failure.
+TEST(AppIcon, ApplicationIconAtAnySide) {
+    for (int size : {12, 16, 22, 100, 256, 512}) {
+        GdkPixbuf* image = loadApplicationIcon(size);
+        ASSERT_NE(image, nullptr) << size;
+        EXPECT_EQ(gdk_pixbuf_get_width(image), size);
+        EXPECT_EQ(gdk_pixbuf_get_height(image), size);
+        g_object_unref(image);
+    }
 }
 
 TEST(AppIcon, NoneWithoutAReadableIcon) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "run_tool.h"
@@ -232,6 +233,25 @@ TEST(ZantorKeys, HelpListsEveryLabelAndAlias) {
                              "σx,σy", "AMORT", "Σxy", "sumxy", "#17", "wait"}) {
         EXPECT_NE(run.out.find(name), std::string::npos) << name;
     }
+}
+
+// -h is the short --help (no key is named so); --version names the program and a dotted
+// version number, and both stand before any key, pressing nothing.
+TEST(ZantorKeys, ShortHelpAndVersionAnswerWithoutPressing) {
+    const ToolRun help = keys("--help");
+    const ToolRun shortHelp = keys("-h");
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+    EXPECT_EQ(shortHelp.err, "");
+    for (const char* args : {"--version", "1 + --version", "--version FOO"}) {
+        const ToolRun version = keys(args);
+        EXPECT_EQ(version.status, 0) << args;
+        EXPECT_EQ(version.err, "") << args;
+        EXPECT_TRUE(std::regex_match(
+            version.out, std::regex("zantor-keys \\(PC Zantor\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+            << args << ": " << version.out;
+    }
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
 }
 
 bool isPng(const std::string& path) {

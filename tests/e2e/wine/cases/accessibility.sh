@@ -91,8 +91,8 @@ case_msaa_tree() {
   else
     not_ok "MSAA: every key's description gives its PC keys" "$described do"
   fi
-  if [ "$(tree_field "$work/tree.txt" 2 4)" = "N, orange xP/YR" ] &&
-    [ "$(tree_field "$work/tree.txt" 41 4)" = "plus, orange x squared" ]; then
+  if [ "$(tree_field "$work/tree.txt" 2 4)" = "N, number of periods; orange: xP/YR, times periods per year" ] &&
+    [ "$(tree_field "$work/tree.txt" 41 4)" = "plus; orange: x squared" ]; then
     ok "MSAA: the keys come in reading order, N first and + last"
   else
     not_ok "MSAA: the keys come in reading order, N first and + last" \
