@@ -43,6 +43,9 @@ bool ProgramCore::start(const ResourceSource& resources) {
     rebuildMenu();
     // The display as it starts is what a reader finds there, not news.
     spoken_ = zantor::spokenDisplay(*calculator_);
+    DrawnBounds drawn;
+    calculator_->paint(drawn, Rect{});
+    drawn_ = drawn.boxes();
     host_.startTimer(ProgramTimer::Display, kDisplayTickMs);
     return true;
 }
@@ -254,9 +257,17 @@ void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {
     if (calculator_) calculator_->paint(canvas, clip);
 }
 
+// What was drawn over the face before and what is drawn now: the face shows through where the
+// held key or a display picture has gone.
 void ProgramCore::repaintFace() {
-    const Rect whole{0, 0, kWindowWidth, kWindowHeight};
-    host_.repaint(std::span<const Rect>(&whole, 1));
+    DrawnBounds now;
+    calculator_->paint(now, Rect{});
+    Boxes changed = drawn_;
+    changed.add(now.boxes());
+    drawn_ = now.boxes();
+    Rect rects[Boxes::kMax];
+    for (int i = 0; i < changed.count(); ++i) rects[i] = changed[i];
+    host_.repaint(std::span<const Rect>(rects, static_cast<size_t>(changed.count())));
 }
 
 void ProgramCore::announceIfChanged() {

@@ -13,6 +13,7 @@
 #include "display/clock.h"
 #include "engine/calculator.h"
 #include "engine/window_host.h"
+#include "frontends/common/drawn_bounds.h"
 #include "frontends/common/kept_machine.h"
 #include "frontends/common/outcome.h"
 #include "frontends/common/pc_key_event.h"
@@ -94,6 +95,8 @@ class ProgramCore : private WindowHost {
 
     // --- What the program draws and says ---
     // Paints the face within `clip` (face coordinates), the display and the held key over it.
+    // The core asks for repaints of only what its last key or tick drew (the display, the held
+    // key, and what they covered before); a host painting a clip paints within it alone.
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
@@ -149,6 +152,8 @@ class ProgramCore : private WindowHost {
     double pointerX_ = 0;
     double pointerY_ = 0;
     std::string spoken_;
+    // What the machine drew over the face when the last repaint was asked for.
+    Boxes drawn_;
     // The machine's text as the kept file holds it (as far as this run knows), and whether a
     // save waits for its timer.
     std::string saved_;

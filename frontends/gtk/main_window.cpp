@@ -337,8 +337,12 @@ void MainWindow::popUpMenu(const GdkEvent* trigger, bool fromKeyboard) {
 
 gboolean MainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
+    // Only the part GTK asks for: the face there, the display and the held key over it
+    // (cut to the clip by cairo).
+    GdkRectangle clip{0, 0, kFaceWidth, kFaceHeight};
+    if (!gdk_cairo_get_clip_rectangle(cr, &clip)) return TRUE;
     CairoCanvas canvas(cr, self->surfaces_);
-    self->core_.paint(canvas, Rect{0, 0, kFaceWidth, kFaceHeight});
+    self->core_.paint(canvas, Rect{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
     return TRUE;
 }
 

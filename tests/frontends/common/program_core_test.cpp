@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "display/display_text.h"
 #include "frontends/common/close_mark.h"
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/software_canvas.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
 #include "support/scratch_folder.h"
@@ -26,11 +28,12 @@ class RecordingHost : public ProgramHost {
     std::vector<std::string> calls;
     std::string clipboard;
     bool timerRunning = false;
+    std::vector<Rect> repainted;
 
+    // One line a repaint; its rectangles are kept in `repainted`.
     void repaint(std::span<const Rect> rects) override {
-        for (const Rect& r : rects)
-            calls.push_back("repaint " + std::to_string(r.left) + "," + std::to_string(r.top) +
-                            "," + std::to_string(r.right) + "," + std::to_string(r.bottom));
+        repainted.assign(rects.begin(), rects.end());
+        calls.push_back("repaint");
     }
     void showAbout() override { calls.push_back("about"); }
     void showLicence() override { calls.push_back("licence"); }
@@ -74,8 +77,7 @@ class NoResources : public ResourceSource {
     ResourceBytes find(int, ResourceKind) const override { return {}; }
 };
 
-const std::string kWholeFace =
-    "repaint 0,0," + std::to_string(kWindowWidth) + "," + std::to_string(kWindowHeight);
+const std::string kRepaint = "repaint";
 
 PcKeyEvent typed(char32_t c) {
     PcKeyEvent event;
@@ -152,7 +154,7 @@ TEST_F(ProgramCoreTest, EachOutcomeAsksTheHost) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"a digit repaints and announces", typed('5'), {kWholeFace, "announce Display is 5"}},
+        {"a digit repaints and announces", typed('5'), {kRepaint, "announce Display is 5"}},
         {"Alt+/ opens About", alt('/'), {"about"}},
         {"Alt+L opens the licence", alt('l'), {"licence"}},
         {"Ctrl+C copies the display", control('c'), {"copy 5"}},
@@ -177,12 +179,12 @@ TEST_F(ProgramCoreTest, CommandsOfTheMenu) {
     EXPECT_EQ(host.take(),
               (std::vector<std::string>{"about", "licence", "copy 0.00", "read clipboard"}));
     core.pasteArrived("42");
-    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace, "announce Display is 42"}));
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kRepaint, "announce Display is 42"}));
     // A key command repaints even when nothing changed, and says nothing then.
     core.runCommand(IDM_KEY_FIRST + key::kRM);
     core.runCommand(IDM_KEY_FIRST + key::kRM);
     EXPECT_EQ(host.take(),
-              (std::vector<std::string>{kWholeFace, "announce Display is 0.00", kWholeFace}));
+              (std::vector<std::string>{kRepaint, "announce Display is 0.00", kRepaint}));
 }
 
 TEST_F(ProgramCoreTest, ExitAndOffCloseOnceAndTakeNoMoreInput) {
@@ -298,9 +300,9 @@ TEST_F(ProgramCoreTest, TheTickRepaintsOnlyWhenTheDisplayChanged) {
 TEST_F(ProgramCoreTest, PointerPressesGoToKeysThenTheCloseMarkThenTheDrag) {
     const Point five = centreOf(key::k5);
     core.pointerDown(five.x, five.y, PointerButton::Primary);
-    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace, "announce Display is 5"}));
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kRepaint, "announce Display is 5"}));
     core.pointerUp(five.x, five.y, PointerButton::Primary);
-    EXPECT_EQ(host.take(), (std::vector<std::string>{kWholeFace}));
+    EXPECT_EQ(host.take(), (std::vector<std::string>{kRepaint}));
     core.pointerUp(five.x, five.y, PointerButton::Primary);
     EXPECT_TRUE(host.take().empty()) << "no key is held";
 
@@ -317,6 +319,57 @@ TEST_F(ProgramCoreTest, PointerPressesGoToKeysThenTheCloseMarkThenTheDrag) {
     ASSERT_TRUE(inCloseMark(kWindowWidth - 1, 0));
     core.pointerDown(kWindowWidth - 1, 0, PointerButton::Primary);
     EXPECT_EQ(host.take(), (std::vector<std::string>{"close"}));
+}
+
+// A repaint asks for every pixel the step changed, and for little else: the face rendered
+// whole before and after each step differs only inside the rectangles asked for, and a typed
+// digit asks for at most a fifth of the face.
+TEST_F(ProgramCoreTest, RepaintsCoverEveryChangedPixelAndLittleElse) {
+    const Rect whole{0, 0, kWindowWidth, kWindowHeight};
+    auto render = [&] {
+        SoftwareCanvas canvas(kWindowWidth, kWindowHeight);
+        core.paint(canvas, whole);
+        return canvas.pixels();
+    };
+    const Point seven = centreOf(key::k7);
+    const Point offKey = centreOf(key::kON);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        bool small;  // at most a fifth of the face
+    };
+    const Step steps[] = {
+        {"a typed digit", [&] { type("5"); }, true},
+        {"a pressed key", [&] { core.pointerDown(seven.x, seven.y, PointerButton::Primary); },
+         true},
+        {"the key let go", [&] { core.pointerUp(seven.x, seven.y, PointerButton::Primary); }, true},
+        {"an operator", [&] { type("+"); }, true},
+        {"the orange shift", [&] { core.runCommand(IDM_KEY_FIRST + key::kOrange); }, true},
+        {"OFF pressed", [&] { core.pointerDown(offKey.x, offKey.y, PointerButton::Primary); },
+         false},
+    };
+    for (const Step& step : steps) {
+        const std::vector<uint32_t> before = render();
+        host.repainted.clear();
+        step.run();
+        const std::vector<uint32_t> after = render();
+        int64_t asked = 0;
+        for (const Rect& r : host.repainted) asked += int64_t{r.width()} * r.height();
+        int missed = 0;
+        for (int32_t y = 0; y < kWindowHeight; ++y) {
+            for (int32_t x = 0; x < kWindowWidth; ++x) {
+                const size_t i = static_cast<size_t>(y) * kWindowWidth + static_cast<size_t>(x);
+                if (before[i] == after[i]) continue;
+                missed += std::none_of(host.repainted.begin(), host.repainted.end(),
+                                       [&](const Rect& r) { return r.contains(x, y); });
+            }
+        }
+        EXPECT_EQ(missed, 0) << step.name << ": changed pixels outside the repaint";
+        EXPECT_FALSE(host.repainted.empty()) << step.name;
+        if (step.small) {
+            EXPECT_LE(asked * 5, int64_t{kWindowWidth} * kWindowHeight) << step.name;
+        }
+    }
 }
 
 TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
@@ -408,8 +461,8 @@ TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
     core.runPcKey(typed('7'));
     core.runPcKey(typed('+'));
     EXPECT_EQ(host.take(),
-              (std::vector<std::string>{kWholeFace, "announce Display is 17", "start timer 1000",
-                                        kWholeFace, "announce Display is 17.00, pending"}))
+              (std::vector<std::string>{kRepaint, "announce Display is 17", "start timer 1000",
+                                        kRepaint, "announce Display is 17.00, pending"}))
         << "the first change starts the timer, the next ones find it running";
     const std::string before = contents(machine);
     core.timerFired(ProgramTimer::Save);

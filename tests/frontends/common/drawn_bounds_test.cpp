@@ -1,11 +1,11 @@
 // The repaint boxes: a few boxes that cover everything drawn, cut to the window.
-#include "frontends/web/drawn_bounds.h"
+#include "frontends/common/drawn_bounds.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace zantor::web {
+namespace zantor {
 namespace {
 
 bool covers(const Boxes& boxes, const Rect& r) {
@@ -80,4 +80,4 @@ TEST(DrawnBounds, RecordsCopiesAndPixels) {
 }
 
 }  // namespace
-}  // namespace zantor::web
+}  // namespace zantor

@@ -1,6 +1,6 @@
-#include "frontends/web/drawn_bounds.h"
+#include "frontends/common/drawn_bounds.h"
 
-namespace zantor::web {
+namespace zantor {
 
 namespace {
 
@@ -54,4 +54,4 @@ void Boxes::add(const Rect& drawn) {
     add(grown);
 }
 
-}  // namespace zantor::web
+}  // namespace zantor
