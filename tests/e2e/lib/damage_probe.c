@@ -84,6 +84,11 @@ int main(int argc, char** argv) {
     /* A child that goes away meanwhile only raises an error that is ignored. */
     watch_tree(display, window, 0, 0);
     XSync(display, False);
+    /* A new damage object reports the whole visible window at once: that is no drawing. */
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
     printf("ready\n");
     fflush(stdout);
 
