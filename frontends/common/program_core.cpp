@@ -113,6 +113,7 @@ void ProgramCore::runKeyNow(const PcKeyEvent& event) {
 }
 
 void ProgramCore::runCommand(int command) {
+    if (command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) pointerMovedSincePress_ = false;
     if (!running() || closing_) return;
     if (command == IDM_KEEP_MACHINE) {
         toggleKeeping();
