@@ -388,9 +388,11 @@ TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
     EXPECT_NE(tip.text.find("5"), std::string::npos) << tip.text;
     EXPECT_FALSE(core.keyTipAt(4, kWindowHeight / 2).has_value()) << "off the keys";
 
-    // A press of either button, or a typed key, pauses the tips until the pointer moves.
+    // A press of either button, a typed key, or a key's command (an accelerator, a reader's
+    // press) pauses the tips until the pointer moves.
     const auto pauses = {+[](ProgramCore& c) { c.pointerDown(4, 400, PointerButton::Secondary); },
-                         +[](ProgramCore& c) { c.runPcKey(typed('1')); }};
+                         +[](ProgramCore& c) { c.runPcKey(typed('1')); },
+                         +[](ProgramCore& c) { c.runCommand(IDM_KEY_1); }};
     double x = 11;
     for (auto pause : pauses) {
         pause(core);
