@@ -272,7 +272,7 @@ TEST_F(ProgramCoreTest, OnlyAChangedDisplayIsAnnounced) {
     const Step steps[] = {
         {"1", {"Display is 1"}},
         {"2", {"Display is 12"}},
-        {"+", {"Display is 12.00, pending"}},
+        {"+", {"Display is 12.00, pending plus"}},
         {"\x1b", {"Display is 0.00"}},
         {"\x1b", {}},  // C again: the same words, nothing said
     };
@@ -464,7 +464,7 @@ TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
     core.runPcKey(typed('+'));
     EXPECT_EQ(host.take(),
               (std::vector<std::string>{kRepaint, "announce Display is 17", "start timer 1000",
-                                        kRepaint, "announce Display is 17.00, pending"}))
+                                        kRepaint, "announce Display is 17.00, pending plus"}))
         << "the first change starts the timer, the next ones find it running";
     const std::string before = contents(machine);
     core.timerFired(ProgramTimer::Save);
