@@ -306,6 +306,21 @@ case_high_dpi() {
   expect_doubled "192 DPI: a held key is drawn two pixels lower" --hold 5 7 + 8 = +/-
   xdotool mouseup 1
 
+  # A digit typed and taken back redraws only part of the doubled face, and every pixel is
+  # still doubled afterwards.
+  focus "$window"
+  if build_damage_probe && damage_of "$window" xdotool key --delay 50 3 BackSpace; then
+    if [ "$DAMAGE_COUNT" -gt 0 ] && [ $((DAMAGE_W * DAMAGE_H * 5)) -le $((628 * 1120)) ]; then
+      ok "192 DPI: a typed digit redraws only part of the face ($DAMAGE_W x $DAMAGE_H)"
+    else
+      not_ok "192 DPI: a typed digit redraws only part of the face" \
+        "redrawn: $DAMAGE_W x $DAMAGE_H at $DAMAGE_X,$DAMAGE_Y in $DAMAGE_COUNT rectangles"
+    fi
+  else
+    not_ok "192 DPI: a typed digit redraws only part of the face" "the damage probe failed"
+  fi
+  expect_doubled "192 DPI: after a partial repaint every pixel is still doubled" 7 + 8 = +/- 5 3 ←
+
   probe tree >"$work/tree-192.txt"
   check_key_places "192 DPI: MSAA places every key on its doubled rectangle" "$work/tree-192.txt" 2
 
