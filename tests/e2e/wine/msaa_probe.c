@@ -5,7 +5,7 @@
  *                            (CHILD 0 is the client object itself), then "focus CHILD"
  *   msaa-probe name CHILD    the child's name
  *   msaa-probe press LABEL   the default action of the key whose name is LABEL, or starts
- *                            with LABEL and a comma; prints "pressed CHILD"
+ *                            with LABEL and a comma or semicolon; prints "pressed CHILD"
  *   msaa-probe hit X Y       the child under the screen point
  *   msaa-probe listen SECS   for SECS seconds, "namechange CHILD NAME" for every name
  *                            change event the window raises, and "focus CHILD NAME" for
@@ -103,11 +103,11 @@ static int tree(IAccessible* object) {
     return 0;
 }
 
-/* Whether a name is LABEL, or LABEL followed by a comma and more. */
+/* Whether a name is LABEL, or LABEL followed by a comma or a semicolon and more. */
 static int names_label(BSTR name, const wchar_t* label) {
     size_t n = wcslen(label);
     if (name == NULL || wcsncmp(name, label, n) != 0) return 0;
-    return name[n] == 0 || name[n] == L',';
+    return name[n] == 0 || name[n] == L',' || name[n] == L';';
 }
 
 static int press(IAccessible* object, const char* label) {

@@ -101,7 +101,7 @@ case_msaa_tree() {
   check_key_places "MSAA: every key's place on the screen is one key's rectangle, each once" \
     "$work/tree.txt" 1
   local seven place
-  seven=$(awk -F'\t' '$5 ~ /^7,/ { print $1 }' "$work/tree.txt")
+  seven=$(awk -F'\t' '$5 ~ /^7[,;]/ { print $1 }' "$work/tree.txt")
   place=$(key_place_at_scale 7 1)
   if [ -n "$seven" ] && [ "$(tree_field "$work/tree.txt" "$seven" 3)" = "$place" ]; then
     ok "MSAA: the key named 7 lies on the 7 key"
