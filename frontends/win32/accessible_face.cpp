@@ -16,16 +16,12 @@ namespace {
 constexpr LONG kDisplayChild = 1;
 constexpr LONG kFirstKeyChild = 2;
 constexpr LONG kChildCount = 1 + kKeyCount;
-constexpr int kKeysPerRow = 5;
-constexpr int kKeyRows = kKeyCount / kKeysPerRow;
-
-// Key codes count rows from the bottom of the face; children count them from the top.
+// The keys' children follow the reading order.
 KeyCode keyOfChild(LONG child) {
-    const int k = static_cast<int>(child - kFirstKeyChild);
-    return kKeysPerRow * (kKeyRows - 1 - k / kKeysPerRow) + k % kKeysPerRow;
+    return keyInReadingOrder(static_cast<int>(child - kFirstKeyChild));
 }
 LONG childOfKey(KeyCode code) {
-    return kFirstKeyChild + kKeysPerRow * (kKeyRows - 1 - code / kKeysPerRow) + code % kKeysPerRow;
+    return kFirstKeyChild + readingPlaceOfKey(code);
 }
 
 bool isKeyChild(LONG child) {
