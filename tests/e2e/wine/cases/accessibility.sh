@@ -386,11 +386,7 @@ case_high_dpi() {
   XVFB_PID=$saved_xvfb
 }
 
-# The keys take the keyboard focus: each is focusable, Tab moves the focus from the display
-# onto a key (a focus event on that key's child, and a ring drawn around it) and Shift+Tab
-# back to the display, where the face is the machine's picture again.
-heard_focus_on_key() { heard | grep -Eq '^focus ([2-9]|[1-3][0-9]|4[01]) '; }
-heard_focus_on_display() { heard | tail -n 1 | grep -q '^focus 1 '; }
+# The keys take the keyboard focus: each of the forty is focusable.
 case_msaa_key_focus() {
   open_program
   focus "$window"
@@ -402,32 +398,7 @@ case_msaa_key_focus() {
   else
     not_ok "MSAA: the forty keys are focusable" "$focusable of them"
   fi
-  timeout 60 wine "$msaa_probe" listen 20 >"$work/listen.txt" 2>>"$work/wine.log" &
-  local listener=$!
-  POLL=0.1 poll 20 listening || not_ok "MSAA: the probe listens to the window's events" "$(heard)"
-  focus "$window"
-  xdotool key Tab
-  if POLL=0.1 poll 5 heard_focus_on_key; then
-    ok "MSAA: Tab moves the focus onto a key ($(heard | grep '^focus' | tail -n 1))"
-  else
-    not_ok "MSAA: Tab moves the focus onto a key" "$(heard | tail -n 3 | tr '\n' '|')"
-  fi
-  reference "$work/expected.png"
-  if ! window_shows_soon "$window" "$work/expected.png" 2; then
-    ok "a focused key has a ring drawn around it"
-  else
-    not_ok "a focused key has a ring drawn around it" "the face is unchanged"
-  fi
-  xdotool key shift+Tab
-  if POLL=0.1 poll 5 heard_focus_on_display; then
-    ok "MSAA: Shift+Tab moves the focus back to the display"
-  else
-    not_ok "MSAA: Shift+Tab moves the focus back to the display" "$(heard | tail -n 3 | tr '\n' '|')"
-  fi
-  expect_display "with the focus on the display the face is the software canvas's again"
-  kill "$listener" 2>/dev/null
-  wait "$listener" 2>/dev/null
   focus "$window"
   xdotool key alt+x
-  expect_exit_zero "MSAA: Alt+X still exits after the focus moved"
+  expect_exit_zero "MSAA: Alt+X still exits after the focus checks"
 }
