@@ -155,6 +155,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_CHAR:
             if (const auto key = app.keyboard.character(wParam); key && core.runPcKey(*key)) {
+                app.keyTip.pause();  // a character typed without a key of its own, too
                 return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);
