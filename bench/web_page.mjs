@@ -1,9 +1,10 @@
 // Size, first paint and key-press figures of the web page. Run through bench/web_page.sh.
 //   node bench/web_page.mjs SITE_DIR [LOADS] [PRESSES]
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { loadavg, tmpdir } from 'node:os';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const { launchChromium } = await import(new URL('../tests/e2e/web/lib/browser.mjs', import.meta.url));
 const { startServer } = await import(new URL('../tests/e2e/web/lib/server.mjs', import.meta.url));
@@ -17,16 +18,50 @@ const median = (values) => {
 };
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
-// --- Size: every file of the page, gzip -9.
-let total = 0;
-console.log('Size (gzip -9)');
-for (const name of readdirSync(site).sort()) {
+// --- Size: every file of the page raw, gzip -9 and brotli, and what the server sends (the
+// precompressed copy beside it, where there is one smaller than the file).
+const files = readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name)).sort();
+const sizeOf = (name) => (existsSync(join(site, name)) ? readFileSync(join(site, name)).length : null);
+const totals = { raw: 0, gzip: 0, brotli: 0, gz: 0, br: 0 };
+console.log(`Size (bytes)${' '.repeat(22)}raw  gzip -9   brotli   sent .gz  sent .br`);
+for (const name of files) {
   const bytes = readFileSync(join(site, name));
-  const packed = gzipSync(bytes, { level: 9 }).length;
-  total += packed;
-  console.log(`  ${name.padEnd(24)} ${String(bytes.length).padStart(7)} B  ${kb(packed).padStart(6)} KB`);
+  const row = {
+    raw: bytes.length,
+    gzip: gzipSync(bytes, { level: 9 }).length,
+    brotli: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    gz: sizeOf(`${name}.gz`) ?? bytes.length,
+    br: sizeOf(`${name}.br`) ?? sizeOf(`${name}.gz`) ?? bytes.length,
+  };
+  for (const key in totals) totals[key] += row[key];
+  console.log(`  ${name.padEnd(32)} ${Object.values(row).map((n) => String(n).padStart(9)).join('')}`);
 }
-console.log(`  ${'whole page'.padEnd(24)} ${''.padStart(9)}  ${kb(total).padStart(6)} KB (goal 80 KB)`);
+console.log(`  ${'whole page'.padEnd(32)} ${Object.values(totals).map((n) => String(n).padStart(9)).join('')}`);
+console.log(`  whole page after gzip -9: ${kb(totals.gzip)} KB (goal 72 KB)`);
+
+// --- A first visit through the README's server (scripts/serve-page.py): the requests, and the
+// bytes of their bodies, from the page's load to its worker holding every file.
+async function firstVisit(browser) {
+  const child = spawn('python3', [new URL('../scripts/serve-page.py', import.meta.url).pathname, '--port', '0',
+                                  '--directory', site], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const requests = [];
+  child.stderr.on('data', (chunk) => {
+    for (const match of String(chunk).matchAll(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/g)) requests.push([match[1], Number(match[3])]);
+  });
+  try {
+    const url = await new Promise((resolve) => child.stdout.once('data', (chunk) => resolve(/http:\S+/.exec(String(chunk))[0])));
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+    await context.close();
+    const bytes = requests.reduce((sum, [, size]) => sum + size, 0);
+    console.log(`First visit through scripts/serve-page.py: ${requests.length} requests, ${kb(bytes)} KB on the wire`);
+    for (const [path, size] of requests) console.log(`  ${path.padEnd(40)} ${String(size).padStart(8)}`);
+  } finally {
+    child.kill();
+  }
+}
 
 // --- The same server serves the page and a blank one that draws an empty canvas.
 const folder = mkdtempSync(join(tmpdir(), 'zantor-bench-'));
@@ -35,7 +70,7 @@ const csp = readFileSync(join(site, 'index.html'), 'utf8').match(/<meta http-equ
 writeFileSync(join(folder, 'blank.html'), `<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8">${csp}
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>blank</title><link rel="stylesheet" href="style.css"><script src="blank.js" defer></script></head>
+<title>blank</title><link rel="stylesheet" href="${files.find((name) => /^style(\.\w+)?\.css$/.test(name))}"><script src="blank.js" defer></script></head>
 <body><canvas id="face" width="314" height="560"></canvas></body></html>
 `);
 writeFileSync(join(folder, 'blank.js'), `'use strict';
@@ -64,6 +99,7 @@ async function firstPaint(path) {
 
 console.log(`(load average ${loadavg().map((x) => x.toFixed(1)).join(' ')} when the browser started)`);
 try {
+  await firstVisit(browser);
   const page = [], blank = [];
   await firstPaint('');  // the first start of anything is slower; not counted
   for (let i = 0; i < loads; ++i) {

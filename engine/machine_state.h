@@ -2,7 +2,7 @@
 // The whole machine as a versioned text, one field per line, for keeping it between runs and for
 // reading in a bug report:
 //
-//   pc-zantor-state 1
+//   pc-zantor-state 2
 //   shift none
 //   prefix rcl
 //   storage 0 0 0 0 0 0 0 0 0 0
@@ -22,15 +22,18 @@
 
 namespace zantor {
 
-// The first line of every saved state, with the format's version.
-inline constexpr std::string_view kStateHeader = "pc-zantor-state 1";
+// The first line of every saved state, with the format's version: a change of its fields
+// brings a new version. The writer writes the newest; the reader reads every one up to it.
+inline constexpr int kStateVersion = 2;
+inline constexpr std::string_view kStateHeader = "pc-zantor-state 2";
 
 // The machine as text. A machine that is off (or not loaded) is written as a fresh one: OFF
 // leaves nothing behind to come back to.
 std::string saveState(const Calculator& calc);
 
-// Loads a text written by saveState. All or nothing: on any fault the machine is left fresh
-// and `reason` holds one line saying what is wrong; returns false.
+// Loads a text written by saveState, of this version or an earlier one. All or nothing: on
+// any fault the machine is left fresh and `reason` holds one line saying what is wrong, its
+// bytes from the text escaped (engine/escaped_text.h); returns false.
 bool loadState(Calculator& calc, std::string_view text, std::string& reason);
 
 // Puts the machine as a new one starts: on, every register and the display as after reset, and

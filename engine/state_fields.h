@@ -29,8 +29,13 @@ constexpr int32_t kMaxEntryLength = kCellCount;
 // A message's age past its time counts the same however far past: it ends at the next tick.
 constexpr int32_t kMaxMessageAge = static_cast<int32_t>(kMessageTimeMs) + 1;
 
-// Walks every field of `calc` (a Calculator, const for the writer) with the visitor.
-// `messageAge` stands for the display's message time, which is kept relative to the clock.
+// The version that brought the statistics sums about the mean.
+constexpr int kVersionStatMoments = 2;
+
+// Walks every field of `calc` (a Calculator, const for the writer) with the visitor, in the
+// order they are written; `v.since(version)` says whether the text has the fields a version
+// brought. `messageAge` stands for the display's message time, which is kept relative to the
+// clock.
 template <class Machine, class Visitor>
 void visitFields(Machine& calc, int32_t& messageAge, Visitor& v) {
     v.choice("shift", calc.shift, kShiftNames);
@@ -69,6 +74,19 @@ void visitFields(Machine& calc, int32_t& messageAge, Visitor& v) {
     v.number("sumXY", s.sumXY);
     v.number("devXX", s.devXX);
     v.number("devYY", s.devYY);
+    // Added in version 2; a text of version 1 has them worked out from the plain sums.
+    if (v.since(kVersionStatMoments)) {
+        v.number("meanX", s.meanX);
+        v.number("meanXRest", s.meanXRest);
+        v.number("meanY", s.meanY);
+        v.number("meanYRest", s.meanYRest);
+        v.number("momentXX", s.momentXX);
+        v.number("momentXXRest", s.momentXXRest);
+        v.number("momentYY", s.momentYY);
+        v.number("momentYYRest", s.momentYYRest);
+        v.number("momentXY", s.momentXY);
+        v.number("momentXYRest", s.momentXYRest);
+    }
 
     v.numbers("cashFlows", calc.cashFlows);
     v.integers("flowCounts", calc.flowCounts, kAnyInt, kMaxInt);
@@ -122,8 +140,9 @@ int glyphOfCellCharacter(char c);
 
 // The text of a loaded machine, header to end.
 std::string writeFields(const Calculator& calc);
-// Reads a whole text into a loaded machine: false with `reason` on the first fault, which
-// may leave the machine part read (the caller reads into a scratch machine first).
+// Reads a whole text of any version into a loaded machine, turning an older one into the
+// newest: false with `reason` on the first fault, which may leave the machine part read (the
+// caller reads into a scratch machine first).
 bool readFields(Calculator& calc, std::string_view text, std::string& reason);
 
 }  // namespace zantor::state

@@ -1,11 +1,17 @@
 // The reader of the saved state. It takes nothing on trust: the header and its version, every
-// field present once and no other, each value of its kind and range, the fields consistent with
-// each other, and the end line last, so a text cut off anywhere is refused.
+// field of that version present once, in the order the writer gives them, and no other, each
+// value of its kind and range, the fields consistent with each other, and the end line last,
+// so a text cut off anywhere is refused and a text it takes saves back unchanged. Every piece
+// of the text a reason shows is escaped, so the reason is one line of plain text wherever it
+// is printed.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/escaped_text.h"
+#include "engine/machine_invariants.h"
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
@@ -25,18 +31,14 @@ struct Line {
     std::string_view name;
     std::string_view value;
     int number = 0;  // 1-based, for the reason
-    bool used = false;
 };
 
 std::string quote(std::string_view text) {
     constexpr size_t kShown = 40;
     std::string out = "\"";
-    for (char c : text.substr(0, kShown)) {
-        // A reason is one printable line whatever the text held.
-        out += c >= ' ' && c <= '~' ? c : '?';
-    }
-    if (text.size() > kShown) out += "...";
-    return out + "\"";
+    out += escapedForMessage(text, kShown);
+    out += '"';
+    return out;
 }
 
 // Splits at single spaces; false when a part is empty (a doubled, leading or trailing space).
@@ -68,16 +70,58 @@ bool readInteger(std::string_view text, int64_t& x) {
     return true;
 }
 
+// Collects the names of a version's fields, in the writer's order.
+class NameList {
+  public:
+    explicit NameList(int version) : version_(version) {}
+    bool since(int version) const { return version_ >= version; }
+    void number(const char* name, double&) { names.push_back(name); }
+    template <class T>
+    void numbers(const char* name, T&) {
+        names.push_back(name);
+    }
+    void integer(const char* name, int32_t&, int32_t, int32_t) { names.push_back(name); }
+    template <class T>
+    void integers(const char* name, T&, int32_t, int32_t) {
+        names.push_back(name);
+    }
+    void flag(const char* name, bool&) { names.push_back(name); }
+    template <class E, class N>
+    void choice(const char* name, E&, const N&) {
+        names.push_back(name);
+    }
+    template <class E, class N>
+    void choices(const char* name, E&, const N&) {
+        names.push_back(name);
+    }
+    template <class T>
+    void quoted(const char* name, T&) {
+        names.push_back(name);
+    }
+    template <class C, class M>
+    void cells(const char* name, C&, M&) {
+        names.push_back(name);
+    }
+
+    std::vector<std::string_view> names;
+
+  private:
+    int version_;
+};
+
 class Reader {
   public:
-    explicit Reader(std::vector<Line>& lines) : lines_(lines) {}
+    Reader(std::vector<Line>& lines, int version, std::vector<std::string_view> names)
+        : lines_(lines), version_(version), names_(std::move(names)) {}
+
+    bool since(int version) const { return version_ >= version; }
 
     bool ok() const { return reason_.empty(); }
     const std::string& reason() const { return reason_; }
     void fail(const Line* line, const std::string& what) {
         if (!ok()) return;
         reason_ = line != nullptr ? "line " + std::to_string(line->number) + " (" +
-                                        std::string(line->name) + "): " + what
+                                        escapedForMessage(line->name) + "): " + what
                                   : what;
     }
 
@@ -161,23 +205,37 @@ class Reader {
 
     // After the walk: the first line no field took.
     void checkAllUsed() {
-        for (const Line& line : lines_) {
-            if (!line.used) return fail(&line, "no such field in a machine state");
-        }
+        if (ok() && next_ < lines_.size()) notHere(lines_[next_]);
     }
 
   private:
-    // The field's line, or null (with the reason) when it is missing or a fault came before.
+    // The field's line, which must be the next one, or null (with the reason) when it is
+    // missing, not in its place, or a fault came before.
     const Line* find(const char* name) {
         if (!ok()) return nullptr;
-        for (Line& line : lines_) {
-            if (line.name == name) {
-                line.used = true;
-                return &line;
-            }
+        if (next_ < lines_.size() && lines_[next_].name == name) return &lines_[next_++];
+        if (next_ < lines_.size() && !isField(lines_[next_].name)) {
+            notHere(lines_[next_]);
+            return nullptr;
         }
-        fail(nullptr, std::string("field ") + name + " is missing");
+        const bool elsewhere =
+            std::any_of(lines_.begin() + static_cast<ptrdiff_t>(next_), lines_.end(),
+                        [&](const Line& line) { return line.name == name; });
+        if (!elsewhere) {
+            fail(nullptr, std::string("field ") + name + " is missing");
+        } else {
+            fail(&lines_[next_], std::string("out of the order the fields are written in: field ") +
+                                     name + " comes before it");
+        }
         return nullptr;
+    }
+    bool isField(std::string_view name) const {
+        return std::find(names_.begin(), names_.end(), name) != names_.end();
+    }
+    void notHere(const Line& line) {
+        fail(&line, isField(line.name) ? "out of the order the fields are written in"
+                                       : "no such field in a machine state of version " +
+                                             std::to_string(version_));
     }
     const Line* words(const char* name, size_t count, const char* kind) {
         const Line* line = find(name);
@@ -206,8 +264,8 @@ class Reader {
         int64_t value = 0;
         if (!readInteger(text, value)) return fail(line, quote(text) + " is not a whole number");
         if (value < lo || value > hi) {
-            return fail(line, std::string(text) + " is outside " + std::to_string(lo) + " to " +
-                                  std::to_string(hi));
+            return fail(line, escapedForMessage(text) + " is outside " + std::to_string(lo) +
+                                  " to " + std::to_string(hi));
         }
         x = static_cast<int32_t>(value);
     }
@@ -230,29 +288,45 @@ class Reader {
     }
 
     std::vector<Line>& lines_;
+    int version_;
+    std::vector<std::string_view> names_;
+    size_t next_ = 0;
     std::vector<std::string_view> words_;
     std::string reason_;
 };
 
-// Splits the text into its field lines between the header and the end line.
-bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& reason) {
-    if (text.size() > kMaxTextLength) {
-        reason = "too long for a machine state";
-        return false;
-    }
+// The version the header names, or 0 (with the reason) for a text this program cannot read.
+int readHeader(std::string_view text, std::string& reason) {
     const size_t headerEnd = text.find('\n');
     const std::string_view header = text.substr(0, headerEnd);
-    if (header != kStateHeader) {
-        if (header.substr(0, kHeaderName.size() + 1) == std::string(kHeaderName) + " ") {
-            reason = "version " + quote(header.substr(kHeaderName.size() + 1)) +
-                     " of the machine state is not known; this program reads " +
-                     std::string(kStateHeader.substr(kHeaderName.size() + 1));
-        } else {
-            reason = "not a PC Zantor machine state: the first line is not \"" +
-                     std::string(kStateHeader) + "\"";
-        }
-        return false;
+    const std::string prefix = std::string(kHeaderName) + " ";
+    if (header.substr(0, prefix.size()) != prefix) {
+        reason = "not a PC Zantor machine state: the first line is not \"" +
+                 std::string(kStateHeader) + "\"";
+        return 0;
     }
+    // An editor or a transfer that wrote CR LF line ends: the lines are all there, but not as
+    // the program wrote them (no value holds a carriage return).
+    if (text.find("\r\n") != std::string_view::npos) {
+        reason =
+            "the lines end in CR LF (carriage return and line feed); a machine state's lines "
+            "end in a line feed alone";
+        return 0;
+    }
+    const std::string_view version = header.substr(prefix.size());
+    int64_t number = 0;
+    if (!readInteger(version, number) || number < 1 || number > kStateVersion) {
+        reason = "version " + quote(version) +
+                 " of the machine state is not known; this program reads 1 to " +
+                 std::to_string(kStateVersion);
+        return 0;
+    }
+    return static_cast<int>(number);
+}
+
+// Splits the text into its field lines between the header and the end line.
+bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& reason) {
+    const size_t headerEnd = text.find('\n');
     size_t start = headerEnd + 1;
     for (int number = 2;; ++number) {
         const size_t end = start <= text.size() ? text.find('\n', start) : std::string_view::npos;
@@ -293,62 +367,36 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
     }
 }
 
-// What the keys never leave behind, and some of which the keys would read out of range.
-void checkConsistent(const Calculator& calc, Reader& reader) {
-    if (!reader.ok()) return;
-    for (int i = calc.level + 1; i < kLevelCount; ++i) {
-        if (calc.pendingOp[i] != PendingOp::kNone) {
-            return reader.fail(nullptr, "an operation waits at level " + std::to_string(i) +
-                                            ", above the current level " +
-                                            std::to_string(calc.level));
-        }
-    }
-    // Every solver divides by it, and the P/YR key takes nothing else.
-    const double periods = calc.finance.periodsPerYear;
-    if (!(periods >= 1) || std::isinf(periods) || periods != std::floor(periods)) {
-        return reader.fail(nullptr, "periodsPerYear is not a whole number of at least 1");
-    }
-    // The deviation sums follow from the others; a negative count would make them nonsense.
-    if (!statSumsConsistent(calc.stats)) {
-        return reader.fail(nullptr,
-                           "the statistics sums are not ones the points could leave (a count "
-                           "below 0 or not whole, or deviations that do not follow the sums)");
-    }
-    const Display& d = *calc.display;
-    if (std::count(d.marks.begin(), d.marks.end(), d.decimalMark) > 1) {
-        return reader.fail(nullptr, "display.cells shows more than one decimal mark");
-    }
-    if (!d.entering && (d.entryLength != 0 || d.pointPosition != 0 || d.exponentPosition != 0 ||
-                        d.exponentNegative)) {
-        return reader.fail(nullptr, "the display's entry fields are set with no entry in progress");
-    }
-    if (d.pointPosition > d.entryLength || d.exponentPosition > d.entryLength) {
-        return reader.fail(nullptr, "a point or exponent lies beyond the entry's end");
-    }
-    if (d.exponentNegative && d.exponentPosition == 0) {
-        return reader.fail(nullptr, "a negative exponent with no exponent keyed");
-    }
-}
-
 }  // namespace
 
 bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
+    if (text.size() > kMaxTextLength) {
+        reason = "too long for a machine state";
+        return false;
+    }
+    const int version = readHeader(text, reason);
+    if (version == 0) return false;
     std::vector<Line> lines;
     if (!splitLines(text, lines, reason)) return false;
-    Reader reader(lines);
     int32_t messageAge = 0;
+    NameList names(version);
+    visitFields(calc, messageAge, names);
+    Reader reader(lines, version, std::move(names.names));
     visitFields(calc, messageAge, reader);
     if (reader.ok()) reader.checkAllUsed();
-    Display& d = *calc.display;
-    if (reader.ok() && !d.messageShown && messageAge != 0) {
-        reader.fail(nullptr, "display.messageAge is set with no message shown");
-    }
-    checkConsistent(calc, reader);
     if (!reader.ok()) {
         reason = reader.reason();
         return false;
     }
+    Display& d = *calc.display;
+    if (!d.messageShown && messageAge != 0) {
+        reason = "display.messageAge is set with no message shown";
+        return false;
+    }
+    if (version < kVersionStatMoments) setMomentsFromSums(calc.stats);
     d.groupMark = d.decimalMark == kMarkPoint ? kMarkComma : kMarkPoint;
+    reason = machineFault(calc);
+    if (!reason.empty()) return false;
     d.nameMessageFromCells();
     d.messageTick = calc.clock().nowMs() - static_cast<uint32_t>(messageAge);
     return true;

@@ -25,6 +25,9 @@ class Writer {
   public:
     std::string out;
 
+    // The newest version, with every field.
+    bool since(int) const { return true; }
+
     void number(const char* name, double x) {
         start(name);
         appendStateNumber(out, x);

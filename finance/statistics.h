@@ -1,6 +1,7 @@
 #pragma once
-// Two-variable statistics on the eight running sums: adding and removing points, and the
-// means, deviations, linear estimates and weighted mean derived from them.
+// Two-variable statistics on the eight running sums and the same points about their means:
+// adding and removing points, and the means, deviations, linear estimates and weighted mean
+// derived from them.
 #include "finance/registers.h"
 
 namespace zantor {
@@ -12,8 +13,13 @@ bool addStatPoint(StatRegisters& stats, double x, double y);
 bool removeStatPoint(StatRegisters& stats, double x, double y);
 
 // Whether the sums are ones the two functions above leave: a whole count of at least 0, every
-// sum finite, and the deviation sums as the others give them (0 with no points).
+// sum finite, the deviation sums as the others give them (0 with no points), and each pair of
+// doubles with its rest below half a unit of the other's last place.
 bool statSumsConsistent(const StatRegisters& stats);
+
+// The means and the sums about them as the plain sums give them, for sums kept without them
+// (with no points, the plain sums themselves).
+void setMomentsFromSums(StatRegisters& stats);
 
 // What a statistics function shows: its first result (or, on failure, the value shown
 // instead) and, when it has one, a second result for SWAP.

@@ -1,6 +1,7 @@
-// Feeds the saved-state reader any bytes, and good saved states with edits the input gives.
-// A text it refuses must leave a fresh machine; a text it takes must save back to the same
-// text, and the machine loaded from it must keep its invariants under every key.
+// Feeds the saved-state reader any bytes, and good saved states (of this version and the one
+// before) with edits the input gives. A text it refuses must leave a fresh machine; a text it
+// takes must save back to the same text (an older one as the newest, which then saves back
+// unchanged), and the machine loaded from it must keep its invariants under every key.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,17 @@ const std::vector<std::string>& goodTexts() {
             if (!runKeys(calc, clock, script)) breach("a seed script names an unknown key");
             out.push_back(saveState(calc));
         }
+        // The statistics machine as version 1 wrote it, without the sums about the mean.
+        std::string older = out[3];
+        for (const char* name :
+             {"meanX", "meanXRest", "meanY", "meanYRest", "momentXX", "momentXXRest", "momentYY",
+              "momentYYRest", "momentXY", "momentXYRest"}) {
+            const size_t start = older.find("\n" + std::string(name) + " ");
+            if (start == std::string::npos) breach("a field of version 2 is not in its text");
+            older.erase(start, older.find('\n', start + 1) - start);
+        }
+        older.replace(0, kStateHeader.size(), "pc-zantor-state 1");
+        out.push_back(older);
         return out;
     }();
     return texts;
@@ -87,7 +99,20 @@ void check(std::string_view text, bool keysAfter) {
         if (saveState(calc) != freshText()) breach("a refused text left more than a fresh machine");
         return;
     }
-    if (saveState(calc) != text) breach("an accepted text does not save back unchanged");
+    const std::string saved = saveState(calc);
+    const std::string newest = std::string(kStateHeader) + "\n";
+    if (text.substr(0, newest.size()) == newest) {
+        if (saved != text) breach("an accepted text does not save back unchanged");
+    } else {
+        if (saved.substr(0, newest.size()) != newest) breach("an older text saves as no newest");
+        ManualClock againClock;
+        againClock.set(clock.nowMs());
+        Calculator again(againClock);
+        again.loadWithoutPictures();
+        if (!loadState(again, saved, reason) || saveState(again) != saved) {
+            breach("an older text saves as a text that does not save back unchanged");
+        }
+    }
     checkInvariants(calc);
     if (keysAfter) pressEveryKey(calc, clock);
 }

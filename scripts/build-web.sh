@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page: the machine compiled to WebAssembly with Debian's emscripten, and the
 # page's own files, into the static folder build/web/ that any static web server can serve.
-#   scripts/build-web.sh            (then e.g. python3 -m http.server -d build/web 8000)
+#   scripts/build-web.sh            (then scripts/serve-page.py to try it)
+# Every file but the page and the service worker is named after its contents, and each has
+# its gzip (and, with Debian's brotli, brotli) copy beside it for a server to send as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -148,9 +150,23 @@ for icon in "$out.new"/*.png; do
         rm "$icon.small"
     fi
 done
-# The service worker's cache is named after the page's contents, so a new build replaces it.
+# The files named after their contents, and the service worker's cache after the whole build,
+# so a new build replaces it.
 python3 frontends/web/stamp_worker.py "$out.new"
 minify_script "$out.new/sw.js"
+# The copies a server sends to a browser that takes them (Content-Encoding), made once here at
+# the strongest settings, and kept only where smaller (a PNG is packed already: the brotli copy
+# only where smaller than the gzip one too); the worker asks for the plain names and never
+# lists them.
+# (zopfli writes the same gzip format as gzip -9, some 6 % smaller.)
+for file in "$out.new"/*; do
+    if command -v zopfli >/dev/null; then zopfli --i15 "$file"; else gzip -9 -n -k "$file"; fi
+    if [ "$(wc -c <"$file.gz")" -ge "$(wc -c <"$file")" ]; then rm "$file.gz"; fi
+    command -v brotli >/dev/null || continue
+    brotli -q 11 -k "$file"
+    smallest=$(wc -c <"$([ -f "$file.gz" ] && echo "$file.gz" || echo "$file")")
+    if [ "$(wc -c <"$file.br")" -ge "$smallest" ]; then rm "$file.br"; fi
+done
 rm -rf "$out"
 mv "$out.new" "$out"
-echo "build/web: $(ls "$out" | tr '\n' ' ')"
+echo "build/web: $(ls "$out" | grep -v -e '\.gz$' -e '\.br$' | tr '\n' ' ')"

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "pictures/resource_ids.h"
+
 namespace zantor {
 
 struct MenuItem {
@@ -14,6 +16,11 @@ struct MenuItem {
 };
 
 std::span<const MenuItem> contextMenu();
+
+// The clipboard's items, added at run time before the resource menu's (which does not have
+// them), each with the clipboard's first PC key beside it.
+constexpr MenuItem kCopyItem = {"Copy", IDM_COPY, 'C'};
+constexpr MenuItem kPasteItem = {"Paste", IDM_PASTE, 'P'};
 
 // The text with `mark` before its mnemonic letter ('&' for Win32, '_' for GTK); the text
 // alone when it has none. Empty for a separator.

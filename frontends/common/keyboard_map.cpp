@@ -160,6 +160,20 @@ std::span<const KeyboardEntry> keyboardMap() {
     return kMap;
 }
 
+const KeyboardEntry* firstEntryOf(PcAction action) {
+    for (const KeyboardEntry& entry : kMap) {
+        if (entry.action == action) return &entry;
+    }
+    return nullptr;
+}
+
+const KeyboardEntry* keyboardEntryNamed(std::string_view name) {
+    for (const KeyboardEntry& entry : kMap) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
+
 const KeyboardEntry* findKeyboardEntry(const PcKey& key) {
     for (const KeyboardEntry& entry : kMap) {
         if (matches(entry.key, key)) return &entry;

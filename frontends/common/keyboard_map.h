@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/calculator.h"
 #include "engine/key_names.h"
@@ -32,6 +33,11 @@ struct KeyboardEntry {
 };
 
 std::span<const KeyboardEntry> keyboardMap();
+
+// The first entry of the map for `action` (Ctrl+C for Copy): the PC key a menu shows.
+const KeyboardEntry* firstEntryOf(PcAction action);
+// The entry whose name is `name` ("Ctrl+T"), or nullptr.
+const KeyboardEntry* keyboardEntryNamed(std::string_view name);
 
 // The entry a PC key presses, or nullptr. A typed character other than a letter counts
 // whatever Shift it took to type it, so the layout decides; a letter counts the Shift key

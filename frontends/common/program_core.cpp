@@ -10,6 +10,7 @@
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/pc_key_lookup.h"
 #include "frontends/common/spoken_display.h"
+#include "frontends/common/spoken_words.h"
 #include "frontends/common/strings.h"
 #include "frontends/common/window_placement.h"
 #include "frontends/common/window_size.h"
@@ -43,6 +44,7 @@ bool ProgramCore::start(const ResourceSource& resources) {
     rebuildMenu();
     // The display as it starts is what a reader finds there, not news.
     spoken_ = zantor::spokenDisplay(*calculator_);
+    displaySaid_ = spoken_;
     DrawnBounds drawn;
     calculator_->paint(drawn, Rect{});
     drawn_ = drawn.boxes();
@@ -174,8 +176,11 @@ void ProgramCore::pasteArrived(std::string_view text) {
     if (pasteNumber(*calculator_, text)) {
         repaintFace();
         machineChanged();
+        announceIfChanged();
+    } else {
+        host_.beep();
+        announceNotice(spokenWords().nothingPasted);
     }
-    announceIfChanged();
     runWaitingKeys();
 }
 
@@ -240,7 +245,7 @@ void ProgramCore::timerFired(ProgramTimer timer) {
     switch (timer) {
         case ProgramTimer::Display:
             if (calculator_->tick()) repaintFace();
-            announceIfChanged();
+            announceIfChanged(false);
             break;
         case ProgramTimer::Save:
             saveNow();
@@ -271,11 +276,18 @@ void ProgramCore::repaintFace() {
     host_.repaint(std::span<const Rect>(rects, static_cast<size_t>(changed.count())));
 }
 
-void ProgramCore::announceIfChanged() {
+void ProgramCore::announceIfChanged(bool afterInput) {
     if (!calculator_) return;
     std::string now = zantor::spokenDisplay(*calculator_);
-    if (now == spoken_) return;
+    if (now == displaySaid_ && (!afterInput || now == spoken_)) return;
+    displaySaid_ = now;
     spoken_ = std::move(now);
+    host_.announce(spoken_);
+}
+
+void ProgramCore::announceNotice(const char* words) {
+    if (spoken_ == words) return;
+    spoken_ = words;
     host_.announce(spoken_);
 }
 
@@ -283,14 +295,23 @@ std::span<const ProgramMenuItem> ProgramCore::menuItems() const {
     return std::span<const ProgramMenuItem>(menu_, menuCount_);
 }
 
-// The resource menu's items, with the keep item just before Exit.
+// The clipboard's items and a separator, the resource menu's items, with the keep item just
+// before Exit.
 void ProgramCore::rebuildMenu() {
     menuCount_ = 0;
-    auto add = [this](const MenuItem& item, bool checkable, bool checked) {
+    auto add = [this](const MenuItem& item, bool checkable, bool checked,
+                      const char* pcKey = nullptr) {
         if (menuCount_ == kMaxMenuItems) return;
         menu_[menuCount_++] =
-            ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, nullptr};
+            ProgramMenuItem{item.text, item.command, item.mnemonic, checkable, checked, pcKey};
     };
+    const auto keyOf = [](PcAction action) {
+        const KeyboardEntry* entry = firstEntryOf(action);
+        return entry != nullptr ? entry->name : nullptr;
+    };
+    add(kCopyItem, false, false, keyOf(PcAction::Copy));
+    add(kPasteItem, false, false, keyOf(PcAction::Paste));
+    add(MenuItem{nullptr, 0, 0}, false, false);
     for (const MenuItem& item : contextMenu()) {
         if (item.command == IDM_EXIT) add(kKeepMachineItem, true, kept_.keeping());
         add(item, false, false);

@@ -90,7 +90,8 @@ class ProgramCore : private WindowHost {
     // The clipboard's answer to requestClipboardText.
     void pasteArrived(std::string_view text);
     void pasteFailed();
-    // The window was moved to `topLeft` (screen coordinates): kept with the settings.
+    // The window was moved to `topLeft` (screen coordinates). Nothing is kept of it yet: every
+    // start is at startPosition.
     void windowMoved(Point topLeft);
 
     // --- What the program draws and says ---
@@ -100,7 +101,8 @@ class ProgramCore : private WindowHost {
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
-    // The key with the keyboard focus, or kFocusOnDisplay.
+    // The key with the keyboard focus, or kFocusOnDisplay (where it stays until the keys take
+    // the focus).
     KeyCode focusedKey() const { return focus_; }
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
@@ -130,7 +132,11 @@ class ProgramCore : private WindowHost {
     void toggleKeeping();
     void repaintFace();
     // After every step that may have changed the display: announce it when its words did.
-    void announceIfChanged();
+    // After input (not the tick) a notice said since (a refused paste) gives way to the
+    // display's words again even when they did not change.
+    void announceIfChanged(bool afterInput = true);
+    // A notice for the screen reader in place of the display's words, until the next input.
+    void announceNotice(const char* words);
     void rebuildMenu();
     void close();
     // The kept machine is saved a moment after a change: the first change after a save starts
@@ -152,6 +158,8 @@ class ProgramCore : private WindowHost {
     double pointerX_ = 0;
     double pointerY_ = 0;
     std::string spoken_;
+    // The display's words as last said (spoken_ holds a notice said since, if any).
+    std::string displaySaid_;
     // What the machine drew over the face when the last repaint was asked for.
     Boxes drawn_;
     // The machine's text as the kept file holds it (as far as this run knows), and whether a

@@ -174,6 +174,7 @@ constexpr SpokenWords kEnglish{
     .operations = kOperations,
     .messages = kMessages,
     .prefixes = kPrefixes,
+    .nothingPasted = "nothing pasted: not a number",
 };
 
 }  // namespace

@@ -82,6 +82,9 @@ struct SpokenWords {
     std::span<const OperationWords> operations;
     std::span<const MessageWords> messages;
     std::span<const PrefixWords> prefixes;
+
+    // The program.
+    const char* nothingPasted;  // a paste refused: the clipboard held no number
 };
 
 // The words the calculator speaks.

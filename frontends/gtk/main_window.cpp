@@ -16,6 +16,7 @@
 #include "frontends/gtk/clipboard.h"
 #include "frontends/gtk/dialogs.h"
 #include "frontends/gtk/face_area.h"
+#include "frontends/gtk/menu_keys.h"
 #include "frontends/gtk/pc_keys.h"
 #include "pictures/resource_ids.h"
 
@@ -161,6 +162,7 @@ void MainWindow::buildMenu() {
             entry = item.mnemonic != 0
                         ? gtk_menu_item_new_with_mnemonic(markedText(plain, '_').c_str())
                         : gtk_menu_item_new_with_label(item.text);
+            showPcKey(entry, item.pcKey);
         }
         g_object_set_data(G_OBJECT(entry), "command", GINT_TO_POINTER(item.command));
         g_signal_connect(

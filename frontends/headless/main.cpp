@@ -114,6 +114,14 @@ int pressStandardInput(KeyPresser& presser) {
     }
 }
 
+// Whether everything printed reached its files: the display or JSON on standard output and
+// the trace, which may be on standard error. A write that failed earlier leaves its mark.
+bool outputWritten(std::FILE* traceOut) {
+    const bool out = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const bool trace = std::fflush(traceOut) == 0 && std::ferror(traceOut) == 0;
+    return out && trace;
+}
+
 void pressHeld(Calculator& calc, ManualClock& clock, const std::vector<ScriptStep>& steps) {
     for (size_t i = 0; i + 1 < steps.size(); ++i) runStep(calc, clock, steps[i]);
     const Point centre = keyCentre(calc.keys, steps.back().code);
@@ -210,17 +218,26 @@ int run(int argc, char** argv) {
             return result == ScreenshotResult::kRefused ? kExitUsage : kExitFailed;
         }
     }
-    // Saved only after a run that went through: a failed one leaves the file as it was.
-    if (keepState && !saveStateFile(calc, options.statePath, error)) {
-        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
-        return kExitUsage;
-    }
     if (options.json) {
         std::printf("%s\n", calculatorJson(calc).c_str());
     } else {
         std::printf("%s\n", screenLine(*calc.display).c_str());
     }
-    return std::fflush(stdout) == 0 ? kExitDone : kExitFailed;
+    if (!outputWritten(traceOut)) {
+        if (keepState) {
+            std::fprintf(stderr,
+                         "zantor-keys: --state %s: not saved, as the output was not written\n",
+                         escapedFileName(options.statePath).c_str());
+        }
+        return kExitFailed;
+    }
+    // Saved only after a run that went through, its output included: a run that failed leaves
+    // the file as it was, so running it again does not apply its keys twice.
+    if (keepState && !saveStateFile(calc, options.statePath, error)) {
+        std::fprintf(stderr, "zantor-keys: %s\n", error.c_str());
+        return kExitUsage;
+    }
+    return kExitDone;
 }
 
 }  // namespace

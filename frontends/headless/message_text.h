@@ -1,14 +1,15 @@
 #pragma once
-// Text from the command line or the input as a message may show it.
+// Text from the command line or the input as a message may show it: the engine's one escape,
+// which the saved machine's reasons are written with too.
 #include <string>
 #include <string_view>
 
+#include "engine/escaped_text.h"
+
 namespace zantor::keys_tool {
 
-// At most `longest` bytes, then "..."; every byte that is not printable ASCII written as
-// \xNN, so a message is one line of plain text whatever the input held.
-constexpr size_t kShownInMessage = 80;
-std::string escapedForMessage(std::string_view text, size_t longest = kShownInMessage);
+using zantor::escapedForMessage;
+using zantor::kShownInMessage;
 
 // A file name in full, escaped the same way.
 inline std::string escapedFileName(std::string_view name) {

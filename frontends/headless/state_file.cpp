@@ -35,8 +35,9 @@ bool loadStateFile(Calculator& calc, const std::string& path, std::string& messa
             message = about(path, reason);
             return false;
     }
+    // The reason comes escaped from the reader.
     if (!loadState(calc, text, reason)) {
-        message = about(path, escapedForMessage(reason, reason.size()));
+        message = about(path, reason);
         return false;
     }
     return true;

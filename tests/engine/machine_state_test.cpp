@@ -83,7 +83,7 @@ TEST_F(MachineStateTest, KeepsWhatTheUserKeyed) {
 TEST_F(MachineStateTest, TextIsReadable) {
     keys("360 N RCL");
     const std::string text = saveState(calc);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 1");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 2");
     EXPECT_NE(text.find("\ntvmN 360\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nprefix rcl\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\ndisplay.cells \" 360.00       \"\n"), std::string::npos) << text;
@@ -169,6 +169,37 @@ std::string withField(const std::string& text, const std::string& field, const c
     return text.substr(0, start) + line + text.substr(end);
 }
 
+// The text with the lines of two fields, `first` just before `second`, exchanged.
+std::string swapped(const std::string& text, const std::string& first, const std::string& second) {
+    const size_t start = text.find("\n" + first + " ") + 1;
+    const size_t middle = text.find('\n', start) + 1;
+    const size_t end = text.find('\n', middle) + 1;
+    EXPECT_EQ(text.substr(middle, second.size() + 1), second + " ");
+    return text.substr(0, start) + text.substr(middle, end - middle) +
+           text.substr(start, middle - start) + text.substr(end);
+}
+
+// The fields that version 2 added.
+const char* const kStatMomentFields[] = {"meanX",    "meanXRest",    "meanY",    "meanYRest",
+                                         "momentXX", "momentXXRest", "momentYY", "momentYYRest",
+                                         "momentXY", "momentXYRest"};
+
+// The text as version 1 wrote it: the same without the sums about the mean.
+std::string versionOne(std::string text) {
+    for (const char* name : kStatMomentFields) text = withField(text, name, nullptr);
+    return "pc-zantor-state 1" + text.substr(text.find('\n'));
+}
+
+// The text with every line ending in CR LF, as some editors save it.
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 struct BadCase {
     const char* name;
     std::string text;
@@ -183,7 +214,8 @@ std::vector<BadCase> badCases() {
     return {
         {"empty", "", "not a PC Zantor machine state"},
         {"other file", "[Settings]\nKeep=1\n", "not a PC Zantor machine state"},
-        {"later version", "pc-zantor-state 2" + good.substr(good.find('\n')), "version \"2\""},
+        {"later version", "pc-zantor-state 3" + good.substr(good.find('\n')), "version \"3\""},
+        {"version 0", "pc-zantor-state 0" + good.substr(good.find('\n')), "version \"0\""},
         {"cut in a line", good.substr(0, good.size() / 2), "cut off"},
         {"cut before end", good.substr(0, good.size() - 4), "cut off"},
         {"no final newline", good.substr(0, good.size() - 1), "cut off"},
@@ -198,12 +230,20 @@ std::vector<BadCase> badCases() {
              "end\n",
          "more lines"},
         {"too long", "pc-zantor-state 1\n" + std::string(70000, 'x'), "too long"},
-        {"carriage returns", "pc-zantor-state 1\r\n" + good.substr(good.find('\n') + 1),
-         "version \"1?\""},
+        {"carriage returns", crlf(good), "end in CR LF"},
+        {"one line ending in CR LF", field("memory", "0\r"), "end in CR LF"},
+        {"carriage return in a value", field("memory", "0\r0"), "\"0\\x0d0\" is not a number"},
         {"missing field", field("memory", nullptr), "field memory is missing"},
         {"missing display field", field("display.cells", nullptr), "display.cells is missing"},
         {"unknown field", field("memory", "0\nmemory2 0"), "no such field"},
         {"twice", field("memory", "0\nmemory 0"), "given again"},
+        {"out of order", swapped(good, "muRate", "cost"),
+         "line 6 (cost): out of the order the fields are written in: field muRate comes before it"},
+        {"a field moved to the end",
+         withField(field("memory", nullptr), "display.exponentNegative", "no\nmemory 0"),
+         "line 5 (muRate): out of the order the fields are written in: field memory comes"},
+        {"a later version's field", withField(versionOne(good), "devYY", "0\nmeanX 0"),
+         "line 33 (meanX): no such field in a machine state of version 1"},
         {"no value", field("memory", "0\nmemory"), "not a field name"},
         {"empty line", field("memory", "0\n"), "not a field name"},
         {"not a number", field("memory", "abc"), "not a number"},
@@ -273,6 +313,44 @@ TEST_F(MachineStateTest, BadTextIsRefusedAsAWhole) {
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
         EXPECT_EQ(reason.find('\n'), std::string::npos) << c.name << ": " << reason;
         EXPECT_EQ(saveState(calc), fresh) << c.name;
+    }
+}
+
+// A text of version 1 loads with its sums about the mean worked out from the plain sums, and
+// saves as version 2: on whole-number points exactly as a machine of now keeps them, and on
+// data far from zero with the regression as right as the plain sums allow.
+TEST_F(MachineStateTest, VersionOneLoadsAndSavesAsTheNewest) {
+    std::string reason;
+    ASSERT_TRUE(loadState(calc, versionOne(goodText()), reason)) << reason;
+    EXPECT_EQ(saveState(calc), goodText());
+
+    Machine far;
+    far.keys("1990 INPUT 374.62 Σ+ 1991 INPUT 1364.375 Σ+ 1992 INPUT 2354.13 Σ+");
+    Machine loaded;
+    ASSERT_TRUE(loadState(loaded.calc, versionOne(saveState(far.calc)), reason)) << reason;
+    EXPECT_EQ(loaded.keys("DISP 9 0 ŷ,m SWAP"), " 989.755000000  STAT");
+    EXPECT_EQ(loaded.keys("1993 x̂,r SWAP"), " 1.000000000  STAT");
+}
+
+// Whatever bytes the text holds, the reason is printable ASCII: what it quotes of the text is
+// escaped where the reason is made.
+TEST_F(MachineStateTest, ReasonsCarryNoRawBytes) {
+    const std::string good = goodText();
+    const std::string texts[] = {
+        "pc-zantor-state \x1b[2J\n" + good.substr(good.find('\n') + 1),
+        withField(good, "memory", "0\n\x1b]0;title\x07name 0"),
+        withField(good, "memory", "\x1b[31m"),
+        withField(good, "shift", "\xff\xfe"),
+        withField(good, "memory", "0\nmemory\r 0"),
+        withField(good, "display.cells", "\"\x1b\""),
+    };
+    for (const std::string& text : texts) {
+        std::string reason;
+        ASSERT_FALSE(loadState(calc, text, reason));
+        for (char c : reason) {
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "byte " << int(c) << " in: " << reason;
+        }
+        EXPECT_NE(reason.find("\\x"), std::string::npos) << reason;
     }
 }
 

@@ -165,6 +165,26 @@ TEST(StatFunctions, SpreadsOfRemovedPointsFollowTheFormulas) {
     }
 }
 
+// Points far from zero added and all taken away again leave nothing behind: what follows is
+// as on fresh sums, to the last bit.
+TEST(StatPoints, PointsTakenAwayAgainLeaveNothing) {
+    const std::pair<double, double> far[] = {
+        {1999.5, -1000250.245}, {2000.25, 3764.63}, {1e6 + 0.47, 0.1}, {-0.76, -104.37}};
+    StatRegisters s;
+    for (const auto& [x, y] : far) addStatPoint(s, x, y);
+    for (const auto& [x, y] : far) removeStatPoint(s, x, y);
+    for (const auto& [x, y] : {std::pair{1.0, 2.0}, {2.0, 3.0}, {3.0, 5.0}, {4.0, 4.0}}) {
+        addStatPoint(s, x, y);
+    }
+    const StatRegisters& fresh = kFourPoints;
+    EXPECT_EQ(statEstimateX(s, 3).first, statEstimateX(fresh, 3).first);
+    EXPECT_EQ(statEstimateX(s, 3).second, statEstimateX(fresh, 3).second);
+    EXPECT_EQ(statEstimateY(s, 5).first, statEstimateY(fresh, 5).first);
+    EXPECT_EQ(statEstimateY(s, 5).second, 0.8);
+    EXPECT_EQ(statSampleDeviations(s).first, std::sqrt(5.0 / 3));
+    EXPECT_EQ(statPopulationDeviations(s).second, std::sqrt(1.25));
+}
+
 TEST(StatFunctions, CorrelationStaysWithinOne) {
     // A straight line whose sums round to r = 1.000000000000001.
     const StatRegisters s = withPoints({{0.1, 0.17}, {0.2, 0.24}, {0.3, 0.31}, {0.4, 0.38}});
@@ -172,6 +192,10 @@ TEST(StatFunctions, CorrelationStaysWithinOne) {
     const StatRegisters falling =
         withPoints({{0.1, -0.17}, {0.2, -0.24}, {0.3, -0.31}, {0.4, -0.38}});
     EXPECT_EQ(statEstimateX(falling, 0.5).second, -1.0);
+    // Spreads whose product passes the largest double.
+    const StatRegisters huge = withPoints({{1e150, 1e150}, {2e150, 3e150}});
+    EXPECT_EQ(statEstimateX(huge, 0).second, 1.0);
+    EXPECT_DOUBLE_EQ(statEstimateY(huge, 3e150).first, 5e150);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Keeps the page's own files, so that after the first visit it loads and runs with no
 // network. Each build has a cache of its own, named after its contents: the files of one
 // build are served together, never a script of one with the module of another. A new build
-// is fetched from the server itself (not the browser's HTTP cache, which may still hold the
-// old files as fresh), checked file by file, and takes over once it is whole: the next load
-// runs it.
+// is checked file by file and takes over once it is whole: the next load runs it.
+//
+// Every file but the page is named after its bytes, so the copy the browser's HTTP cache
+// holds (the page has just loaded most of them) is the right one, and is taken without
+// asking the server again. Only the page keeps its name from build to build: the HTTP cache
+// may still hold an older one, and then the page is fetched from the server itself.
 'use strict';
 
 const kCache = 'pc-zantor-@VERSION@';
@@ -14,19 +17,34 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-async function fetchChecked(cache, url, hash) {
-  const response = await fetch(new Request(url, { cache: 'reload', credentials: 'same-origin' }));
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+const kPage = './';
+// The page is asked for by either name; it is fetched once and kept under both.
+const kPageNames = [kPage, 'index.html'];
+
+// The response when it holds the bytes of this build's file, or null.
+async function checked(url, hash, mode) {
+  const response = await fetch(new Request(url, { cache: mode, credentials: 'same-origin' }));
+  if (!response.ok) return null;
   const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  return digest === hash ? response : null;
+}
+
+// From the HTTP cache when it holds the right bytes, else from the server itself: for the page
+// when the cache holds an older one, for any other file only when a server once sent wrong
+// bytes under its name (which the cache would otherwise give for ever).
+async function fetchChecked(cache, url, hash) {
+  const response = await checked(url, hash, 'force-cache') || await checked(url, hash, 'reload');
   // A file of another build (the server half-way through an update): this one waits.
-  if (digest !== hash) throw new Error(`${url} is not of this build`);
-  await cache.put(url, response);
+  if (!response) throw new Error(`${url} is not of this build`);
+  if (url !== kPage) return cache.put(url, response);
+  return Promise.all(kPageNames.map((name) => cache.put(name, response.clone())));
 }
 
 async function install() {
   const cache = await caches.open(kCache);
   try {
-    await Promise.all(Object.entries(kFiles).map(([url, hash]) => fetchChecked(cache, url, hash)));
+    const files = Object.entries(kFiles).filter(([url]) => url === kPage || !kPageNames.includes(url));
+    await Promise.all(files.map(([url, hash]) => fetchChecked(cache, url, hash)));
   } catch (error) {
     await caches.delete(kCache);
     throw error;

@@ -161,11 +161,11 @@ case_held_key() {
 
 case_menu_and_dialogs() {
     start_session wm && start_app || return 1
-    # The menu's keyboard order: About, Licence agreement, (separator), Keep the machine when
-    # closed, Exit, then round.
+    # The menu's keyboard order: Copy, Paste, (separator), About, Licence agreement,
+    # (separator), Keep the machine when closed, Exit, then round.
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
-    type_keys Down Down Down Down Down Return
+    type_keys Down Down Down Down Down Down Down Down Down Return
     wait_for "About from the menu" 5 window_present About || return 1
     local about
     about=$(window_named About)
@@ -184,7 +184,7 @@ case_menu_and_dialogs() {
 
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
-    type_keys Down Down Return
+    type_keys Down Down Down Down Return
     wait_for "the licence viewer" 5 window_present 'Licence agreement' || return 1
     local viewer
     viewer=$(window_named 'Licence agreement')

@@ -2,9 +2,11 @@
 // checked against zantor-keys. Usage: node suite.mjs [CASE ...]; the last line printed is
 // "N passed, N failed".
 import { spawn, execFileSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
+import { appendFileSync, copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
+import { get as httpGet } from 'node:http';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -125,16 +127,36 @@ async function menuShown(page) {
   return page.evaluate(() => !document.getElementById('menu').hidden);
 }
 
-// A build of its own in `folder`: the page's files with `mark` in the script and, as a
-// custom section, in the module; the worker named after them as the build script does.
+// The page's files of the build under test: every one but the precompressed copies.
+function siteFiles(folder = site) {
+  return readdirSync(folder).filter((name) => !/\.(gz|br)$/.test(name));
+}
+
+// The file of `folder` whose name, stamped with its contents, stands for `plain`.
+function stampedName(folder, plain) {
+  const [, stem, ext] = /^(.*)(\.[^.]+)$/.exec(plain);
+  const found = readdirSync(folder).filter((name) => new RegExp(`^${stem}\\.[0-9a-f]{10}\\${ext}$`).test(name));
+  if (found.length !== 1) throw new Error(`${folder} has ${found.length} files for ${plain}`);
+  return found[0];
+}
+
+// A build of its own, deployed over what `folder` holds: the page's files with `mark` in the
+// script and, as a custom section, in the module; named and the worker stamped as the build
+// script does.
 function writeBuild(folder, mark) {
-  for (const name of readdirSync(site)) copyFileSync(join(site, name), join(folder, name));
-  appendFileSync(join(folder, 'zantor.js'), `\nwindow.zantorBuild = '${mark}';\n`);
-  const name = Buffer.from('zantor-build'), payload = Buffer.from(mark);
-  const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
-  appendFileSync(join(folder, 'zantor.wasm'), Buffer.concat([Buffer.from([0, body.length]), body]));
-  copyFileSync(join(root, 'frontends/web/page/sw.js'), join(folder, 'sw.js'));
-  execFileSync('python3', [join(root, 'frontends/web/stamp_worker.py'), folder]);
+  const staging = mkdtempSync(join(tmpdir(), 'zantor-build-'));
+  try {
+    for (const name of siteFiles()) copyFileSync(join(site, name), join(staging, name));
+    appendFileSync(join(staging, stampedName(staging, 'zantor.js')), `\nwindow.zantorBuild = '${mark}';\n`);
+    const name = Buffer.from('zantor-build'), payload = Buffer.from(mark);
+    const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
+    appendFileSync(join(staging, stampedName(staging, 'zantor.wasm')), Buffer.concat([Buffer.from([0, body.length]), body]));
+    copyFileSync(join(root, 'frontends/web/page/sw.js'), join(staging, 'sw.js'));
+    execFileSync('python3', [join(root, 'frontends/web/stamp_worker.py'), staging]);
+    for (const name of readdirSync(staging)) copyFileSync(join(staging, name), join(folder, name));
+  } finally {
+    rmSync(staging, { recursive: true, force: true });
+  }
 }
 
 // The build the page runs, and the one its worker keeps.
@@ -144,23 +166,68 @@ async function buildOf(page) {
     const cached = [];
     for (const name of names) {
       const cache = await caches.open(name);
-      const script = await (await cache.match('zantor.js')).text();
+      const kept = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
+      const script = await (await cache.match(kept.find((path) => /^zantor\.\w+\.js$/.test(path)))).text();
       cached.push(/zantorBuild = '(\w+)'/.exec(script)?.[1]);
-      const module = new Uint8Array(await (await cache.match('zantor.wasm')).arrayBuffer());
+      const module = new Uint8Array(await (await cache.match(kept.find((path) => /^zantor\.\w+\.wasm$/.test(path)))).arrayBuffer());
       cached.push(new TextDecoder().decode(module.subarray(module.length - 3)));
     }
     return { script: window.zantorBuild, caches: names, cached };
   });
 }
 
-// python3 -m http.server on a free loopback port, serving `folder`.
-async function startPythonServer(folder) {
-  const port = await new Promise((resolve) => {
+// A free port on the loopback interface.
+async function freePort() {
+  return new Promise((resolve) => {
     const probe = createServer().listen(0, '127.0.0.1', () => {
       const { port } = probe.address();
       probe.close(() => resolve(port));
     });
   });
+}
+
+// The README's server, scripts/serve-page.py, serving `folder` on a free loopback port, with
+// every request it answered (path and bytes of the body) read from its log.
+async function startPageServer(folder) {
+  const child = spawn('python3', [join(root, 'scripts/serve-page.py'), '--port', '0', '--directory', folder],
+                      { stdio: ['ignore', 'pipe', 'pipe'] });
+  const requests = [];
+  let log = '';
+  child.stderr.on('data', (chunk) => {
+    log += chunk;
+    const lines = log.split('\n');
+    log = lines.pop();
+    for (const line of lines) {
+      const match = /"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+|-)/.exec(line);
+      if (match) requests.push({ path: match[1], status: Number(match[2]), bytes: Number(match[3]) || 0 });
+    }
+  });
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('scripts/serve-page.py did not start')), 10000);
+    child.stdout.once('data', (chunk) => {
+      clearTimeout(timer);
+      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (match) resolve(match[0]); else reject(new Error(`scripts/serve-page.py said ${chunk}`));
+    });
+    child.once('exit', (code) => reject(new Error(`scripts/serve-page.py ended with ${code}`)));
+  });
+  return { url, requests, stop: () => child.kill() };
+}
+
+// One answer of `url` as it comes over the wire: status, headers and the body undecoded.
+function rawGet(url, headers) {
+  return new Promise((resolve, reject) => {
+    httpGet(url, { headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+// python3 -m http.server on a free loopback port, serving `folder`.
+async function startPythonServer(folder) {
+  const port = await freePort();
   const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder],
                       { stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}/`;
@@ -788,7 +855,7 @@ const cases = {
     const kept = await page.evaluate(() => Object.entries(localStorage));
     if (kept.length !== 1 || !kept[0][1].startsWith('pc-zantor-state')) throw new Error(`the page keeps ${JSON.stringify(kept)}`);
     const [item, state] = kept[0];
-    const corrupt = [state.slice(0, state.length >> 1), state.replace('pc-zantor-state 1', 'pc-zantor-state 99'),
+    const corrupt = [state.slice(0, state.length >> 1), state.replace(/^pc-zantor-state [0-9]+/, 'pc-zantor-state 99'),
                      state.replace(/360/g, '1e999'), '\u0000\uffff garbage', state.replace(/\n/g, '\r\n') + 'x'];
     for (const text of corrupt) {
       // (The save that leaving the page makes is dropped, so the corrupt text stays.)
@@ -820,8 +887,8 @@ const cases = {
   },
 
   async 'a new build reaches a returning user by the next load, its files whole, with old file dates'({ open }) {
-    // The README's server, which sends no Cache-Control: the browser then keeps files as fresh
-    // for a tenth of their age.
+    // A plain static server (python3 -m http.server), which sends no Cache-Control: the browser
+    // then keeps files as fresh for a tenth of their age, the page among them.
     const folder = mkdtempSync(join(tmpdir(), 'zantor-update-'));
     const python = await startPythonServer(folder);
     try {
@@ -849,6 +916,49 @@ const cases = {
     } finally {
       python.stop();
       rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
+  async 'a first visit asks for each file once; the README\'s server sends them compressed'({ open }) {
+    const served = await startPageServer(site);
+    try {
+      const { page } = await open({ url: served.url });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      // The page's own loads, then the worker's copies of every file: one request a file.
+      const wanted = siteFiles().map((name) => (name === 'index.html' ? '/' : `/${name}`)).sort();
+      const asked = served.requests.map((request) => request.path).sort();
+      if (asked.join() !== wanted.join()) throw new Error(`a first visit asked for ${asked.join(' ')}; each once would be ${wanted.join(' ')}`);
+      // What the page loaded came compressed (smaller on the wire than in the page).
+      const loads = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+          .map((entry) => ({ name: new URL(entry.name).pathname, encoded: entry.encodedBodySize, decoded: entry.decodedBodySize })));
+      const plain = loads.filter((load) => existsSync(join(site, (load.name === '/' ? '/index.html' : load.name) + '.gz')) && !(load.encoded < load.decoded));
+      if (loads.length < 3 || plain.length > 0) throw new Error(`sent as they are: ${JSON.stringify(plain)} of ${JSON.stringify(loads)}`);
+      // Each copy as the server sends it: the right bytes, the encoding the browser took, and how
+      // long a browser may keep it.
+      for (const name of siteFiles()) {
+        const bytes = readFileSync(join(site, name));
+        const path = name === 'index.html' ? '' : name;
+        const forever = !['index.html', 'sw.js'].includes(name);
+        const copies = { br: existsSync(join(site, `${name}.br`)), gzip: existsSync(join(site, `${name}.gz`)) };
+        const decoders = { br: brotliDecompressSync, gzip: gunzipSync };
+        // The strongest copy there is of those the browser takes, else the file as it is.
+        for (const [accept, takes] of [['gzip, deflate, br', ['br', 'gzip']], ['gzip;q=1, br;q=0', ['gzip']], ['', []]]) {
+          const expected = takes.find((coding) => copies[coding]);
+          const answer = await rawGet(served.url + path, accept ? { 'Accept-Encoding': accept } : {});
+          const decoded = expected ? decoders[expected](answer.body) : answer.body;
+          if (answer.status !== 200 || answer.headers['content-encoding'] !== expected || !decoded.equals(bytes)) {
+            throw new Error(`${name} asked with "${accept}": ${answer.status}, ${answer.headers['content-encoding']}, ${answer.body.length} bytes`);
+          }
+          const cache = answer.headers['cache-control'];
+          if (forever !== /immutable/.test(cache) || (!forever && cache !== 'no-cache')) throw new Error(`${name} is sent with Cache-Control: ${cache}`);
+        }
+      }
+      if (!existsSync(join(site, `${stampedName(site, 'zantor.wasm')}.gz`))) throw new Error('the module has no .gz copy');
+      // The copies are the server's: asked for by name, there is none.
+      const copy = readdirSync(site).find((name) => name.endsWith('.gz'));
+      if ((await rawGet(served.url + copy, {})).status !== 404) throw new Error(`${copy} is served by its own name`);
+    } finally {
+      served.stop();
     }
   },
 

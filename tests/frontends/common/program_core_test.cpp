@@ -404,6 +404,54 @@ TEST_F(ProgramCoreTest, KeyTipsWaitForThePointerToMoveAfterEachPress) {
     }
 }
 
+// Copy and Paste lead the menu with the clipboard's first PC keys, and do what those keys do.
+TEST_F(ProgramCoreTest, TheMenuStartsWithCopyAndPasteAndTheirKeys) {
+    const auto items = core.menuItems();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_STREQ(items[0].text, "Copy");
+    EXPECT_EQ(items[0].command, IDM_COPY);
+    EXPECT_STREQ(items[0].pcKey, "Ctrl+C");
+    EXPECT_STREQ(items[1].text, "Paste");
+    EXPECT_EQ(items[1].command, IDM_PASTE);
+    EXPECT_STREQ(items[1].pcKey, "Ctrl+V");
+    EXPECT_EQ(items[2].text, nullptr) << "a separator before the resource menu's items";
+    // The keys the menu shows are the keys that do it.
+    for (int i : {0, 1}) {
+        const KeyboardEntry* entry = keyboardEntryNamed(items[i].pcKey);
+        ASSERT_NE(entry, nullptr) << items[i].pcKey;
+        EXPECT_EQ(entry->action, i == 0 ? PcAction::Copy : PcAction::Paste);
+    }
+    type("12");
+    host.take();
+    core.runCommand(items[0].command);
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"copy 12"}));
+}
+
+// A refused paste beeps and says so; the display's words come back with the next input,
+// even one that changes nothing, and not with the display's tick.
+TEST_F(ProgramCoreTest, ARefusedPasteBeepsAndSaysNothingWasPasted) {
+    type("12");
+    core.runCommand(IDM_PASTE);
+    host.take();
+    core.pasteArrived("1 234 567,89");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "announce nothing pasted: not a number"}));
+    EXPECT_EQ(core.spokenDisplay(), "nothing pasted: not a number");
+    EXPECT_EQ(screen(), " 12_") << "the machine is as it was";
+    clock.advance(kDisplayTickMs);
+    core.timerFired(ProgramTimer::Display);
+    EXPECT_TRUE(host.take().empty()) << "the tick leaves the notice to be heard";
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    core.runCommand(IDM_KEY_FIRST + key::kRM);
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{kRepaint, "announce Display is 0.00", kRepaint}));
+    // A paste that is taken says nothing of the kind.
+    core.runCommand(IDM_PASTE);
+    core.pasteArrived("7");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"read clipboard", kRepaint, "announce Display is 7"}));
+}
+
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
     const auto items = core.menuItems();
     ASSERT_GE(items.size(), 2u);
@@ -415,43 +463,52 @@ TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
     EXPECT_FALSE(keep.checked) << "nowhere to keep it";
 }
 
-TEST(ProgramCoreKept, TheCheckItemKeepsTheMachineFromEndToStart) {
-    ScratchFolder scratch{"program_core"};
-    const std::string folder = scratch.in("config");
-    ManualClock clock;
-    {
+// The kept machine in a folder of the test's own, and one run of the program on it.
+class ProgramCoreKept : public ::testing::Test {
+  protected:
+    struct Run {
+        Run(const Clock& clock, const std::string& folder) : core(host, clock, folder) {
+            EXPECT_TRUE(core.start(embeddedResources()));
+        }
+        bool keeping() const { return core.menuItems()[core.menuItems().size() - 2].checked; }
         RecordingHost host;
-        ProgramCore core(host, clock, folder);
-        ASSERT_TRUE(core.start(embeddedResources()));
-        host.take();
-        core.runCommand(IDM_KEEP_MACHINE);
-        EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed", "start timer 1000"}));
-        EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
-        core.runPcKey(typed('4'));
-        core.runPcKey(typed('2'));
-        core.end();
-        core.end();
-        for (const std::string& call : host.take()) EXPECT_FALSE(call.starts_with("problem"));
+        ProgramCore core;
+    };
+
+    ScratchFolder scratch{"program_core_kept"};
+    const std::string folder = scratch.in("config");
+    const std::string machine = folder + "/machine.state";
+    ManualClock clock;
+};
+
+TEST_F(ProgramCoreKept, TheCheckItemKeepsTheMachineFromEndToStart) {
+    {
+        Run first(clock, folder);
+        first.host.take();
+        first.core.runCommand(IDM_KEEP_MACHINE);
+        EXPECT_EQ(first.host.take(),
+                  (std::vector<std::string>{"menu changed", "start timer 1000"}));
+        EXPECT_TRUE(first.keeping());
+        first.core.runPcKey(typed('4'));
+        first.core.runPcKey(typed('2'));
+        first.core.end();
+        first.core.end();
+        for (const std::string& call : first.host.take())
+            EXPECT_FALSE(call.starts_with("problem")) << call;
     }
-    EXPECT_TRUE(std::filesystem::exists(folder + "/machine.state"));
-    RecordingHost host;
-    ProgramCore core(host, clock, folder);
-    ASSERT_TRUE(core.start(embeddedResources()));
-    EXPECT_EQ(screenLine(*core.calculator()->display), " 42_");
-    EXPECT_EQ(core.spokenDisplay(), "Display is 42");
-    EXPECT_TRUE(core.menuItems()[core.menuItems().size() - 2].checked);
+    EXPECT_TRUE(std::filesystem::exists(machine));
+    Run next(clock, folder);
+    EXPECT_EQ(screenLine(*next.core.calculator()->display), " 42_");
+    EXPECT_EQ(next.core.spokenDisplay(), "Display is 42");
+    EXPECT_TRUE(next.keeping());
 }
 
 // While the machine is kept it is saved a second after a change, from the timer, never
 // inside the key; steady typing saves once a second; an unchanged machine writes nothing.
-TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
-    ScratchFolder scratch{"program_core_saves"};
-    const std::string folder = scratch.in("config");
-    const std::string machine = folder + "/machine.state";
-    ManualClock clock;
-    RecordingHost host;
-    ProgramCore core(host, clock, folder);
-    ASSERT_TRUE(core.start(embeddedResources()));
+TEST_F(ProgramCoreKept, SavedAMomentAfterEachChange) {
+    Run run(clock, folder);
+    ProgramCore& core = run.core;
+    RecordingHost& host = run.host;
     core.runPcKey(typed('1'));
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "start timer 1000"), 0)
         << "nothing to save while the choice is off";
@@ -469,8 +526,7 @@ TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
     const std::string before = contents(machine);
     core.timerFired(ProgramTimer::Save);
     EXPECT_EQ(host.take(), (std::vector<std::string>{"stop timer"}));
-    const std::string after = contents(machine);
-    EXPECT_NE(after, before) << "the keys are saved by the timer, not by the keys";
+    EXPECT_NE(contents(machine), before) << "the keys are saved by the timer, not by the keys";
 
     // A key that changes nothing saved: the timer runs, the file is left alone.
     core.runCommand(IDM_KEY_FIRST + key::kRM);
@@ -486,43 +542,32 @@ TEST(ProgramCoreKept, SavedAMomentAfterEachChange) {
     EXPECT_TRUE(std::filesystem::exists(machine));
 }
 
-TEST(ProgramCoreKept, AFailingSaveIsToldOnce) {
-    ScratchFolder scratch{"program_core_fails"};
-    const std::string folder = scratch.in("config");
-    ManualClock clock;
-    RecordingHost host;
-    ProgramCore core(host, clock, folder);
-    ASSERT_TRUE(core.start(embeddedResources()));
-    core.runCommand(IDM_KEEP_MACHINE);
+TEST_F(ProgramCoreKept, AFailingSaveIsToldOnce) {
+    Run run(clock, folder);
+    run.core.runCommand(IDM_KEEP_MACHINE);
     // The machine's file cannot be written: a folder stands in its place.
-    std::filesystem::create_directories(folder + "/machine.state/x");
-    host.take();
+    std::filesystem::create_directories(machine + "/x");
+    run.host.take();
     for (char digit : {'1', '2', '3'}) {
-        core.runPcKey(typed(static_cast<unsigned char>(digit)));
-        core.timerFired(ProgramTimer::Save);
+        run.core.runPcKey(typed(static_cast<unsigned char>(digit)));
+        run.core.timerFired(ProgramTimer::Save);
     }
-    core.end();
-    const std::vector<std::string> calls = host.take();
+    run.core.end();
+    const std::vector<std::string> calls = run.host.take();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& c) { return c.starts_with("problem "); }),
               1);
 }
 
-TEST(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
-    ScratchFolder scratch{"program_core_bad"};
-    const std::string folder = scratch.in("config");
+TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
     std::filesystem::create_directories(folder);
     put(folder + "/settings", "keepMachine yes\n");
-    put(folder + "/machine.state", "not a machine\n");
-    ManualClock clock;
-    RecordingHost host;
-    ProgramCore core(host, clock, folder);
-    ASSERT_TRUE(core.start(embeddedResources()));
-    const std::vector<std::string> calls = host.take();
+    put(machine, "not a machine\n");
+    Run run(clock, folder);
+    const std::vector<std::string> calls = run.host.take();
     ASSERT_FALSE(calls.empty());
-    EXPECT_TRUE(calls.front().starts_with("problem " + folder + "/machine.state: "))
-        << calls.front();
-    EXPECT_TRUE(std::filesystem::exists(folder + "/machine.state.bad"));
+    EXPECT_TRUE(calls.front().starts_with("problem " + machine + ": ")) << calls.front();
+    EXPECT_TRUE(std::filesystem::exists(machine + ".bad"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ std::string slurp(const std::string& path) {
 
 }  // namespace
 
-ToolRun runTool(const std::vector<std::string>& args, const std::string& input) {
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input,
+                const char* outputTo) {
     const std::string inPath = temporaryFile(input);
     const std::string outPath = temporaryFile("");
     const std::string errPath = temporaryFile("");
@@ -51,7 +52,7 @@ ToolRun runTool(const std::vector<std::string>& args, const std::string& input) 
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open(inPath.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+        const int out = open(outputTo != nullptr ? outputTo : outPath.c_str(), O_WRONLY | O_TRUNC);
         const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
         if (in < 0 || out < 0 || err < 0) _exit(127);
         dup2(in, 0);

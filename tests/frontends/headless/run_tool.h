@@ -11,7 +11,10 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun runTool(const std::vector<std::string>& args, const std::string& input = "");
+// With `outputTo`, standard output goes to that file (a device such as /dev/full) and `out`
+// stays empty.
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input = "",
+                const char* outputTo = nullptr);
 
 // Splits on single spaces: "2 + 3 =" gives four arguments.
 std::vector<std::string> words(const std::string& text);

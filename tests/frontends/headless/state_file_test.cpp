@@ -39,7 +39,7 @@ TEST_F(StateFileTest, TheMachineGoesOnWhereTheLastRunLeftIt) {
     const ToolRun first = withState("machine", "360 N 2 +");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, " 2.00  PEND\n");
-    EXPECT_EQ(contents(in("machine")).rfind("pc-zantor-state 1\n", 0), 0u);
+    EXPECT_EQ(contents(in("machine")).rfind("pc-zantor-state 2\n", 0), 0u);
     // The waiting sum, then the register.
     EXPECT_EQ(withState("machine", "3 =").out, " 5.00\n");
     EXPECT_EQ(withState("machine", "RCL N").out, " 360.00\n");
@@ -98,10 +98,14 @@ TEST_P(BadStateTest, IsRefusedAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadStateTest,
-    ::testing::Values(BadCase{"", "the first line is not \"pc-zantor-state 1\""},
-                      BadCase{"hello\n", "the first line is not \"pc-zantor-state 1\""},
+    ::testing::Values(BadCase{"", "the first line is not \"pc-zantor-state 2\""},
+                      BadCase{"hello\n", "the first line is not \"pc-zantor-state 2\""},
                       BadCase{"pc-zantor-state 99\nend\n", "version \"99\""},
                       BadCase{"pc-zantor-state 1\n\x1b[2J\xff\n", "line 2"},
+                      // The reason's own escape, not a second one: the name as \xNN once.
+                      BadCase{"pc-zantor-state 1\n\x07\x1b[2Jbell 0\nend\n",
+                              "line 2 (\\x07\\x1b[2Jbell): no such field"},
+                      BadCase{"pc-zantor-state 2\r\nshift none\r\nend\r\n", "CR LF"},
                       BadCase{std::string(2 << 20, 'x'), "too long for a saved machine"}),
     [](const auto& info) { return keyRowName(info.index, info.param.contents.substr(0, 20)); });
 
@@ -139,9 +143,10 @@ TEST_F(StateFileTest, WhatIsNotAFileIsRefusedBeforeAnythingIsPressed) {
 }
 
 TEST_F(StateFileTest, AFileThatCannotBeWrittenIsAnError) {
+    // The output comes first and stands; the save that follows it fails.
     const ToolRun run = withState("no-folder/machine", "1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, " 1_\n");
     EXPECT_EQ(run.err, "zantor-keys: --state: cannot write " + in("no-folder/machine") +
                            ": No such file or directory\n");
     // A link is followed to its file, which is written and stays behind the link.
@@ -160,6 +165,28 @@ TEST_F(StateFileTest, AFailedRunLeavesTheFileAsItWas) {
     EXPECT_EQ(withState("machine", "", "5 STO 2 NOPE").status, 2);
     EXPECT_EQ(withState("machine", "5 STO 2 NOPE").status, 2);
     EXPECT_EQ(contents(in("machine")), saved);
+}
+
+// A run whose output cannot be written has failed, and keeps nothing: run again, as a script
+// that retries would, it does not add its keys' work twice.
+TEST_F(StateFileTest, ARunWhoseOutputFailsSavesNothing) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(withState("machine", "7 STO 1").status, 0);
+    const std::string saved = contents(in("machine"));
+    for (const char* option : {"--trace", "--json", "--json --trace", ""}) {
+        std::vector<std::string> args = words(std::string(option) + " --state " + in("machine"));
+        for (const std::string& key : words("RCL 1 + 100 = STO 1")) args.push_back(key);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const ToolRun run = runTool(args, "", "/dev/full");
+            EXPECT_EQ(run.status, 1) << option;
+            // (With --json the trace goes to standard error, before the message.)
+            const std::string says = "zantor-keys: --state " + in("machine") +
+                                     ": not saved, as the output was not written\n";
+            EXPECT_TRUE(run.err.ends_with(says)) << option << ": " << run.err;
+        }
+        EXPECT_EQ(contents(in("machine")), saved) << option;
+    }
+    EXPECT_EQ(withState("machine", "RCL 1").out, " 7.00\n");
 }
 
 TEST_F(StateFileTest, AFullDiskLeavesTheOldFileAsItWas) {

@@ -137,7 +137,7 @@ case_msaa_display_and_press() {
   if ! POLL=0.1 poll 20 listening; then
     not_ok "MSAA: the probe listens to the window's events" "$(heard)"
   fi
-  if [ "$(probe press 7)" = "pressed 23" ]; then
+  if [ "$(probe press "7; orange: x bar and y bar, means; purple: sum of x squared")" = "pressed 23" ]; then
     ok "MSAA: the key named 7 has a default action"
   else
     not_ok "MSAA: the key named 7 has a default action"

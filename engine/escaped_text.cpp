@@ -1,8 +1,8 @@
-#include "frontends/headless/message_text.h"
+#include "engine/escaped_text.h"
 
 #include <cstdio>
 
-namespace zantor::keys_tool {
+namespace zantor {
 
 std::string escapedForMessage(std::string_view text, size_t longest) {
     std::string out;
@@ -20,4 +20,4 @@ std::string escapedForMessage(std::string_view text, size_t longest) {
     return out;
 }
 
-}  // namespace zantor::keys_tool
+}  // namespace zantor
