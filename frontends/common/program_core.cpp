@@ -96,8 +96,9 @@ void ProgramCore::close() {
 
 bool ProgramCore::runPcKey(const PcKeyEvent& event) {
     pointerMovedSincePress_ = false;
-    const PcKeyMeaning meaning = lookUpPcKey(event);
-    const bool ours = meaning.command != 0 || meaning.entry != nullptr;
+    const bool focusKey = focus_.peek(event).kind != FocusStep::Kind::NotOurs;
+    const PcKeyMeaning meaning = focusKey ? PcKeyMeaning{} : lookUpPcKey(event);
+    const bool ours = focusKey || meaning.command != 0 || meaning.entry != nullptr;
     if (!ours || !running() || closing_) return ours;
     if (pasteWaiting_) {
         // Run after the paste; past the ring's bound the key is dropped.
@@ -109,6 +110,7 @@ bool ProgramCore::runPcKey(const PcKeyEvent& event) {
 }
 
 void ProgramCore::runKeyNow(const PcKeyEvent& event) {
+    if (runFocusKey(event)) return;
     act(zantor::runPcKey(*calculator_, event));
     announceIfChanged();
     machineChanged();
@@ -260,7 +262,9 @@ Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t he
 }
 
 void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {
-    if (calculator_) calculator_->paint(canvas, clip);
+    if (!calculator_) return;
+    calculator_->paint(canvas, clip);
+    focus_.paintRing(canvas, calculator_->keys, clip);
 }
 
 // What was drawn over the face before and what is drawn now: the face shows through where the

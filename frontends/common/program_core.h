@@ -15,6 +15,7 @@
 #include "engine/window_host.h"
 #include "frontends/common/drawn_bounds.h"
 #include "frontends/common/kept_machine.h"
+#include "frontends/common/key_focus.h"
 #include "frontends/common/outcome.h"
 #include "frontends/common/pc_key_event.h"
 #include "frontends/common/program_host.h"
@@ -101,9 +102,9 @@ class ProgramCore : private WindowHost {
     void paint(Canvas& canvas, const Rect& clip) const;
     // What the display says now, as last announced.
     const std::string& spokenDisplay() const { return spoken_; }
-    // The key with the keyboard focus, or kFocusOnDisplay (where it stays until the keys take
-    // the focus).
-    KeyCode focusedKey() const { return focus_; }
+    // The key with the keyboard focus, or kFocusOnDisplay (where it is at the start). Tab,
+    // Shift+Tab and the arrow keys move it and Space presses the focused key (key_focus.h).
+    KeyCode focusedKey() const { return focus_.key(); }
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
@@ -129,6 +130,8 @@ class ProgramCore : private WindowHost {
     void act(Outcome outcome);
     void runKeyNow(const PcKeyEvent& event);
     void runWaitingKeys();
+    // A focus key (Tab, the arrows, Space on a key) run: true when `event` was one.
+    bool runFocusKey(const PcKeyEvent& event);
     void toggleKeeping();
     void repaintFace();
     // After every step that may have changed the display: announce it when its words did.
@@ -168,7 +171,7 @@ class ProgramCore : private WindowHost {
     bool savePending_ = false;
     // The last save's problem, told once however often it recurs.
     std::string saveProblem_;
-    KeyCode focus_ = kFocusOnDisplay;
+    KeyFocus focus_;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};
     size_t menuCount_ = 0;

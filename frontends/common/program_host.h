@@ -68,7 +68,8 @@ class ProgramHost {
     // live region or notification). Called once per change, never with the same text twice.
     virtual void announce(std::string_view spoken) = 0;
     // The keyboard focus within the face moved to key `code`, or to the display
-    // (kFocusOnDisplay): the host moves its accessible focus and asks for the ring's repaint.
+    // (kFocusOnDisplay): the host moves its accessible focus there (focused state and focus
+    // event). The core has already asked for the repaint of the ring where it was and is.
     virtual void showFocus(KeyCode code) = 0;
 
     // --- Timers ---
