@@ -3,7 +3,6 @@
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/face_scale.h"
-#include "frontends/win32/focus_ring.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/palette_messages.h"
 #include "frontends/win32/popup_menu.h"
@@ -49,7 +48,6 @@ void onPaint(HWND window) {
             GdiCanvas canvas(dc);
             app.core.paint(canvas, Rect{area.left, area.top, area.right, area.bottom});
         }
-        drawFocusRing(dc, app.core, app.scale);
     }
     EndPaint(window, &paint);
 }

@@ -6,7 +6,6 @@
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
 #include "frontends/win32/dialogs.h"
-#include "frontends/win32/focus_ring.h"
 #include "frontends/win32/main_window.h"
 #include "pictures/resource_ids.h"
 
@@ -82,14 +81,9 @@ void Win32Host::announce(std::string_view spoken) {
     announceDisplay(window_);
 }
 
-// The rings of the key that had the focus and of the one that has it now are drawn again.
+// The ring's repaint is the core's: here the reader is told where the focus went.
 void Win32Host::showFocus(KeyCode code) {
-    const ProgramCore& core = application().core;
-    const Rect rings[] = {focusRingArea(core, ringKey_), focusRingArea(core, code)};
-    ringKey_ = code;
-    for (const Rect& ring : rings) {
-        if (ring.width() > 0) repaint(std::span<const Rect>(&ring, 1));
-    }
+    (void)code;  // the reader asks the focused child (accessible_face.h)
     if (window_ != nullptr) announceFocus(window_);
 }
 

@@ -38,7 +38,6 @@ class Win32Host final : public ProgramHost {
   private:
     static constexpr int kTimers = 2;
     HWND window_ = nullptr;
-    KeyCode ringKey_ = kFocusOnDisplay;     // the key whose ring is drawn
     uint32_t pendingPeriod_[kTimers] = {};  // asked for before the window existed; 0 for none
 };
 

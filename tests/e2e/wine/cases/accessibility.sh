@@ -386,7 +386,11 @@ case_high_dpi() {
   XVFB_PID=$saved_xvfb
 }
 
-# The keys take the keyboard focus: each of the forty is focusable.
+# The keys take the keyboard focus: each of the forty is focusable; Tab moves the focus from
+# the display onto the first key in reading order (a focus event on its child, and a ring
+# drawn around it), the arrows move it along the row, Space presses the focused key, and
+# Shift+Tab takes it back to the display, where the face is the machine's picture again.
+heard_focus() { heard | grep '^focus' | tail -n 1 | grep -q "^focus $1 "; }
 case_msaa_key_focus() {
   open_program
   focus "$window"
@@ -398,7 +402,43 @@ case_msaa_key_focus() {
   else
     not_ok "MSAA: the forty keys are focusable" "$focusable of them"
   fi
+  timeout 60 wine "$msaa_probe" listen 30 >"$work/listen.txt" 2>>"$work/wine.log" &
+  local listener=$!
+  POLL=0.1 poll 20 listening || not_ok "MSAA: the probe listens to the window's events" "$(heard)"
+  focus "$window"
+  xdotool key 5 Tab
+  if POLL=0.1 poll 5 heard_focus 2; then
+    ok "MSAA: Tab moves the focus onto the first key, N"
+  else
+    not_ok "MSAA: Tab moves the focus onto the first key, N" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  if probe tree | grep -qx 'focus 2'; then
+    ok "MSAA: the focused child is the key N"
+  else
+    not_ok "MSAA: the focused child is the key N"
+  fi
+  reference "$work/expected.png" 5
+  if ! window_shows_soon "$window" "$work/expected.png" 2; then
+    ok "a focused key has a ring drawn around it"
+  else
+    not_ok "a focused key has a ring drawn around it" "the face is unchanged"
+  fi
+  xdotool key Right
+  if POLL=0.1 poll 5 heard_focus 3; then
+    ok "MSAA: Right moves the focus to the next key, I/YR"
+  else
+    not_ok "MSAA: Right moves the focus to the next key, I/YR" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  xdotool key Left space shift+Tab
+  if POLL=0.1 poll 5 heard_focus 1; then
+    ok "MSAA: Shift+Tab moves the focus back to the display"
+  else
+    not_ok "MSAA: Shift+Tab moves the focus back to the display" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  expect_display "Space pressed the focused N, and with the focus on the display the face is the software canvas's" 5 N
+  kill "$listener" 2>/dev/null
+  wait "$listener" 2>/dev/null
   focus "$window"
   xdotool key alt+x
-  expect_exit_zero "MSAA: Alt+X still exits after the focus checks"
+  expect_exit_zero "MSAA: Alt+X still exits after the focus moved"
 }
