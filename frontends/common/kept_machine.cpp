@@ -53,6 +53,7 @@ bool KeptMachine::start(Calculator& calc, std::string& problem) {
             break;
         default:
             problem = settingsPath() + ": " + readFault(status, message);
+            problem_ = KeepProblem::Unreadable;
             return false;
     }
     if (!keeping_) return true;
@@ -67,19 +68,24 @@ bool KeptMachine::start(Calculator& calc, std::string& problem) {
             makeFresh(calc);
             problem = machinePath() + ": " + readFault(status, message);
             moveAside(machinePath(), problem);
+            problem_ = KeepProblem::SetAside;
             return false;
     }
     std::string reason;
     if (loadState(calc, text, reason)) return true;
     problem = machinePath() + ": " + reason;
     moveAside(machinePath(), problem);
+    problem_ = KeepProblem::SetAside;
     return false;
 }
 
 bool KeptMachine::choose(bool keep, std::string& problem) {
     keeping_ = keep;
     if (folder_.empty()) return true;
-    return write(settingsPath(), keep ? kKeepOn : kKeepOff, problem);
+    if (write(settingsPath(), keep ? kKeepOn : kKeepOff, problem)) return true;
+    keeping_ = false;
+    problem_ = KeepProblem::Unwritable;
+    return false;
 }
 
 bool KeptMachine::close(const Calculator& calc, std::string& problem) {
@@ -88,7 +94,9 @@ bool KeptMachine::close(const Calculator& calc, std::string& problem) {
 
 bool KeptMachine::save(std::string_view text, std::string& problem) {
     if (!keeping_ || folder_.empty()) return true;
-    return write(machinePath(), text, problem);
+    if (write(machinePath(), text, problem)) return true;
+    problem_ = KeepProblem::Unsaved;
+    return false;
 }
 
 bool KeptMachine::write(const std::string& path, std::string_view bytes, std::string& problem) {

@@ -8,6 +8,7 @@
 
 #include "engine/calculator.h"
 #include "frontends/common/context_menu.h"
+#include "frontends/common/keep_notices.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -23,13 +24,19 @@ class KeptMachine {
     explicit KeptMachine(std::string folder);
 
     bool keeping() const { return keeping_; }
+    // What the last call that failed found wrong (start, choose, save).
+    KeepProblem problem() const { return problem_; }
+    // Keeping stops for this run without a word written (a save failed): the choice on disk
+    // stays as it is.
+    void stopKeeping() { keeping_ = false; }
 
     // At the start: reads the choice and, when it is on, loads the machine. False, with one
     // line in `problem`, when a file could not be read or did not load; the machine is then
     // fresh.
     bool start(Calculator& calc, std::string& problem);
 
-    // The user's choice, written at once.
+    // The user's choice, written at once. A choice to keep that cannot be written is not
+    // taken: keeping() is then false.
     bool choose(bool keep, std::string& problem);
 
     // At the close (any close: the OFF key leaves a machine that saves as a fresh one): writes
@@ -47,6 +54,7 @@ class KeptMachine {
 
     std::string folder_;
     bool keeping_ = false;
+    KeepProblem problem_ = KeepProblem::None;
 };
 
 }  // namespace zantor

@@ -39,7 +39,7 @@ bool ProgramCore::start(const ResourceSource& resources) {
     if (kept_.start(*calculator_, problem)) {
         if (kept_.keeping()) saved_ = saveState(*calculator_);
     } else {
-        host_.reportProblem(problem);
+        tellKeepProblem(kept_.problem(), std::move(problem));
     }
     rebuildMenu();
     // The display as it starts is what a reader finds there, not news.
@@ -77,11 +77,22 @@ void ProgramCore::saveNow() {
     std::string problem;
     if (kept_.save(text, problem)) {
         saved_ = std::move(text);
-        saveProblem_.clear();
-    } else if (problem != saveProblem_) {
-        host_.reportProblem(problem);
-        saveProblem_ = std::move(problem);
+        told_[static_cast<size_t>(KeepProblem::Unsaved)].clear();
+        return;
     }
+    // Nothing is kept now: the check item says so, and a later key tries no more.
+    kept_.stopKeeping();
+    rebuildMenu();
+    host_.menuChanged();
+    tellKeepProblem(KeepProblem::Unsaved, std::move(problem));
+}
+
+void ProgramCore::tellKeepProblem(KeepProblem problem, std::string line) {
+    std::string& told = told_[static_cast<size_t>(problem)];
+    if (line == told) return;
+    host_.reportProblem(line);
+    host_.showMessage(loadString(IDS_TITLE), keepNoticeText(problem, line));
+    told = std::move(line);
 }
 
 void ProgramCore::requestClose() {
@@ -130,9 +141,10 @@ void ProgramCore::runCommand(int command) {
 
 void ProgramCore::toggleKeeping() {
     std::string problem;
-    if (!kept_.choose(!kept_.keeping(), problem)) host_.reportProblem(problem);
+    const bool chosen = kept_.choose(!kept_.keeping(), problem);
     rebuildMenu();
     host_.menuChanged();
+    if (!chosen) tellKeepProblem(kept_.problem(), std::move(problem));
     // Ticked, the machine is kept from now on; unticked, a save on its way is dropped.
     if (kept_.keeping()) {
         saved_.clear();

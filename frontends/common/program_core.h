@@ -146,6 +146,8 @@ class ProgramCore : private WindowHost {
     // the save timer, so steady typing still saves every kSaveDelayMs, never inside a key.
     void machineChanged();
     void saveNow();
+    // A problem of the kept machine: a line for the log and a box, each once per cause.
+    void tellKeepProblem(KeepProblem problem, std::string line);
 
     ProgramHost& host_;
     const Clock& clock_;
@@ -169,8 +171,8 @@ class ProgramCore : private WindowHost {
     // save waits for its timer.
     std::string saved_;
     bool savePending_ = false;
-    // The last save's problem, told once however often it recurs.
-    std::string saveProblem_;
+    // The last problem of each kind told, told once however often it recurs.
+    std::string told_[kKeepProblemCount];
     KeyFocus focus_;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};

@@ -108,7 +108,8 @@ ReadStatus readSmallFile(const std::string& path, size_t limit, std::string& byt
     // Not blocking: a pipe with no writer is refused below rather than waited on.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::kMissing;
+        // A file where a folder of the path should be holds no file of ours either.
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::kMissing;
         message = std::strerror(errno);
         return ReadStatus::kFailed;
     }

@@ -16,6 +16,7 @@ std::string pathIn(const std::string& folder, const char* name);
 // Makes the folder and any folders above it that are missing (only the user may enter them).
 bool makeFolders(const std::string& folder, std::string& message);
 
+// kMissing: no such file (or a file stands where a folder of the path should be);
 // kNotRegular: a folder, device or pipe (never waited on); kTooLong: over the limit; kFailed:
 // the system's reason in the message.
 enum class ReadStatus { kOk, kMissing, kNotRegular, kTooLong, kFailed };

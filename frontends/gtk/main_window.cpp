@@ -69,6 +69,27 @@ PointerButton buttonOf(const GdkEventButton& event) {
     return PointerButton::Other;
 }
 
+// An error box over the window, as runMessageBox makes it, that the main loop runs: the key
+// or timer that found the problem returns at once, and the box goes with its OK.
+void showNoticeBox(GtkWindow* owner, const std::string& title, const std::string& text) {
+    GtkWidget* box = gtk_message_dialog_new(
+        owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
+        gtk_widget_show(sign);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* shown, gint, gpointer) {
+                         gtk_widget_destroy(GTK_WIDGET(shown));
+                     }),
+                     nullptr);
+    gtk_widget_show(box);
+}
+
 }  // namespace
 
 uint32_t MonotonicClock::nowMs() const {
@@ -91,10 +112,13 @@ MainWindow* MainWindow::open(GtkApplication* app, const ResourceSource& resource
 }
 
 void MainWindow::keepOnLostDisplay() {
-    if (gOpenWindow != nullptr) gOpenWindow->core_.end();
+    if (gOpenWindow == nullptr) return;
+    gOpenWindow->endedBySystem_ = true;
+    gOpenWindow->core_.end();
 }
 
 void MainWindow::endProgram() {
+    endedBySystem_ = true;
     if (window_ != nullptr) gtk_widget_destroy(window_);
 }
 
@@ -142,6 +166,12 @@ void MainWindow::build(GtkApplication* app) {
     buildMenu();
     placeOnMonitor();
     gtk_widget_show_all(window_);
+    showWaitingMessages();
+}
+
+void MainWindow::showWaitingMessages() {
+    for (const auto& [title, text] : std::exchange(waitingMessages_, {}))
+        showNoticeBox(GTK_WINDOW(window_), title, text);
 }
 
 void MainWindow::buildMenu() {
@@ -245,7 +275,16 @@ void MainWindow::showLicence() {
 }
 
 void MainWindow::showMessage(std::string_view title, std::string_view text) {
-    runMessageBox(window_ != nullptr ? GTK_WINDOW(window_) : nullptr, title, text);
+    if (endedBySystem_) return;
+    if (destroying_ || !core_.running()) {
+        // The start failed, or the last save at the close: a box of its own, read before the
+        // program ends.
+        runMessageBox(nullptr, title, text);
+    } else if (window_ == nullptr) {
+        waitingMessages_.emplace_back(title, text);
+    } else {
+        showNoticeBox(GTK_WINDOW(window_), std::string(title), std::string(text));
+    }
 }
 
 void MainWindow::reportProblem(std::string_view line) {
@@ -430,6 +469,7 @@ gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data)
 void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     auto* self = static_cast<MainWindow*>(data);
     // Every close ends here; after OFF the machine saves as a fresh one.
+    self->destroying_ = true;
     self->core_.end();
     gOpenWindow = nullptr;
     // The tips let go of the face while it is there.

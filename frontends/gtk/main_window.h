@@ -7,7 +7,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "display/clock.h"
 #include "frontends/common/program_core.h"
@@ -85,6 +88,8 @@ class MainWindow : public ProgramHost {
     static gboolean onCloseRequested(gpointer self);
     static void onDestroy(GtkWidget* window, gpointer self);
     static gboolean onDeleteLater(gpointer self);
+    // Shows the boxes the core asked for before the window existed.
+    void showWaitingMessages();
 
     const ResourceSource& resources_;
     ProgramCore core_;
@@ -97,6 +102,12 @@ class MainWindow : public ProgramHost {
     std::unique_ptr<KeyTips> keyTips_;
     std::array<guint, 2> timers_{};  // by ProgramTimer
     guint closeRequest_ = 0;
+    // Boxes asked for while the window was being made, shown once it is.
+    std::vector<std::pair<std::string, std::string>> waitingMessages_;
+    // The window is going: a box then stands alone. Told to end by the system (a signal, the
+    // display lost), the program shows no box at all: its log has the line.
+    bool destroying_ = false;
+    bool endedBySystem_ = false;
     // The screen point of the press being handled, where a window drag would start.
     gint pressRootX_ = 0;
     gint pressRootY_ = 0;

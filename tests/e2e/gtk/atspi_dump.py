@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in pc-zantor over AT-SPI: one line per object, indented by
-its depth, "role | name | text | key binding", for a test to search. Waits up to SECONDS (the
+its depth, "role | name | text | key binding | states", for a test to search. Waits up to SECONDS (the
 first argument, 10 by default) for the program to be on the bus; with more arguments, until
 a line holds each of them. Exits 1 when the program or a line is not found."""
 import sys
@@ -22,7 +22,16 @@ def describe(obj):
         keys = " ".join(action.getKeyBinding(i) for i in range(action.nActions))
     except Exception:
         pass
-    return "%s | %s | %s | %s" % (obj.getRoleName(), obj.name or "", text, keys)
+    states = []
+    try:
+        state = obj.getState()
+        for name, value in (("checked", pyatspi.STATE_CHECKED), ("focused", pyatspi.STATE_FOCUSED)):
+            if state.contains(value):
+                states.append(name)
+    except Exception:
+        pass
+    return "%s | %s | %s | %s | %s" % (obj.getRoleName(), obj.name or "", text, keys,
+                                       " ".join(states))
 
 
 def walk(obj, depth, lines, seen):

@@ -151,13 +151,19 @@ TEST_F(KeptMachineTest, NoFolderKeepsNothing) {
     EXPECT_TRUE(kept.close(run.calc, problem));
 }
 
+// A file where the folder belongs: the start finds nothing kept and says nothing; the choice
+// to keep cannot be written, is not taken, and says which file and why.
 TEST_F(KeptMachineTest, UnwritableFolderSaysWhy) {
     ASSERT_TRUE(std::filesystem::create_directories(scratch.in("config")));
     put(folder, "a file where the folder belongs");
+    ProgramRun run;
     KeptMachine kept(folder);
     std::string problem;
+    EXPECT_TRUE(kept.start(run.calc, problem)) << problem;
     EXPECT_FALSE(kept.choose(true, problem));
-    EXPECT_NE(problem.find(folder), std::string::npos) << problem;
+    EXPECT_FALSE(kept.keeping()) << "a choice that cannot be written is not taken";
+    EXPECT_EQ(kept.problem(), KeepProblem::Unwritable);
+    EXPECT_EQ(problem, kept.settingsPath() + ": Not a directory");
 }
 
 // The configuration folder as the base directory rules give it.

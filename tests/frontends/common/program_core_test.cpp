@@ -554,9 +554,49 @@ TEST_F(ProgramCoreKept, AFailingSaveIsToldOnce) {
     }
     run.core.end();
     const std::vector<std::string> calls = run.host.take();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& c) { return c.starts_with("problem "); }),
-              1);
+    const auto told = [&calls](const std::string& start) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [&start](const std::string& c) { return c.starts_with(start); });
+    };
+    EXPECT_EQ(told("problem " + machine + ": "), 1) << "the file and the system's reason";
+    EXPECT_EQ(told("message PC Zantor: The machine could not be kept.\n\n" + machine + ": "), 1);
+    EXPECT_EQ(told("menu changed"), 1);
+    EXPECT_FALSE(run.keeping()) << "the item shows that nothing is kept";
+}
+
+// Chosen again once the place can hold the file, keeping works again.
+TEST_F(ProgramCoreKept, AfterAFailedSaveKeepingCanBeChosenAgain) {
+    Run run(clock, folder);
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    std::filesystem::create_directories(machine + "/x");
+    run.core.runPcKey(typed('1'));
+    run.core.timerFired(ProgramTimer::Save);
+    ASSERT_FALSE(run.keeping());
+    std::filesystem::remove_all(machine);
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    EXPECT_TRUE(run.keeping());
+    run.core.timerFired(ProgramTimer::Save);
+    EXPECT_TRUE(std::filesystem::is_regular_file(machine));
+}
+
+// The choice to keep cannot be written where a file stands in the folder's place: a box names
+// the file and the reason, the item stays unticked, and nothing else is tried.
+TEST_F(ProgramCoreKept, APlaceThatCannotHoldAFileLeavesTheItemUnticked) {
+    put(folder, "not a folder");
+    Run run(clock, folder);
+    for (const std::string& call : run.host.take())
+        EXPECT_FALSE(call.starts_with("message") || call.starts_with("problem")) << call;
+    run.core.runCommand(IDM_KEEP_MACHINE);
+    EXPECT_EQ(run.host.take(),
+              (std::vector<std::string>{
+                  "menu changed", "problem " + folder + "/settings: Not a directory",
+                  "message PC Zantor: The machine cannot be kept there.\n\n" + folder +
+                      "/settings: Not a directory\n\nKeeping is off."}));
+    EXPECT_FALSE(run.keeping());
+    run.core.runPcKey(typed('4'));
+    run.core.end();
+    for (const std::string& call : run.host.take())
+        EXPECT_FALSE(call.starts_with("message")) << call;
 }
 
 TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
@@ -567,6 +607,13 @@ TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
     const std::vector<std::string> calls = run.host.take();
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.front().starts_with("problem " + machine + ": ")) << calls.front();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_TRUE(
+        calls[1].starts_with("message PC Zantor: The kept machine could not be read, so "
+                             "this start is fresh.\n\n" +
+                             machine + ": "))
+        << calls[1];
+    EXPECT_NE(calls[1].find("kept as " + machine + ".bad"), std::string::npos) << calls[1];
     EXPECT_TRUE(std::filesystem::exists(machine + ".bad"));
 }
 

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # "Keep the machine when closed": off by default, so a start is fresh; turned on from the
 # menu, a close and a start keep what was keyed; OFF leaves a fresh start; a file that does
-# not load gives a fresh start, one line on standard error, and stays beside under another
+# not load gives a fresh start, a box and one line on standard error, and stays beside under another
 # name. Each case has its own configuration folder (start_session sets XDG_CONFIG_HOME).
 # Sourced by run.sh: the cases run as its own do, each in a session of its own.
 
@@ -79,13 +79,21 @@ case_kept_machine_off_key_leaves_fresh() {
 }
 
 case_kept_machine_bad_file_kept_beside() {
-    start_session nowm || return 1
-    local folder
+    start_session nowm && start_atspi || return 1
+    local folder status=0
     folder=$(kept_folder)
     mkdir -p "$folder" && printf 'keepMachine yes\n' >"$folder/settings"
     printf 'pc-zantor-state 1\nmemory many\n' >"$folder/machine.state"
     cp "$folder/machine.state" "$TEST_DIR/bad"
-    start_app || return 1
+    {
+        start_app NO_AT_BRIDGE=0 &&
+            box_reads "The kept machine could not be read, so this start is fresh." \
+                "$folder/machine.state: " "kept as $folder/machine.state.bad, starting afresh" &&
+            close_box
+    } || status=1
+    stop_processes "$ATSPI_PID"
+    ATSPI_PID=""
+    [ $status = 0 ] || return 1
     expect_window_soon "a fresh start from a bad file" || return 1
     [ "$(wc -l <"$TEST_DIR/app.log")" = 1 ] && grep -q "machine.state.*kept as .*machine.state.bad" "$TEST_DIR/app.log" ||
         fail "standard error: $(cat "$TEST_DIR/app.log")" || return 1
