@@ -140,6 +140,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case kPasteMessage:
             onPaste(window);
             return 0;
+        case kBoxMessage:
+            app.host.showWaitingBoxes();
+            return 0;
         case WM_TIMER:
             if (const int timer = timerOfId(wParam); timer >= 0) {
                 core.timerFired(static_cast<ProgramTimer>(timer));

@@ -18,6 +18,17 @@ void Win32Host::attach(HWND window) {
             SetTimer(window_, timerId(static_cast<ProgramTimer>(t)), pendingPeriod_[t], nullptr);
         pendingPeriod_[t] = 0;
     }
+    if (boxCount_ > 0) PostMessageW(window_, kBoxMessage, 0, 0);
+}
+
+void Win32Host::showWaitingBoxes() {
+    // Taken out first: a box's own message loop may bring the next kBoxMessage.
+    while (boxCount_ > 0) {
+        const Box box = std::move(boxes_[0]);
+        for (size_t i = 1; i < boxCount_; ++i) boxes_[i - 1] = std::move(boxes_[i]);
+        --boxCount_;
+        MessageBoxA(window_, box.text.c_str(), box.title.c_str(), MB_OK | MB_ICONERROR);
+    }
 }
 
 void Win32Host::repaint(std::span<const Rect> rects) {
@@ -41,8 +52,9 @@ void Win32Host::showLicence() {
 }
 
 void Win32Host::showMessage(std::string_view title, std::string_view text) {
-    const std::string caption(title), message(text);
-    MessageBoxA(window_, message.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    if (boxCount_ == kMaxBoxes) return;
+    boxes_[boxCount_++] = Box{std::string(title), std::string(text)};
+    if (window_ != nullptr) PostMessageW(window_, kBoxMessage, 0, 0);
 }
 
 void Win32Host::reportProblem(std::string_view line) {

@@ -63,8 +63,11 @@ bool startInstance(HINSTANCE instance, int showCommand) {
     if (anotherCopyRunning()) return false;
     app.instance = instance;
     // A missing picture shows the error box; a kept machine that does not load is moved
-    // aside and the start is fresh.
-    if (!app.core.start(resources)) return false;
+    // aside, the start is fresh and a box says so once the window is there.
+    if (!app.core.start(resources)) {
+        app.host.showWaitingBoxes();  // the error box, with no window to own it
+        return false;
+    }
 
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);

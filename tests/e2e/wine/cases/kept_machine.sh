@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2154  # window, last_pid, code: set by run.sh
 # "Keep the machine when closed" in the Win32 program: off by default, so a start is fresh;
 # turned on from the context menu, Alt+Q and a start keep what was keyed; OFF leaves a fresh
-# start; a file that does not load gives a fresh start with no word and stays beside under
-# another name. The folder is %APPDATA%\PC Zantor of the run's prefix, removed at the end.
+# start; a file that does not load gives a fresh start, a box that says so, and stays beside
+# under another name; the session's end and a kill keep the machine too. The folder is %APPDATA%\PC Zantor of the run's prefix, removed at the end.
 # Sourced by run.sh once no copy of the program runs; the copies are started and ended here.
 
 kept_folder=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/PC\ Zantor
@@ -68,7 +68,32 @@ xdotool key alt+q
 wait_for_exit "$last_pid"
 printf 'pc-zantor-state 1\nmemory many\n' >"$work/bad.state"
 cp "$work/bad.state" "$kept_folder/machine.state"
+
+# The program's windows titled as the calculator: the one of the calculator's size, and the
+# box (any other size).
+window_sized() {
+  local w sized
+  for w in $(program_windows '^PC Zantor$'); do
+    window_geometry "$w"
+    sized=false
+    [ "$WIDTH" = 314 ] && [ "$HEIGHT" = 560 ] && sized=true
+    [ "$sized" = "$1" ] && echo "$w"
+  done
+  return 0
+}
+kept_box() { [ -n "$(window_sized false)" ]; }
 open_program
+if POLL=0.1 poll 10 kept_box; then
+  ok "a bad kept file is told in a box over the window"
+  box=$(window_sized false | head -n1)
+  focus "$box"
+  xdotool key Return
+  no_kept_box() { ! kept_box; }
+  POLL=0.1 poll 5 no_kept_box || not_ok "Enter closes the box of the bad kept file"
+else
+  not_ok "a bad kept file is told in a box over the window" "no box"
+fi
+window=$(window_sized true | head -n1)
 expect_display "a bad kept file gives a fresh start"
 if cmp -s "$kept_folder/machine.state.bad" "$work/bad.state" && ! [ -e "$kept_folder/machine.state" ]; then
   ok "a bad kept file is moved aside to machine.state.bad"
