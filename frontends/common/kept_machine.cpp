@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kMachineFile = "machine.state";
 constexpr const char* kSettingsFile = "settings";
-constexpr std::string_view kKeepOn = "keepMachine yes\n";
-constexpr std::string_view kKeepOff = "keepMachine no\n";
 // Ten times the largest machine text; a larger file is not one of ours.
 constexpr size_t kLargestFile = 1 << 16;
 constexpr int kBadNames = 100;
@@ -44,12 +42,15 @@ bool KeptMachine::start(Calculator& calc, std::string& problem) {
     std::string settings;
     std::string message;
     // Anything but the choice written as "on" is off: a start is fresh unless asked otherwise.
+    settings_ = Settings{};
     switch (const ReadStatus status =
                 readSmallFile(settingsPath(), kLargestFile, settings, message)) {
         case ReadStatus::kMissing:
             return true;
         case ReadStatus::kOk:
-            keeping_ = settings == kKeepOn;
+            settings_ = readSettings(settings);
+            settingsText_ = std::move(settings);
+            keeping_ = settings_.keepMachine;
             break;
         default:
             problem = settingsPath() + ": " + readFault(status, message);
@@ -81,11 +82,32 @@ bool KeptMachine::start(Calculator& calc, std::string& problem) {
 
 bool KeptMachine::choose(bool keep, std::string& problem) {
     keeping_ = keep;
+    settings_.keepMachine = keep;
     if (folder_.empty()) return true;
-    if (write(settingsPath(), keep ? kKeepOn : kKeepOff, problem)) return true;
-    keeping_ = false;
+    std::string text = writeSettings(settings_);
+    if (write(settingsPath(), text, problem)) {
+        settingsText_ = std::move(text);
+        return true;
+    }
+    keeping_ = settings_.keepMachine = false;
     problem_ = KeepProblem::Unwritable;
     return false;
+}
+
+bool KeptMachine::settingsChanged() const {
+    return writeSettings(settings_) != settingsText_;
+}
+
+bool KeptMachine::saveSettings(std::string& problem) {
+    if (!keeping_ || folder_.empty()) return true;
+    std::string text = writeSettings(settings_);
+    if (text == settingsText_) return true;
+    if (!write(settingsPath(), text, problem)) {
+        problem_ = KeepProblem::Unsaved;
+        return false;
+    }
+    settingsText_ = std::move(text);
+    return true;
 }
 
 bool KeptMachine::close(const Calculator& calc, std::string& problem) {

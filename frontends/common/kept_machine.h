@@ -9,6 +9,7 @@
 #include "engine/calculator.h"
 #include "frontends/common/context_menu.h"
 #include "frontends/common/keep_notices.h"
+#include "frontends/common/settings_file.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -45,6 +46,16 @@ class KeptMachine {
     // Writes `text` (saveState's) as the kept machine when the choice is on.
     bool save(std::string_view text, std::string& problem);
 
+    // The settings beside the choice: the window's place and the tape window, as this run
+    // knows them. They are written (saveSettings) only while the machine is kept.
+    const Settings& settings() const { return settings_; }
+    void placeWindow(Point topLeft) { settings_.windowPlace = topLeft; }
+    void showTape(bool shown) { settings_.tapeShown = shown; }
+    // Whether the file holds other settings than these, as far as this run knows.
+    bool settingsChanged() const;
+    // Writes the settings when the choice is on and they changed.
+    bool saveSettings(std::string& problem);
+
     std::string machinePath() const;
     std::string settingsPath() const;
 
@@ -54,6 +65,9 @@ class KeptMachine {
 
     std::string folder_;
     bool keeping_ = false;
+    Settings settings_;
+    // The settings file's text as this run last read or wrote it.
+    std::string settingsText_;
     KeepProblem problem_ = KeepProblem::None;
 };
 

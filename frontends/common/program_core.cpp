@@ -12,7 +12,7 @@
 #include "frontends/common/spoken_display.h"
 #include "frontends/common/spoken_words.h"
 #include "frontends/common/strings.h"
-#include "frontends/common/window_placement.h"
+#include "frontends/common/window_place.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
 
@@ -72,14 +72,22 @@ void ProgramCore::saveNow() {
     if (savePending_) host_.stopTimer(ProgramTimer::Save);
     savePending_ = false;
     if (!calculator_ || !kept_.keeping()) return;
+    std::string problem;
+    if (!kept_.saveSettings(problem)) {
+        saveFailed(std::move(problem));
+        return;
+    }
     std::string text = saveState(*calculator_);
     if (text == saved_) return;
-    std::string problem;
     if (kept_.save(text, problem)) {
         saved_ = std::move(text);
         told_[static_cast<size_t>(KeepProblem::Unsaved)].clear();
         return;
     }
+    saveFailed(std::move(problem));
+}
+
+void ProgramCore::saveFailed(std::string problem) {
     // Nothing is kept now: the check item says so, and a later key tries no more.
     kept_.stopKeeping();
     rebuildMenu();
@@ -267,10 +275,20 @@ void ProgramCore::timerFired(ProgramTimer timer) {
     }
 }
 
-void ProgramCore::windowMoved(Point) {}
+void ProgramCore::windowMoved(Point topLeft) {
+    kept_.placeWindow(topLeft);
+    if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
+}
+
+std::optional<Point> ProgramCore::keptPlace() const {
+    if (!kept_.keeping()) return std::nullopt;
+    return kept_.settings().windowPlace;
+}
 
 Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height) const {
-    return windowPosition(workArea, width, height);
+    if (const std::optional<Point> place = keptPlace())
+        return placeInside(*place, workArea, width, height);
+    return firstPlace(workArea, width, height);
 }
 
 void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {

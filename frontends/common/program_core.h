@@ -91,8 +91,9 @@ class ProgramCore : private WindowHost {
     // The clipboard's answer to requestClipboardText.
     void pasteArrived(std::string_view text);
     void pasteFailed();
-    // The window was moved to `topLeft` (screen coordinates). Nothing is kept of it yet: every
-    // start is at startPosition.
+    // The window was moved to `topLeft` (screen coordinates, the host's whole window). While
+    // the machine is kept the place is written with it (a moment later, as the machine is),
+    // and the next start opens there.
     void windowMoved(Point topLeft);
 
     // --- What the program draws and says ---
@@ -110,8 +111,13 @@ class ProgramCore : private WindowHost {
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
     // The context menu as it stands.
     std::span<const ProgramMenuItem> menuItems() const;
-    // Where the window opens in `workArea`: the reference's centred place.
+    // Where the window opens in `workArea`: while the machine is kept, where it was left (moved
+    // inside the work area); otherwise the reference's centred place. A window taller than
+    // the work area starts at its top.
     Point startPosition(const Rect& workArea, int32_t width, int32_t height) const;
+    // The kept place, for a host that first picks the screen it lies on; none when nothing is
+    // kept.
+    std::optional<Point> keptPlace() const;
 
     // The machine, for what only a program reads (its accessible keys, the page's state).
     const Calculator* calculator() const { return calculator_.get(); }
@@ -146,6 +152,7 @@ class ProgramCore : private WindowHost {
     // the save timer, so steady typing still saves every kSaveDelayMs, never inside a key.
     void machineChanged();
     void saveNow();
+    void saveFailed(std::string problem);
     // A problem of the kept machine: a line for the log and a box, each once per cause.
     void tellKeepProblem(KeepProblem problem, std::string line);
 

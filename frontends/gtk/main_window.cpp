@@ -159,6 +159,7 @@ void MainWindow::build(GtkApplication* app) {
     g_signal_connect(area_, "motion-notify-event", G_CALLBACK(onMotion), this);
     g_signal_connect(area_, "enter-notify-event", G_CALLBACK(onEnter), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
     gtk_application_add_window(app, window);
@@ -241,7 +242,10 @@ void MainWindow::applyShape() {
 
 void MainWindow::placeOnMonitor() {
     GdkDisplay* display = gtk_widget_get_display(window_);
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    // A kept place on the screen nearest to it; otherwise the primary one.
+    const std::optional<Point> kept = core_.keptPlace();
+    GdkMonitor* monitor = kept ? gdk_display_get_monitor_at_point(display, kept->x, kept->y)
+                               : gdk_display_get_primary_monitor(display);
     if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
     if (monitor == nullptr) return;
     GdkRectangle work{};
@@ -459,6 +463,16 @@ gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     const guint latin = latinLetterOnKey(gtk_widget_get_display(self->window_), *event);
     self->core_.runPcKey(pcKeyEventOf(event->keyval, state, latin).value_or(PcKeyEvent{}));
     return TRUE;
+}
+
+gboolean MainWindow::onConfigure(GtkWidget* window, GdkEventConfigure*, gpointer data) {
+    // Moved by a drag, the window manager or the program itself: the window's place as GDK
+    // keeps it, in the same coordinates gtk_window_move takes.
+    if (!gtk_widget_get_mapped(window)) return FALSE;
+    gint x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(window), &x, &y);
+    static_cast<MainWindow*>(data)->core_.windowMoved(Point{x, y});
+    return FALSE;
 }
 
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {

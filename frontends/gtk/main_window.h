@@ -82,6 +82,7 @@ class MainWindow : public ProgramHost {
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
+    static gboolean onConfigure(GtkWidget* window, GdkEventConfigure*, gpointer self);
     static void onPasteText(GtkWidget* window, std::optional<std::string_view> text);
     static gboolean onDisplayTimer(gpointer self);
     static gboolean onSaveTimer(gpointer self);

@@ -129,17 +129,56 @@ TEST_F(KeptMachineTest, BadFileIsMovedAside) {
     EXPECT_EQ(contents(machine + ".bad"), "pc-zantor-state 1\nmemory 1\n.bad");
 }
 
-TEST_F(KeptMachineTest, AnyOtherChoiceIsOff) {
+// The choice is the file's keepMachine line: read line by line, today's one-line file and
+// one with settings beside it keep the machine; anything else is off.
+TEST_F(KeptMachineTest, OnlyKeepMachineYesKeeps) {
     ASSERT_TRUE(std::filesystem::create_directories(folder));
-    for (const char* settings : {"", "keepMachine yes", "keepMachine  yes\n", "keepMachine 1\n",
-                                 "keepMachine yes\nkeepMachine yes\n"}) {
-        put(KeptMachine(folder).settingsPath(), settings);
+    struct Case {
+        const char* settings;
+        bool keeping;
+    };
+    for (const Case& c :
+         {Case{"", false}, Case{"keepMachine yes", true}, Case{"keepMachine yes\n", true},
+          Case{"windowPlace 5 6\nkeepMachine yes\nsomethingNew 1\n", true},
+          Case{"keepMachine  yes\n", false}, Case{"keepMachine 1\n", false},
+          Case{"keepMachine yes\nkeepMachine no\n", false}}) {
+        put(KeptMachine(folder).settingsPath(), c.settings);
         ProgramRun run;
         KeptMachine kept(folder);
         std::string problem;
         EXPECT_TRUE(kept.start(run.calc, problem)) << problem;
-        EXPECT_FALSE(kept.keeping()) << settings;
+        EXPECT_EQ(kept.keeping(), c.keeping) << c.settings;
     }
+}
+
+// The window's place is written with the settings only while keeping, and only when it
+// changed; turned off, the file says so and nothing else.
+TEST_F(KeptMachineTest, TheSettingsBesideTheChoice) {
+    ProgramRun run;
+    KeptMachine kept(folder);
+    std::string problem;
+    ASSERT_TRUE(kept.start(run.calc, problem));
+    kept.placeWindow(Point{633, 322});
+    EXPECT_TRUE(kept.saveSettings(problem));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing written while not keeping";
+    ASSERT_TRUE(kept.choose(true, problem)) << problem;
+    const std::string path = kept.settingsPath();
+    EXPECT_EQ(contents(path), "keepMachine yes\nwindowPlace 633 322\ntapeShown no\n");
+    kept.placeWindow(Point{10, 20});
+    kept.showTape(true);
+    EXPECT_TRUE(kept.settingsChanged());
+    ASSERT_TRUE(kept.saveSettings(problem)) << problem;
+    EXPECT_FALSE(kept.settingsChanged());
+    EXPECT_EQ(contents(path), "keepMachine yes\nwindowPlace 10 20\ntapeShown yes\n");
+    {
+        ProgramRun next;
+        KeptMachine again(folder);
+        ASSERT_TRUE(again.start(next.calc, problem));
+        EXPECT_EQ(again.settings(), (Settings{true, Point{10, 20}, true}));
+        EXPECT_FALSE(again.settingsChanged());
+    }
+    ASSERT_TRUE(kept.choose(false, problem));
+    EXPECT_EQ(contents(path), "keepMachine no\n");
 }
 
 TEST_F(KeptMachineTest, NoFolderKeepsNothing) {

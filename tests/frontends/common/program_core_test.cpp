@@ -15,6 +15,7 @@
 #include "frontends/common/close_mark.h"
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/software_canvas.h"
+#include "frontends/common/window_placement.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
 #include "support/scratch_folder.h"
@@ -615,6 +616,51 @@ TEST_F(ProgramCoreKept, AFileThatDoesNotLoadIsReported) {
         << calls[1];
     EXPECT_NE(calls[1].find("kept as " + machine + ".bad"), std::string::npos) << calls[1];
     EXPECT_TRUE(std::filesystem::exists(machine + ".bad"));
+}
+
+// While the machine is kept the window opens where it was left, inside the work area as the
+// screen is now; a move is written with the machine's save, not at each move. Not kept, every
+// start is at the reference's place and nothing is written.
+TEST_F(ProgramCoreKept, TheWindowOpensWhereItWasLeftWhileKept) {
+    const Rect screen{0, 0, 1280, 1024};
+    const Point first = windowPosition(screen);
+    {
+        Run run(clock, folder);
+        run.core.windowMoved(Point{633, 322});
+        run.core.timerFired(ProgramTimer::Save);
+        run.core.end();
+        EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing is written while not keeping";
+    }
+    {
+        Run run(clock, folder);
+        EXPECT_EQ(run.core.startPosition(screen, kWindowWidth, kWindowHeight), first);
+        EXPECT_EQ(run.core.keptPlace(), std::nullopt);
+        run.core.windowMoved(Point{100, 100});
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        EXPECT_EQ(contents(folder + "/settings"),
+                  "keepMachine yes\nwindowPlace 100 100\ntapeShown no\n")
+            << "ticked, the place it stands at is kept";
+        run.core.timerFired(ProgramTimer::Save);
+        run.host.take();
+        for (int x = 101; x <= 633; ++x) run.core.windowMoved(Point{x, 322});
+        EXPECT_EQ(run.host.take(), (std::vector<std::string>{"start timer 1000"}))
+            << "a drag's moves wait for one save";
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"),
+                  "keepMachine yes\nwindowPlace 633 322\ntapeShown no\n");
+        run.host.take();
+        run.core.windowMoved(Point{633, 322});
+        EXPECT_TRUE(run.host.take().empty()) << "the same place asks for no save";
+        run.core.windowMoved(Point{1500, 900});
+        run.core.end();
+    }
+    Run next(clock, folder);
+    EXPECT_EQ(next.core.keptPlace(), (Point{1500, 900})) << "the end wrote the last place";
+    EXPECT_EQ(next.core.startPosition(screen, kWindowWidth, kWindowHeight), (Point{966, 464}))
+        << "moved inside a screen smaller than the one it was left on";
+    EXPECT_EQ(next.core.startPosition(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight),
+              (Point{652, 0}))
+        << "doubled and taller than the work area, at its top";
 }
 
 }  // namespace

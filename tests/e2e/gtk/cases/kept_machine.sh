@@ -25,7 +25,8 @@ keep_from_menu() {
     wait_for "the choice to be written" 5 choice_is "keepMachine yes" || return 1
 }
 not_menu_open() { ! menu_open; }
-choice_is() { [ "$(cat "$(kept_folder)/settings" 2>/dev/null)" = "$1" ]; }
+# choice_is LINE: the settings file's first line, the choice, is LINE.
+choice_is() { [ "$(head -n1 "$(kept_folder)/settings" 2>/dev/null)" = "$1" ]; }
 
 case_kept_machine_off_by_default() {
     start_session nowm && start_app || return 1
