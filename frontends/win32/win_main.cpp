@@ -1,6 +1,8 @@
 // Program entry: one copy only, one program core, one window, one message loop.
 #include <windows.h>
 
+#include <optional>
+
 #include "frontends/common/window_size.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
@@ -57,6 +59,17 @@ bool anotherCopyRunning() {
     return true;
 }
 
+// The work area of the monitor nearest the kept place, or the primary one's.
+RECT workAreaFor(const std::optional<Point>& kept) {
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (!kept) return work;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    HMONITOR nearest = MonitorFromPoint(POINT{kept->x, kept->y}, MONITOR_DEFAULTTONEAREST);
+    return nearest != nullptr && GetMonitorInfoA(nearest, &monitor) ? monitor.rcWork : work;
+}
+
 bool startInstance(HINSTANCE instance, int showCommand) {
     static ModuleResources resources(instance);
     Application& app = application();
@@ -69,8 +82,7 @@ bool startInstance(HINSTANCE instance, int showCommand) {
         return false;
     }
 
-    RECT work{};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT work = workAreaFor(app.core.keptPlace());
     const int scale = faceScaleForDpi(systemDpi());
     const int width = kWindowWidth * scale, height = kWindowHeight * scale;
     const Point at =

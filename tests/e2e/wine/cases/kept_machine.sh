@@ -7,7 +7,8 @@
 
 kept_folder=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/PC\ Zantor
 
-choice_is() { [ "$(cat "$kept_folder/settings" 2>/dev/null)" = "$1" ]; }
+# choice_is LINE: the settings file's first line, the choice, is LINE.
+choice_is() { [ "$(head -n1 "$kept_folder/settings" 2>/dev/null)" = "$1" ]; }
 
 # choose_keep CHOICE: the menu's item, by its mnemonic, until the choice written is CHOICE.
 choose_keep() {
