@@ -21,6 +21,10 @@ Outcome runCommand(Calculator& calc, int command) {
             return Outcome::Copy;
         case IDM_PASTE:
             return Outcome::Paste;
+        case IDM_TAPE:
+            return Outcome::Tape;
+        case IDM_CLEAR_TAPE:
+            return Outcome::ClearTape;
         default:
             return Outcome::NotOurs;
     }
@@ -35,6 +39,8 @@ Outcome runKeyboardEntry(Calculator& calc, const KeyboardEntry& entry) {
             return Outcome::Copy;
         case PcAction::Paste:
             return Outcome::Paste;
+        case PcAction::Tape:
+            return Outcome::Tape;
     }
     return Outcome::NotOurs;
 }

@@ -113,6 +113,8 @@ constexpr std::array kMap = {
     command(PcKey{0, NamedKey::Insert, false, true}, PcAction::Copy, "Ctrl+Insert"),
     command(PcKey{'v', NamedKey::None, false, true}, PcAction::Paste, "Ctrl+V"),
     command(PcKey{0, NamedKey::Insert, true, false}, PcAction::Paste, "Shift+Insert"),
+    // The tape window, opened and closed.
+    command(PcKey{'t', NamedKey::None, false, true}, PcAction::Tape, "Ctrl+T"),
 };
 
 constexpr bool isLetter(char32_t c) {

@@ -23,7 +23,7 @@ struct PcKey {
     bool alt = false;
 };
 
-enum class PcAction : uint8_t { Key, Copy, Paste };
+enum class PcAction : uint8_t { Key, Copy, Paste, Tape };
 
 struct KeyboardEntry {
     PcKey key;  // a letter in lower case

@@ -41,7 +41,13 @@ bool ProgramCore::start(const ResourceSource& resources) {
     } else {
         tellKeepProblem(kept_.problem(), std::move(problem));
     }
+    // The tape window as it was left, while the machine is kept.
+    tapeShown_ = kept_.keeping() && kept_.settings().tapeShown;
     rebuildMenu();
+    if (tapeShown_) {
+        host_.showTape(true);
+        host_.refreshTape();
+    }
     // The display as it starts is what a reader finds there, not news.
     spoken_ = zantor::spokenDisplay(*calculator_);
     displaySaid_ = spoken_;
@@ -73,18 +79,19 @@ void ProgramCore::saveNow() {
     savePending_ = false;
     if (!calculator_ || !kept_.keeping()) return;
     std::string problem;
+    std::string text = saveState(*calculator_);
+    if (text != saved_) {
+        if (!kept_.save(text, problem)) {
+            saveFailed(std::move(problem));
+            return;
+        }
+        saved_ = std::move(text);
+    }
     if (!kept_.saveSettings(problem)) {
         saveFailed(std::move(problem));
         return;
     }
-    std::string text = saveState(*calculator_);
-    if (text == saved_) return;
-    if (kept_.save(text, problem)) {
-        saved_ = std::move(text);
-        told_[static_cast<size_t>(KeepProblem::Unsaved)].clear();
-        return;
-    }
-    saveFailed(std::move(problem));
+    told_[static_cast<size_t>(KeepProblem::Unsaved)].clear();
 }
 
 void ProgramCore::saveFailed(std::string problem) {
@@ -132,7 +139,7 @@ void ProgramCore::runKeyNow(const PcKeyEvent& event) {
     if (runFocusKey(event)) return;
     act(zantor::runPcKey(*calculator_, event));
     announceIfChanged();
-    machineChanged();
+    keyDone();
 }
 
 void ProgramCore::runCommand(int command) {
@@ -144,7 +151,7 @@ void ProgramCore::runCommand(int command) {
     }
     act(zantor::runCommand(*calculator_, command));
     announceIfChanged();
-    machineChanged();
+    keyDone();
 }
 
 void ProgramCore::toggleKeeping() {
@@ -185,10 +192,40 @@ void ProgramCore::act(Outcome outcome) {
             pasteWaiting_ = true;
             host_.requestClipboardText();
             break;
+        case Outcome::Tape:
+            showTapeWindow(!tapeShown_);
+            break;
+        case Outcome::ClearTape:
+            clearTape();
+            break;
         case Outcome::NotOurs:
         case Outcome::Nothing:
             break;
     }
+}
+
+void ProgramCore::keyDone() {
+    if (tapeShown_) host_.refreshTape();
+    machineChanged();
+}
+
+void ProgramCore::showTapeWindow(bool shown) {
+    if (shown == tapeShown_) return;
+    tapeShown_ = shown;
+    kept_.showTape(shown);
+    rebuildMenu();
+    host_.menuChanged();
+    host_.showTape(shown);
+    if (shown) host_.refreshTape();
+    if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
+}
+
+void ProgramCore::tapeClosed() {
+    if (running() && !closing_) showTapeWindow(false);
+}
+
+void ProgramCore::clearTape() {
+    if (tapeShown_) host_.refreshTape();
 }
 
 void ProgramCore::pasteArrived(std::string_view text) {
@@ -197,7 +234,7 @@ void ProgramCore::pasteArrived(std::string_view text) {
     // A text refused changes nothing, so there is nothing to paint either.
     if (pasteNumber(*calculator_, text)) {
         repaintFace();
-        machineChanged();
+        keyDone();
         announceIfChanged();
     } else {
         host_.beep();
@@ -225,7 +262,7 @@ void ProgramCore::pointerDown(int32_t x, int32_t y, PointerButton button) {
     if (calculator_->pressAt(x, y)) {
         repaintFace();
         announceIfChanged();
-        machineChanged();
+        keyDone();
     } else if (inCloseMark(x, y)) {
         close();
     } else {
@@ -237,7 +274,7 @@ void ProgramCore::pointerUp(int32_t, int32_t, PointerButton button) {
     if (button != PointerButton::Primary || !running()) return;
     if (calculator_->releaseKey()) {
         repaintFace();
-        machineChanged();
+        keyDone();
     }
     announceIfChanged();
 }
@@ -276,6 +313,7 @@ void ProgramCore::timerFired(ProgramTimer timer) {
 }
 
 void ProgramCore::windowMoved(Point topLeft) {
+    if (!kept_.settings().windowPlace && startedAt_ == topLeft) return;
     kept_.placeWindow(topLeft);
     if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
 }
@@ -285,10 +323,11 @@ std::optional<Point> ProgramCore::keptPlace() const {
     return kept_.settings().windowPlace;
 }
 
-Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height) const {
+Point ProgramCore::startPosition(const Rect& workArea, int32_t width, int32_t height,
+                                 int32_t scale) const {
     if (const std::optional<Point> place = keptPlace())
-        return placeInside(*place, workArea, width, height);
-    return firstPlace(workArea, width, height);
+        return *(startedAt_ = placeInside(*place, workArea, width, height));
+    return *(startedAt_ = firstPlace(workArea, width, height, scale));
 }
 
 void ProgramCore::paint(Canvas& canvas, const Rect& clip) const {
@@ -329,8 +368,8 @@ std::span<const ProgramMenuItem> ProgramCore::menuItems() const {
     return std::span<const ProgramMenuItem>(menu_, menuCount_);
 }
 
-// The clipboard's items and a separator, the resource menu's items, with the keep item just
-// before Exit.
+// The clipboard's items and a separator, the resource menu's items, with the tape's items and
+// the keep item just before Exit.
 void ProgramCore::rebuildMenu() {
     menuCount_ = 0;
     auto add = [this](const MenuItem& item, bool checkable, bool checked,
@@ -347,7 +386,11 @@ void ProgramCore::rebuildMenu() {
     add(kPasteItem, false, false, keyOf(PcAction::Paste));
     add(MenuItem{nullptr, 0, 0}, false, false);
     for (const MenuItem& item : contextMenu()) {
-        if (item.command == IDM_EXIT) add(kKeepMachineItem, true, kept_.keeping());
+        if (item.command == IDM_EXIT) {
+            add(kTapeItem, true, tapeShown_, keyOf(PcAction::Tape));
+            add(kClearTapeItem, false, false);
+            add(kKeepMachineItem, true, kept_.keeping());
+        }
         add(item, false, false);
     }
 }

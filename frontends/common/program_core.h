@@ -91,6 +91,9 @@ class ProgramCore : private WindowHost {
     // The clipboard's answer to requestClipboardText.
     void pasteArrived(std::string_view text);
     void pasteFailed();
+    // The tape window was closed by its own means (Escape, its close box): the core takes it
+    // as hidden, as the menu's item or Ctrl+T would.
+    void tapeClosed();
     // The window was moved to `topLeft` (screen coordinates, the host's whole window). While
     // the machine is kept the place is written with it (a moment later, as the machine is),
     // and the next start opens there.
@@ -109,12 +112,15 @@ class ProgramCore : private WindowHost {
     // The tip for the key at face point (x, y), when the pointer has moved since the window
     // appeared and since the last press or typed key; none otherwise or off the keys.
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
+    // Whether the tape window shows (the host asked by showTape).
+    bool tapeShown() const { return tapeShown_; }
     // The context menu as it stands.
     std::span<const ProgramMenuItem> menuItems() const;
     // Where the window opens in `workArea`: while the machine is kept, where it was left (moved
-    // inside the work area); otherwise the reference's centred place. A window taller than
-    // the work area starts at its top.
-    Point startPosition(const Rect& workArea, int32_t width, int32_t height) const;
+    // inside the work area); otherwise the reference's centred place, but at the work area's
+    // top for a face enlarged `scale` times that is taller than the work area.
+    Point startPosition(const Rect& workArea, int32_t width, int32_t height,
+                        int32_t scale = 1) const;
     // The kept place, for a host that first picks the screen it lies on; none when nothing is
     // kept.
     std::optional<Point> keptPlace() const;
@@ -139,6 +145,11 @@ class ProgramCore : private WindowHost {
     // A focus key (Tab, the arrows, Space on a key) run: true when `event` was one.
     bool runFocusKey(const PcKeyEvent& event);
     void toggleKeeping();
+    void showTapeWindow(bool shown);
+    void clearTape();
+    // After every key, click, paste or command that may have changed the machine: the tape
+    // window's refresh, then the save a moment later.
+    void keyDone();
     void repaintFace();
     // After every step that may have changed the display: announce it when its words did.
     // After input (not the tick) a notice said since (a refused paste) gives way to the
@@ -181,6 +192,9 @@ class ProgramCore : private WindowHost {
     // The last problem of each kind told, told once however often it recurs.
     std::string told_[kKeepProblemCount];
     KeyFocus focus_;
+    bool tapeShown_ = false;
+    // Where startPosition put the window: it appearing there is no move of the user's.
+    mutable std::optional<Point> startedAt_;
     static constexpr size_t kMaxMenuItems = 12;
     ProgramMenuItem menu_[kMaxMenuItems] = {};
     size_t menuCount_ = 0;

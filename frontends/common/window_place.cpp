@@ -16,9 +16,10 @@ int32_t inside(int32_t at, int32_t low, int32_t high, int32_t size) {
 
 }  // namespace
 
-Point firstPlace(const Rect& workArea, int32_t width, int32_t height) {
+Point firstPlace(const Rect& workArea, int32_t width, int32_t height, int32_t scale) {
     Point place = windowPosition(workArea, width, height);
-    if (int64_t{height} > int64_t{workArea.bottom} - workArea.top) place.y = workArea.top;
+    if (scale > 1 && int64_t{height} > int64_t{workArea.bottom} - workArea.top)
+        place.y = workArea.top;
     return place;
 }
 

@@ -2,8 +2,9 @@
 // Where the main window opens: at a first start (or when nothing is kept) the reference's
 // centred place, and while the machine is kept the place the window was last left at, moved
 // back inside the work area when the screen has changed since. Either way a window taller
-// than the work area (the face doubled on a small screen) starts at the work area's top, so
-// its top stays on the screen and the user can reach and drag it.
+// than the work area when the face is shown enlarged (doubled on a small screen) starts at the
+// work area's top, so that its top stays on the screen; at 1× the reference's place stands even
+// there.
 #include <cstdint>
 
 #include "pictures/geometry.h"
@@ -11,8 +12,8 @@
 namespace zantor {
 
 // The reference's place (windowPosition), but at the work area's top for a window taller
-// than the work area.
-Point firstPlace(const Rect& workArea, int32_t width, int32_t height);
+// than the work area when `scale` (the face's whole enlargement) is above 1.
+Point firstPlace(const Rect& workArea, int32_t width, int32_t height, int32_t scale);
 
 // `place` moved the least it takes for the window to lie inside the work area; on an axis
 // where the window is larger than the work area, at the work area's top or left.

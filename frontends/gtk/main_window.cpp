@@ -188,7 +188,8 @@ void MainWindow::buildMenu() {
         if (item.checkable) {
             entry = gtk_check_menu_item_new_with_mnemonic(markedText(plain, '_').c_str());
             gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), item.checked);
-            if (item.command == IDM_KEEP_MACHINE) keepItem_ = entry;
+            showPcKey(entry, item.pcKey);
+            checkItems_.push_back(entry);
         } else {
             entry = item.mnemonic != 0
                         ? gtk_menu_item_new_with_mnemonic(markedText(plain, '_').c_str())
@@ -217,10 +218,13 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::menuChanged() {
-    if (keepItem_ == nullptr) return;
-    for (const ProgramMenuItem& item : core_.menuItems()) {
-        if (item.command == IDM_KEEP_MACHINE)
-            gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(keepItem_), item.checked);
+    // The check items (the tape window, the keep item) as the core has them now.
+    for (GtkWidget* entry : checkItems_) {
+        const int command = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(entry), "command"));
+        for (const ProgramMenuItem& item : core_.menuItems()) {
+            if (item.command == command)
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), item.checked);
+        }
     }
 }
 
@@ -250,8 +254,9 @@ void MainWindow::placeOnMonitor() {
     if (monitor == nullptr) return;
     GdkRectangle work{};
     gdk_monitor_get_workarea(monitor, &work);
-    const Point origin = core_.startPosition(
-        Rect{work.x, work.y, work.x + work.width, work.y + work.height}, kFaceWidth, kFaceHeight);
+    const Point origin =
+        core_.startPosition(Rect{work.x, work.y, work.x + work.width, work.y + work.height},
+                            kFaceWidth, kFaceHeight, gdk_monitor_get_scale_factor(monitor));
     gtk_window_move(GTK_WINDOW(window_), origin.x, origin.y);
 }
 
@@ -500,7 +505,8 @@ void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
         g_object_unref(self->menu_);
     }
     self->closeRequest_ = 0;
-    self->menu_ = self->keepItem_ = nullptr;
+    self->menu_ = nullptr;
+    self->checkItems_.clear();
     self->window_ = self->area_ = nullptr;
     // Deleted once the event being handled is done: a window closed by a signal while a box
     // runs its own loop returns into the core that opened the box.

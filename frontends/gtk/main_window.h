@@ -98,7 +98,7 @@ class MainWindow : public ProgramHost {
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;
     GtkWidget* menu_ = nullptr;
-    GtkWidget* keepItem_ = nullptr;
+    std::vector<GtkWidget*> checkItems_;  // the menu's check items, each with its command
     cairo_region_t* shape_ = nullptr;
     std::unique_ptr<KeyTips> keyTips_;
     std::array<guint, 2> timers_{};  // by ProgramTimer

@@ -162,10 +162,10 @@ case_held_key() {
 case_menu_and_dialogs() {
     start_session wm && start_app || return 1
     # The menu's keyboard order: Copy, Paste, (separator), About, Licence agreement,
-    # (separator), Keep the machine when closed, Exit, then round.
+    # (separator), Show the tape, Clear tape, Keep the machine when closed, Exit, then round.
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
-    type_keys Down Down Down Down Down Down Down Down Down Return
+    type_keys Down Down Down Down Down Down Down Down Down Down Down Return
     wait_for "About from the menu" 5 window_present About || return 1
     local about
     about=$(window_named About)

@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"ControlShiftCIsNoEntry", typedKey('C', true, true), PcAction::Key, kNoEntry},
         LookupCase{"ControlInsert", namedKey(NamedKey::Insert, false, true), PcAction::Copy, {}},
         LookupCase{"ControlV", typedKey('v', false, true), PcAction::Paste, {}},
-        LookupCase{"ShiftInsert", namedKey(NamedKey::Insert, true, false), PcAction::Paste, {}}),
+        LookupCase{"ShiftInsert", namedKey(NamedKey::Insert, true, false), PcAction::Paste, {}},
+        LookupCase{"ControlT", typedKey('t', false, true), PcAction::Tape, {}}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.what); });
 
 // Typed keys give the display that the same keys clicked give.

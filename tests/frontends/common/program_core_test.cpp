@@ -453,6 +453,51 @@ TEST_F(ProgramCoreTest, ARefusedPasteBeepsAndSaysNothingWasPasted) {
               (std::vector<std::string>{"read clipboard", kRepaint, "announce Display is 7"}));
 }
 
+// Ctrl+T and the menu's tape item show and hide the tape window; while it shows, every key
+// refreshes it; the item's tick follows, whichever way it was closed.
+TEST_F(ProgramCoreTest, TheTapeWindowOpensAndClosesAndIsRefreshedAfterEveryKey) {
+    const auto tapeItem = [this]() -> const ProgramMenuItem& {
+        for (const ProgramMenuItem& item : core.menuItems())
+            if (item.command == IDM_TAPE) return item;
+        ADD_FAILURE() << "no tape item";
+        return core.menuItems()[0];
+    };
+    EXPECT_NE(std::string(tapeItem().text).find("tape"), std::string::npos);
+    EXPECT_STREQ(tapeItem().pcKey, "Ctrl+T");
+    EXPECT_TRUE(tapeItem().checkable);
+    EXPECT_FALSE(tapeItem().checked);
+    type("5");
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "tape refreshed"), 0)
+        << "nothing to refresh while the window is hidden";
+    host.take();
+    EXPECT_TRUE(core.runPcKey(control('t')));
+    std::vector<std::string> calls = host.take();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"menu changed", "tape shown", "tape refreshed"}));
+    EXPECT_TRUE(core.tapeShown());
+    EXPECT_TRUE(tapeItem().checked);
+    type("+");
+    calls = host.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 1) << "once a key";
+    core.pointerDown(centreOf(key::k3).x, centreOf(key::k3).y, PointerButton::Primary);
+    core.pointerUp(centreOf(key::k3).x, centreOf(key::k3).y, PointerButton::Primary);
+    calls = host.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 2) << "press and release";
+    core.runCommand(IDM_TAPE);
+    calls = host.take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape hidden"), calls.end());
+    EXPECT_FALSE(tapeItem().checked);
+    // Shown again, then closed by the window's own Escape: the core takes it as hidden.
+    core.runCommand(IDM_TAPE);
+    host.take();
+    core.tapeClosed();
+    EXPECT_EQ(host.take(), (std::vector<std::string>{"menu changed", "tape hidden"}));
+    EXPECT_FALSE(core.tapeShown());
+    core.tapeClosed();
+    EXPECT_TRUE(host.take().empty()) << "closed already";
+}
+
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
     const auto items = core.menuItems();
     ASSERT_GE(items.size(), 2u);
@@ -635,6 +680,12 @@ TEST_F(ProgramCoreKept, TheWindowOpensWhereItWasLeftWhileKept) {
         Run run(clock, folder);
         EXPECT_EQ(run.core.startPosition(screen, kWindowWidth, kWindowHeight), first);
         EXPECT_EQ(run.core.keptPlace(), std::nullopt);
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        run.core.windowMoved(first);
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"), "keepMachine yes\ntapeShown no\n")
+            << "appearing where it was put is no move";
+        run.core.runCommand(IDM_KEEP_MACHINE);
         run.core.windowMoved(Point{100, 100});
         run.core.runCommand(IDM_KEEP_MACHINE);
         EXPECT_EQ(contents(folder + "/settings"),
@@ -658,9 +709,37 @@ TEST_F(ProgramCoreKept, TheWindowOpensWhereItWasLeftWhileKept) {
     EXPECT_EQ(next.core.keptPlace(), (Point{1500, 900})) << "the end wrote the last place";
     EXPECT_EQ(next.core.startPosition(screen, kWindowWidth, kWindowHeight), (Point{966, 464}))
         << "moved inside a screen smaller than the one it was left on";
-    EXPECT_EQ(next.core.startPosition(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight),
-              (Point{652, 0}))
+    EXPECT_EQ(
+        next.core.startPosition(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight, 2),
+        (Point{652, 0}))
         << "doubled and taller than the work area, at its top";
+}
+
+// Whether the tape window was open is kept with the settings while the machine is kept, and
+// the next start opens it again; not kept, a start never opens it.
+TEST_F(ProgramCoreKept, TheTapeWindowIsKeptOpenWhileKeeping) {
+    {
+        Run run(clock, folder);
+        run.core.runCommand(IDM_TAPE);
+        run.core.end();
+    }
+    {
+        Run run(clock, folder);
+        EXPECT_FALSE(run.core.tapeShown()) << "not kept";
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        run.core.runCommand(IDM_TAPE);
+        run.core.timerFired(ProgramTimer::Save);
+        EXPECT_EQ(contents(folder + "/settings"), "keepMachine yes\ntapeShown yes\n");
+        run.core.end();
+    }
+    ManualClock clock2;
+    RecordingHost host;
+    ProgramCore core(host, clock2, folder);
+    ASSERT_TRUE(core.start(embeddedResources()));
+    EXPECT_TRUE(core.tapeShown());
+    const std::vector<std::string> calls = host.take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape shown"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tape refreshed"), calls.end());
 }
 
 }  // namespace

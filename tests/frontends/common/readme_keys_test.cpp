@@ -69,6 +69,7 @@ TEST(ReadmeKeys, TheTableListsEveryKeyOfTheMap) {
     for (const KeyboardEntry& e : keyboardMap()) {
         const std::string presses = e.action == PcAction::Copy    ? "copy"
                                     : e.action == PcAction::Paste ? "key in"
+                                    : e.action == PcAction::Tape  ? "tape"
                                                                   : labelOf(e.stroke);
         bool listed = false;
         for (const Row& row : rows) {

@@ -15,18 +15,24 @@ namespace {
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-TEST(FirstPlace, IsTheReferencesWhereTheWindowFitsAndTheTopWhereItIsTaller) {
+// Enlarged and taller than the work area, at its top; otherwise, and at 1× even on a screen
+// lower than the window, the reference's place.
+TEST(FirstPlace, IsTheReferencesButAtTheTopWhenEnlargedAndTaller) {
     const Rect fits{0, 0, 1024, 738};
-    EXPECT_EQ(firstPlace(fits, kWindowWidth, kWindowHeight), windowPosition(fits));
-    const Rect exact{0, 0, 314, 560};
-    EXPECT_EQ(firstPlace(exact, kWindowWidth, kWindowHeight), (Point{0, 0}));
+    EXPECT_EQ(firstPlace(fits, kWindowWidth, kWindowHeight, 1), windowPosition(fits));
+    const Rect low{0, 0, 640, 449};
+    EXPECT_EQ(firstPlace(low, kWindowWidth, kWindowHeight, 1), (Point{163, -55}));
+    EXPECT_EQ(firstPlace(Rect{0, 0, 314, 560}, kWindowWidth, kWindowHeight, 2), (Point{0, 0}));
     // Doubled on a 1280 x 1024 screen with a bar at the bottom: 1120 high in 994.
-    EXPECT_EQ(firstPlace(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight),
+    EXPECT_EQ(firstPlace(Rect{0, 0, 1280, 994}, 2 * kWindowWidth, 2 * kWindowHeight, 2),
               (Point{326, 0}));
+    // The same at GTK's logical size: 560 high in 497.
+    EXPECT_EQ(firstPlace(Rect{0, 0, 640, 497}, kWindowWidth, kWindowHeight, 2), (Point{163, 0}));
     // A bar at the top: the work area's top, not the screen's.
-    EXPECT_EQ(firstPlace(Rect{0, 30, 1024, 768}, kWindowWidth, 1120), (Point{355, 30}));
-    // Wider than the work area, the reference's place stands.
-    EXPECT_EQ(firstPlace(Rect{0, 0, 300, 738}, kWindowWidth, kWindowHeight).x, -7);
+    EXPECT_EQ(firstPlace(Rect{0, 30, 1024, 768}, kWindowWidth, 1120, 2), (Point{355, 30}));
+    // Doubled and fitting, or wider than the work area: the reference's place stands.
+    EXPECT_EQ(firstPlace(Rect{0, 0, 1400, 1200}, 628, 1120, 2), (Point{386, 40}));
+    EXPECT_EQ(firstPlace(Rect{0, 0, 300, 738}, kWindowWidth, kWindowHeight, 2).x, -7);
 }
 
 struct InsideCase {

@@ -74,7 +74,7 @@ keeping_fails() {
     PROGRAM=$program
     {
         [ $started = 0 ] && focus_window && type_keys 4 2 &&
-            box_reads "The machine could not be kept." "$folder/machine.state" "$reason" \
+            box_reads "The machine could not be kept." "$folder/machine.state: $reason" \
                 "Keeping is off until it is chosen again in the menu." &&
             close_box && keep_item_is "" &&
             type_keys plus 1 equal && sleep 2 &&

@@ -32,7 +32,7 @@ case_menu_copy_and_paste() {
         items=$(grep -o 'menu item | [^|]* |[^|]*| .*' "$TEST_DIR/menu.txt" | sed 's/ *$//' | head -n 2)
         [ "$items" = "$(printf '%s\n%s' 'menu item | Copy |  | c;;<Primary>c |' 'menu item | Paste |  | p;;<Primary>v |')" ] ||
             fail "the first items: $items" || status=1
-        [ "$(grep -c 'menu item |' "$TEST_DIR/menu.txt")" = 6 ] ||
+        [ "$(grep -c 'menu item |' "$TEST_DIR/menu.txt")" = 8 ] ||
             fail "$(grep -c 'menu item |' "$TEST_DIR/menu.txt") items: $(grep 'menu item' "$TEST_DIR/menu.txt")" || status=1
     fi
     type_keys Escape
