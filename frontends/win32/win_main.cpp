@@ -85,8 +85,8 @@ bool startInstance(HINSTANCE instance, int showCommand) {
     RECT work = workAreaFor(app.core.keptPlace());
     const int scale = faceScaleForDpi(systemDpi());
     const int width = kWindowWidth * scale, height = kWindowHeight * scale;
-    const Point at =
-        app.core.startPosition(Rect{work.left, work.top, work.right, work.bottom}, width, height);
+    const Point at = app.core.startPosition(Rect{work.left, work.top, work.right, work.bottom},
+                                            width, height, scale);
     HWND window =
         CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text, kMainWindowStyle,
                         at.x, at.y, width, height, nullptr, nullptr, instance, nullptr);

@@ -62,23 +62,28 @@ void checkPopupMenu(HMODULE module) {
                           {IDM_ABOUT, "&About ..."},
                           {IDM_LICENCE, "Licence agreement ..."},
                           {0, nullptr},
+                          {IDM_TAPE, "Show the tape\tCtrl+T"},
+                          {IDM_CLEAR_TAPE, "C&lear tape"},
                           {IDM_KEEP_MACHINE, "&Keep the machine when closed"},
                           {IDM_EXIT, "E&xit"}};
     const int count = GetMenuItemCount(popup);
-    report(count == static_cast<int>(std::size(items)), "the context menu has eight entries",
+    report(count == static_cast<int>(std::size(items)), "the context menu has ten entries",
            std::to_string(count));
     for (UINT i = 0; i < std::size(items) && static_cast<int>(i) < count; ++i) {
         char text[128] = {};
         GetMenuStringA(popup, i, text, sizeof text, MF_BYPOSITION);
+        // The tape item's mnemonic is not read here: its letter is the core's to settle.
+        std::string shown = text;
+        if (items[i].id == IDM_TAPE) std::erase(shown, '&');
         MENUITEMINFOA info{};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
         GetMenuItemInfoA(popup, i, TRUE, &info);
         const bool separator = (info.fType & MFT_SEPARATOR) != 0;
-        const bool good = items[i].text == nullptr ? separator
-                                                   : !separator && info.wID == items[i].id &&
-                                                         text == std::string(items[i].text) &&
-                                                         (info.fState & MFS_CHECKED) == 0;
+        const bool good = items[i].text == nullptr
+                              ? separator
+                              : !separator && info.wID == items[i].id && shown == items[i].text &&
+                                    (info.fState & MFS_CHECKED) == 0;
         report(good,
                "context menu entry " + std::to_string(i + 1) + ": " +
                    (items[i].text == nullptr ? std::string("a separator")
