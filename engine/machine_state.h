@@ -15,6 +15,7 @@
 // registers, the cash flows, the waiting operations, the K constant, the shift and prefix (both
 // change what the next key does), DISP and the marks, and the display with the number being
 // keyed. A key held down is not: the text is of the machine between presses.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ namespace zantor {
 // brings a new version. The writer writes the newest; the reader reads every one up to it.
 inline constexpr int kStateVersion = 2;
 inline constexpr std::string_view kStateHeader = "pc-zantor-state 2";
+
+// The longest text the reader takes: far beyond any the writer makes.
+inline constexpr size_t kLongestStateText = 1 << 16;
 
 // The machine as text. A machine that is off (or not loaded) is written as a fresh one: OFF
 // leaves nothing behind to come back to.

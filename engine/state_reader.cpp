@@ -20,8 +20,6 @@
 namespace zantor::state {
 namespace {
 
-// Far beyond any text the writer makes; a longer one is not read at all.
-constexpr size_t kMaxTextLength = 1 << 16;
 // Some three times the fields there are, so that a text of many short lines is refused before
 // its lines are compared with each other.
 constexpr size_t kMaxLines = 256;
@@ -370,7 +368,7 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
 }  // namespace
 
 bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
-    if (text.size() > kMaxTextLength) {
+    if (text.size() > kLongestStateText) {
         reason = "too long for a machine state";
         return false;
     }

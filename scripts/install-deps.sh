@@ -6,7 +6,7 @@ set -euo pipefail
 declare -A groups=(
   [build]="cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev python3 time"
   [gui]="libgtk-3-dev fonts-dejavu-core"
-  [e2e]="xvfb xauth xdotool imagemagick openbox wmctrl xclip x11-utils x11-xserver-utils dbus-daemon locales valgrind at-spi2-core python3-pyatspi orca speech-dispatcher libxdamage-dev"
+  [e2e]="xvfb xauth libxdamage-dev xdotool imagemagick openbox wmctrl xclip x11-utils x11-xserver-utils dbus-daemon locales valgrind at-spi2-core python3-pyatspi orca speech-dispatcher"
   [win32]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 zip icoutils"
   [fuzz]="clang libclang-rt-14-dev"
   # The Debian package's and the Windows installer's tools and checks.

@@ -231,7 +231,8 @@ void ProgramCore::clearTape() {
 void ProgramCore::pasteArrived(std::string_view text) {
     if (!pasteWaiting_ || !running()) return;
     pasteWaiting_ = false;
-    // A text refused changes nothing, so there is nothing to paint either.
+    // A text refused changes nothing, so there is nothing to paint either: the error sound,
+    // and words for a screen reader.
     if (pasteNumber(*calculator_, text)) {
         repaintFace();
         keyDone();

@@ -168,12 +168,12 @@ AtkObject* newDisplayAccessible(AtkObject* face) {
 void setDisplayText(AtkObject* object, std::string_view text) {
     ZantorDisplayAccessible* self = asDisplay(object);
     if (text == self->text) return;
-    gchar* old = self->text;
+    g_free(self->text);
     self->text = g_strndup(text.data(), text.size());
-    const auto oldLength = static_cast<gint>(g_utf8_strlen(old, -1));
-    if (oldLength > 0) g_signal_emit_by_name(object, "text-remove", 0, oldLength, old);
-    g_signal_emit_by_name(object, "text-insert", 0, characterCount(ATK_TEXT(object)), self->text);
-    g_free(old);
+    // The name change alone carries the news: a reader speaks it once, the new words only. The
+    // text's own remove and insert events would be spoken besides (the removed words after a
+    // Backspace, the inserted ones after a command key such as Ctrl+M); the text is read
+    // afresh whenever a reader asks for it.
     atk_object_set_name(object, self->text);
     // Newer ATK carries announcements, which a reader speaks whatever has the focus.
     if (g_signal_lookup("announcement", ATK_TYPE_OBJECT) != 0) {

@@ -13,6 +13,7 @@ struct ZantorKeyAccessible {
     KeyCode code;
     gint index;
     gboolean checked;  // the shift keys: the shift they give is on
+    gboolean focused;
 };
 
 struct ZantorKeyAccessibleClass {
@@ -46,6 +47,7 @@ void zantor_key_accessible_init(ZantorKeyAccessible* self) {
     self->code = 0;
     self->index = 0;
     self->checked = FALSE;
+    self->focused = FALSE;
 }
 
 gint keyIndexInParent(AtkObject* object) {
@@ -59,10 +61,11 @@ AtkStateSet* keyStates(AtkObject* object) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    for (const AtkStateType state :
-         {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_SHOWING}) {
+    for (const AtkStateType state : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE,
+                                     ATK_STATE_SHOWING, ATK_STATE_FOCUSABLE}) {
         atk_state_set_add_state(states, state);
     }
+    if (asKey(object)->focused) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     if (isShiftKey(asKey(object)->code)) {
         atk_state_set_add_state(states, ATK_STATE_CHECKABLE);
         if (shiftOn(object)) atk_state_set_add_state(states, ATK_STATE_CHECKED);
@@ -132,6 +135,13 @@ AtkObject* newKeyAccessible(AtkObject* face, KeyCode code, int index) {
     atk_object_set_description(object, keyPcKeysText(code).c_str());
     self->checked = shiftOn(object);
     return object;
+}
+
+void setKeyFocused(AtkObject* object, bool focused, bool retell) {
+    ZantorKeyAccessible* self = asKey(object);
+    if (focused == static_cast<bool>(self->focused) && !(focused && retell)) return;
+    self->focused = focused;
+    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
 }
 
 void updateKeyState(AtkObject* object) {

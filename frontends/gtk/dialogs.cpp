@@ -57,8 +57,10 @@ void onOk(GtkButton*, gpointer data) {
     finish(*static_cast<ModalRun*>(data), 1);
 }
 
-// The close box and the window manager's close ask through delete-event: refused.
-gboolean onDelete(GtkWidget*, GdkEvent*, gpointer) {
+// The close box, Alt+F4 and the window manager's close ask through delete-event, and close
+// the box as OK does: closing a box must always work.
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+    finish(*static_cast<ModalRun*>(data), 1);
     return TRUE;
 }
 
@@ -67,10 +69,9 @@ gboolean onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
         case GDK_KEY_Return:
         case GDK_KEY_KP_Enter:
         case GDK_KEY_ISO_Enter:
+        case GDK_KEY_Escape:  // the cancel command acts as OK
             finish(*static_cast<ModalRun*>(data), 1);
             return TRUE;
-        case GDK_KEY_Escape:
-            return TRUE;  // the cancel command is not handled
         default:
             return FALSE;
     }
@@ -120,6 +121,9 @@ GtkWidget* makeDialog(GtkWindow* owner, const char* title, const about::DialogRe
         gtk_window_move(GTK_WINDOW(dialog), x + dluX(box.x), y + dluY(box.y));
     }
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    // A dialog to a screen reader, which then reads its texts when it opens (a frame's it
+    // leaves for the user to find).
+    atk_object_set_role(gtk_widget_get_accessible(dialog), ATK_ROLE_DIALOG);
     // A caption with a close box and nothing else: a modal box minimised away would leave the
     // calculator locked behind a window nobody sees.
     g_signal_connect(dialog, "realize", G_CALLBACK(onRealize), nullptr);
@@ -149,7 +153,7 @@ int runModal(DialogParts parts) {
     run.loop = g_main_loop_new(nullptr, FALSE);
     run.dialog = dialog;
     g_signal_connect(ok, "clicked", G_CALLBACK(onOk), &run);
-    g_signal_connect(dialog, "delete-event", G_CALLBACK(onDelete), nullptr);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(onDelete), &run);
     g_signal_connect(dialog, "key-press-event", G_CALLBACK(onKey), &run);
     g_signal_connect(dialog, "destroy", G_CALLBACK(onDestroy), &run);
 
@@ -232,8 +236,14 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     gtk_text_view_set_right_margin(GTK_TEXT_VIEW(view), kTextMargin);
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
     const std::string utf8 = licenceTextAsUtf8(text);
-    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), utf8.data(),
-                             static_cast<gint>(utf8.size()));
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+    gtk_text_buffer_set_text(buffer, utf8.data(), static_cast<gint>(utf8.size()));
+    // The caret at the start, where reading begins (setting the text leaves it at the end),
+    // and the text named for a reader by the box's caption.
+    GtkTextIter start;
+    gtk_text_buffer_get_start_iter(buffer, &start);
+    gtk_text_buffer_place_cursor(buffer, &start);
+    atk_object_set_name(gtk_widget_get_accessible(view), about::kLicenceCaption);
     gtk_container_add(GTK_CONTAINER(scroller), view);
     place(grid, scroller, about::kLicenceText);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The About box and the licence viewer: modal windows owned by the main window. Only their OK
-// button (or Enter) closes them; Escape and the close box leave them open. While one is open
-// the main window takes no input, but its timer keeps running.
+// The About box and the licence viewer: modal dialogs owned by the main window. OK, Enter,
+// Escape, the close box and the window manager's close (Alt+F4) all close them, each as OK
+// does. While one is open the main window takes no input, but its timer keeps running.
 #include <gtk/gtk.h>
 
 #include <string_view>
@@ -10,8 +10,8 @@
 
 namespace zantor::gtk {
 
-// Both return the dialog's result: 1 when closed with OK. The licence viewer gives -1 at
-// once, without showing anything, when the licence text is missing. `owner` may be destroyed
+// Both return the dialog's result: 1 when closed (every way closes as OK). The licence viewer gives
+// -1 at once, without showing anything, when the licence text is missing. `owner` may be destroyed
 // while a dialog is open; the dialog then goes with it and 0 is returned.
 int runAboutDialog(GtkWindow* owner, const ResourceSource& resources);
 int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources);

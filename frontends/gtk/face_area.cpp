@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/key_table.h"
 #include "frontends/common/keyboard_map.h"
 #include "frontends/gtk/accessible_display.h"
 #include "frontends/gtk/accessible_key.h"
@@ -17,8 +18,7 @@ namespace {
 constexpr int kChildCount = 1 + kKeyCount;
 
 constexpr KeyCode keyOfChild(int child) {
-    const int i = child - 1;
-    return 5 * (7 - i / 5) + i % 5;
+    return keyInReadingOrder(child - 1);
 }
 
 struct ZantorFaceAccessible;
@@ -67,6 +67,35 @@ ZantorFaceArea* areaOfFace(AtkObject* face) {
     return asArea(widget);
 }
 
+// The focused child follows the core's focus while the window is active: the old one is told
+// first that it lost it, then the new one that it has it (again on an activation, so a reader
+// that has just come to the window moves on to it).
+void applyFocus(ZantorFaceArea* area, bool activation) {
+    ZantorFaceAccessible* face = area->accessible;
+    if (area->core == nullptr || face == nullptr || face->children[0] == nullptr) return;
+    GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(area));
+    const bool active = GTK_IS_WINDOW(toplevel) && gtk_window_is_active(GTK_WINDOW(toplevel));
+    const KeyCode focus = area->core->focusedKey();
+    for (int i = 0; i < kChildCount; ++i) {
+        AtkObject* child = face->children[static_cast<size_t>(i)];
+        const bool wanted = active && (i == 0 ? focus == kFocusOnDisplay : keyOfChild(i) == focus);
+        if (wanted) continue;
+        if (i == 0) {
+            setDisplayFocused(child, false);
+        } else {
+            setKeyFocused(child, false, false);
+        }
+    }
+    if (!active) return;
+    if (focus == kFocusOnDisplay) {
+        setDisplayFocused(face->children[0], true);
+    } else {
+        for (int i = 1; i < kChildCount; ++i)
+            if (keyOfChild(i) == focus)
+                setKeyFocused(face->children[static_cast<size_t>(i)], true, activation);
+    }
+}
+
 // --- The face's accessible: the display and the forty keys ---
 
 void makeChildren(ZantorFaceAccessible* self) {
@@ -79,11 +108,7 @@ void makeChildren(ZantorFaceAccessible* self) {
         setDisplayText(self->children[0], area->core->spokenDisplay());
     }
     // The window may have had the focus before anyone asked for the face.
-    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(self));
-    GtkWidget* toplevel = widget != nullptr ? gtk_widget_get_toplevel(widget) : nullptr;
-    if (toplevel != nullptr && GTK_IS_WINDOW(toplevel)) {
-        setDisplayFocused(self->children[0], gtk_window_is_active(GTK_WINDOW(toplevel)));
-    }
+    if (ZantorFaceArea* area = areaOfFace(face)) applyFocus(area, true);
 }
 
 void dropChildren(ZantorFaceAccessible* self) {
@@ -178,12 +203,7 @@ gboolean updateAccessible(gpointer widget) {
 gboolean updateFocus(gpointer widget) {
     ZantorFaceArea* area = asArea(widget);
     area->focusUpdate = 0;
-    GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(widget));
-    if (area->accessible == nullptr || area->accessible->children[0] == nullptr ||
-        !GTK_IS_WINDOW(toplevel)) {
-        return G_SOURCE_REMOVE;
-    }
-    setDisplayFocused(area->accessible->children[0], gtk_window_is_active(GTK_WINDOW(toplevel)));
+    applyFocus(area, true);
     return G_SOURCE_REMOVE;
 }
 
@@ -256,6 +276,10 @@ GtkWidget* newFaceArea(ProgramCore& core) {
 Calculator* faceCalculator(AtkObject* face) {
     ZantorFaceArea* area = areaOfFace(face);
     return area != nullptr && area->core != nullptr ? area->core->calculator() : nullptr;
+}
+
+void showFaceFocus(GtkWidget* area) {
+    applyFocus(asArea(area), false);
 }
 
 void updateFaceAccessible(GtkWidget* area) {

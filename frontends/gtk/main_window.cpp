@@ -275,6 +275,11 @@ void MainWindow::announce(std::string_view) {
     if (area_ != nullptr) updateFaceAccessible(area_);
 }
 
+void MainWindow::showFocus(KeyCode) {
+    // The face's accessible moves its focus to the key the core holds.
+    if (area_ != nullptr) showFaceFocus(area_);
+}
+
 void MainWindow::showAbout() {
     runAboutDialog(GTK_WINDOW(window_), resources_);
 }

@@ -55,7 +55,7 @@ class MainWindow : public ProgramHost {
     void beginWindowDrag() override;
     void beep() override;
     void announce(std::string_view spoken) override;
-    void showFocus(KeyCode) override {}
+    void showFocus(KeyCode code) override;
     void startTimer(ProgramTimer timer, uint32_t periodMs) override;
     void stopTimer(ProgramTimer timer) override;
     void menuChanged() override;

@@ -20,6 +20,13 @@ constexpr KeyvalName kNamedKeys[] = {
     {GDK_KEY_F2, NamedKey::F2},
     {GDK_KEY_F3, NamedKey::F3},
     {GDK_KEY_F5, NamedKey::F5},
+    // The focus keys. Shift+Tab comes as ISO_Left_Tab with Shift held.
+    {GDK_KEY_Tab, NamedKey::Tab},
+    {GDK_KEY_ISO_Left_Tab, NamedKey::Tab},
+    {GDK_KEY_Left, NamedKey::Left},
+    {GDK_KEY_Right, NamedKey::Right},
+    {GDK_KEY_Up, NamedKey::Up},
+    {GDK_KEY_Down, NamedKey::Down},
     {GDK_KEY_KP_Enter, NamedKey::KeypadEnter},
     {GDK_KEY_KP_0, NamedKey::Keypad0},
     {GDK_KEY_KP_Insert, NamedKey::Keypad0},

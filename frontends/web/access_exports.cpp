@@ -8,7 +8,6 @@
 
 #include "engine/key_table.h"
 #include "frontends/common/key_accessible_names.h"
-#include "frontends/common/spoken_display.h"
 #include "frontends/web/web_machine.h"
 #include "pictures/resource_ids.h"
 
@@ -51,13 +50,10 @@ EMSCRIPTEN_KEEPALIVE int zw_key_centre(int code, int32_t* out) {
     return 1;
 }
 
-// The display as a screen reader says it ("Display is minus 599.55"), UTF-8; empty before
-// the machine started.
+// The display as a screen reader says it ("Display is minus 599.55"), as last announced,
+// UTF-8; empty before the machine started.
 EMSCRIPTEN_KEEPALIVE const char* zw_spoken_display() {
-    static std::string spoken;
-    const zantor::Calculator* calculator = zantor::web::pageMachine().calculator();
-    spoken = calculator != nullptr ? zantor::spokenDisplay(*calculator) : std::string();
-    return spoken.c_str();
+    return zantor::web::pageMachine().spokenDisplay().c_str();
 }
 
 }  // extern "C"

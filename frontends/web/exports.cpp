@@ -1,5 +1,6 @@
-// The functions the page calls. Every one returns at once; the page repaints the canvas
-// from zw_pixels when a call says the face changed.
+// The functions the page calls. Every one returns at once; what the machine asks of the page
+// (a repaint of zw_pixels' boxes, a box, the clipboard, words for a screen reader, a timer)
+// comes as the page's host calls (web_machine.cpp) before it returns.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -7,8 +8,8 @@
 #include <string_view>
 
 #include "frontends/common/about_text.inc"
-#include "frontends/common/context_menu.h"
 #include "frontends/common/keyboard_map.h"
+#include "frontends/common/program_core.h"
 #include "frontends/web/page_contract.h"
 #include "frontends/web/pc_keys.h"
 #include "frontends/web/web_machine.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-using zantor::Outcome;
 using zantor::web::WebMachine;
 
 WebMachine& machine() {
@@ -26,51 +26,20 @@ WebMachine& machine() {
 // The page writes KeyboardEvent.code and .key here (zero-terminated) before zw_pc_key.
 char keyText[2][zantor::web::kKeyTextBytes];
 
-// The clipboard's text on its way in (UTF-8, its length given), and the number going out.
+// The clipboard's text on its way in (UTF-8, its length given).
 char pasteText[zantor::web::kPasteTextBytes];
-zantor::NumberText copied;
-char copiedText[sizeof copied.chars + 1];
 
-// The boxes the last repaint changed: their count, then left, top, width and height of each.
-int32_t repainted[1 + 4 * zantor::web::Boxes::kMax];
-
-// What the page acts on: the core's outcomes (outcome.inc), a repaint with its boxes.
-int answer(Outcome outcome) {
-    if (outcome == Outcome::Repaint) {
-        const zantor::web::Boxes& boxes = machine().paint();
-        repainted[0] = boxes.count();
-        for (int i = 0; i < boxes.count(); ++i) {
-            int32_t* out = &repainted[1 + 4 * i];
-            out[0] = boxes[i].left;
-            out[1] = boxes[i].top;
-            out[2] = boxes[i].right - boxes[i].left;
-            out[3] = boxes[i].bottom - boxes[i].top;
-        }
-    }
-    return static_cast<int>(outcome);
-}
-
-int repaintIf(bool changed) {
-    return answer(changed ? Outcome::Repaint : Outcome::Nothing);
-}
+// A text that can be no number: a paste far longer than any.
+constexpr std::string_view kNoNumber("\0", 1);
 
 }  // namespace
 
 extern "C" {
 
+// The machine started, its face painted (the page's repaint is called): 0 when the pictures
+// are missing.
 EMSCRIPTEN_KEEPALIVE int zw_start() {
-    if (!machine().start()) return 0;
-    answer(Outcome::Repaint);
-    return 1;
-}
-
-EMSCRIPTEN_KEEPALIVE const int32_t* zw_repainted() {
-    return repainted;
-}
-
-// How many boxes zw_repainted can hold.
-EMSCRIPTEN_KEEPALIVE int zw_repaint_boxes() {
-    return zantor::web::Boxes::kMax;
+    return machine().start() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_width() {
@@ -81,21 +50,35 @@ EMSCRIPTEN_KEEPALIVE int zw_height() {
     return zantor::kWindowHeight;
 }
 
-// The face as RGBA rows, top first, zw_width × zw_height, as of the last change.
+// The face as RGBA rows, top first, zw_width × zw_height, as of the last repaint.
 EMSCRIPTEN_KEEPALIVE const uint8_t* zw_pixels() {
     return machine().rgba();
 }
 
+// A press at face point (x, y): 1 when it took a key or the close mark, 0 on the body.
 EMSCRIPTEN_KEEPALIVE int zw_press_at(int x, int y) {
-    return repaintIf(machine().pressAt(x, y));
+    return machine().pressAt(x, y) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_release() {
-    return repaintIf(machine().release());
+EMSCRIPTEN_KEEPALIVE void zw_release() {
+    machine().release();
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_tick() {
-    return repaintIf(machine().tick());
+// The mouse moved to (pageX, pageY) in the page, over face point (x, y): the key tip there,
+// the PC keys of the key a line a label, UTF-8; empty where there is none to show.
+EMSCRIPTEN_KEEPALIVE const char* zw_pointer_moved(double pageX, double pageY, int x, int y) {
+    static std::string tip;
+    machine().pointerMoved(pageX, pageY);
+    tip = machine().keyTip(x, y);
+    return tip.c_str();
+}
+
+// One of the core's timers fired (the number the page's startTimer was given).
+EMSCRIPTEN_KEEPALIVE void zw_timer(int timer) {
+    if (timer == static_cast<int>(zantor::ProgramTimer::Display) ||
+        timer == static_cast<int>(zantor::ProgramTimer::Save)) {
+        machine().timerFired(static_cast<zantor::ProgramTimer>(timer));
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE char* zw_key_code_buffer() {
@@ -106,47 +89,49 @@ EMSCRIPTEN_KEEPALIVE char* zw_key_buffer() {
     return keyText[1];
 }
 
-// The PC key described in the two buffers, run: NotOurs when it means nothing here (the
-// browser keeps the key), else what the page is to do.
+// The PC key described in the two buffers, run: 0 when it means nothing here (the browser
+// keeps the key), 1 when it is the machine's.
 EMSCRIPTEN_KEEPALIVE int zw_pc_key(int alt, int control, int shifted) {
     keyText[0][sizeof keyText[0] - 1] = '\0';
     keyText[1][sizeof keyText[1] - 1] = '\0';
-    return answer(machine().runPcKey(
-        zantor::web::pcKeyEventOf(keyText[0], keyText[1], alt != 0, control != 0, shifted != 0)));
-}
-
-// The displayed number as the clipboard takes it, zero-terminated; empty while off.
-EMSCRIPTEN_KEEPALIVE const char* zw_copy_text() {
-    copied = machine().copyText();
-    const std::string_view text = copied.view();
-    text.copy(copiedText, text.size());
-    copiedText[text.size()] = '\0';
-    return copiedText;
+    return machine().runPcKey(zantor::web::pcKeyEventOf(keyText[0], keyText[1], alt != 0,
+                                                        control != 0, shifted != 0))
+               ? 1
+               : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE char* zw_paste_buffer() {
     return pasteText;
 }
 
-// Keys in the `size` bytes the page wrote to zw_paste_buffer, NULs and all; a text that is
-// no number changes nothing and asks for no repaint.
-EMSCRIPTEN_KEEPALIVE int zw_paste(int size) {
-    if (size < 0 || static_cast<size_t>(size) > sizeof pasteText) return repaintIf(false);
-    return repaintIf(machine().paste(std::string_view(pasteText, static_cast<size_t>(size))));
+// The clipboard's answer to the page's requestClipboardText: the `size` bytes it wrote to
+// zw_paste_buffer, NULs and all, keyed in as a number; a size past the buffer is a text too
+// long to be one, and a negative size no text at all.
+EMSCRIPTEN_KEEPALIVE void zw_paste(int size) {
+    if (size < 0) {
+        machine().pasteFailed();
+    } else if (static_cast<size_t>(size) > sizeof pasteText) {
+        machine().pasteArrived(kNoNumber);
+    } else {
+        machine().pasteArrived(std::string_view(pasteText, static_cast<size_t>(size)));
+    }
 }
 
 // Runs a key or menu command.
-EMSCRIPTEN_KEEPALIVE int zw_run_command(int command) {
-    return answer(machine().runCommand(command));
+EMSCRIPTEN_KEEPALIVE void zw_run_command(int command) {
+    machine().runCommand(command);
 }
 
-// The context menu, an item a line: its command id, a tab and its text; an empty line for a
-// separator.
+// The context menu, an item a line: its command id, a tab, its text, and where it has one, a
+// tab and the PC key shown beside it; an empty line for a separator.
 EMSCRIPTEN_KEEPALIVE const char* zw_menu() {
     static std::string lines;
     lines.clear();
-    for (const zantor::MenuItem& item : zantor::contextMenu()) {
-        if (item.text != nullptr) lines += std::to_string(item.command) + '\t' + item.text;
+    for (const zantor::ProgramMenuItem& item : machine().menuItems()) {
+        if (item.text != nullptr) {
+            lines += std::to_string(item.command) + '\t' + item.text;
+            if (item.pcKey != nullptr) lines += std::string("\t") + item.pcKey;
+        }
         lines += '\n';
     }
     return lines.c_str();
@@ -184,15 +169,6 @@ EMSCRIPTEN_KEEPALIVE int zw_key_rect(int code, int32_t* out) {
     out[2] = rect.right;
     out[3] = rect.bottom;
     return 1;
-}
-
-// The key tip for the face point (x, y): the PC keys of the key there, a line a label, UTF-8;
-// empty where there is no key.
-EMSCRIPTEN_KEEPALIVE const char* zw_key_tip(int x, int y) {
-    static const zantor::KeyTable table = zantor::makeKeyTable();
-    static std::string tip;
-    tip = zantor::pcKeysOfKey(zantor::keyAtPoint(table, x, y));
-    return tip.c_str();
 }
 
 }  // extern "C"

@@ -15,6 +15,7 @@ struct CodeName {
 };
 
 // The keypad's codes stay the same with NumLock off, so Num 1 is Num 1 whatever the lock says.
+// Tab and the arrow keys are not here: the page's key buttons take the browser's own focus.
 constexpr CodeName kNamedCodes[] = {
     {"Enter", NamedKey::Enter},
     {"Escape", NamedKey::Escape},

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/machine_state.h"
 #include "frontends/web/web_machine.h"
 
 extern "C" {
@@ -15,14 +16,26 @@ EMSCRIPTEN_KEEPALIVE const char* zw_state_save() {
     return text.c_str();
 }
 
-// Loads the `size` bytes at `text` into the machine and repaints the whole face into
-// zw_pixels: 1. A text that is refused leaves a fresh machine: 0.
-EMSCRIPTEN_KEEPALIVE int zw_state_load(const char* text, int size) {
-    if (text == nullptr || size < 0) return 0;
-    const bool loaded =
-        zantor::web::pageMachine().loadState(std::string_view(text, static_cast<size_t>(size)));
-    zantor::web::pageMachine().paint();
-    return loaded ? 1 : 0;
+// The longest text zw_state_load reads, in bytes: the page refuses a longer one itself,
+// before copying it into the module.
+EMSCRIPTEN_KEEPALIVE int zw_state_limit() {
+    return static_cast<int>(zantor::kLongestStateText);
+}
+
+// Loads the `size` bytes at `text` into the machine and repaints the whole face (the page's
+// repaint is called). Empty when it loaded; for a text that is refused, the reason, and the
+// machine is fresh.
+EMSCRIPTEN_KEEPALIVE const char* zw_state_load(const char* text, int size) {
+    static std::string reason;
+    reason.clear();
+    if (text == nullptr || size < 0) {
+        reason = "no text";
+    } else if (!zantor::web::pageMachine().loadState(
+                   std::string_view(text, static_cast<size_t>(size)), reason) &&
+               reason.empty()) {
+        reason = "not loaded";
+    }
+    return reason.c_str();
 }
 
 }  // extern "C"

@@ -3,21 +3,46 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <new>
 
 #include "engine/machine_state.h"
-#include "frontends/common/close_mark.h"
 #include "frontends/common/commands.h"
-#include "frontends/common/pc_key_lookup.h"
+#include "frontends/common/spoken_display.h"
 #include "frontends/common/window_region.h"
-#include "frontends/web/drawn_bounds.h"
 #include "pictures/resource_ids.h"
+
+// The page's side of the host: each call goes to the function of the same name on the
+// object the page hands the module (Module.zantorHost, in app.js). Texts go as UTF-8
+// bytes with their length.
+// clang-format off
+EM_JS(void, zw_host_repaint, (const int32_t* boxes), { Module.zantorHost.repaint(boxes); });
+EM_JS(void, zw_host_show_about, (), { Module.zantorHost.showAbout(); });
+EM_JS(void, zw_host_show_licence, (), { Module.zantorHost.showLicence(); });
+EM_JS(void, zw_host_show_message, (const char* title, int titleSize, const char* text, int textSize), {
+    Module.zantorHost.showMessage(Module.zantorHost.text(title, titleSize), Module.zantorHost.text(text, textSize));
+});
+EM_JS(void, zw_host_report_problem, (const char* line, int size), {
+    Module.zantorHost.reportProblem(Module.zantorHost.text(line, size));
+});
+EM_JS(void, zw_host_put_on_clipboard, (const char* text, int size), {
+    Module.zantorHost.putOnClipboard(Module.zantorHost.text(text, size));
+});
+EM_JS(void, zw_host_request_clipboard_text, (), { Module.zantorHost.requestClipboardText(); });
+EM_JS(void, zw_host_announce, (const char* text, int size), {
+    Module.zantorHost.announce(Module.zantorHost.text(text, size));
+});
+EM_JS(void, zw_host_start_timer, (int timer, int periodMs), { Module.zantorHost.startTimer(timer, periodMs); });
+EM_JS(void, zw_host_stop_timer, (int timer), { Module.zantorHost.stopTimer(timer); });
+// clang-format on
 
 namespace zantor::web {
 
 namespace {
 
 constexpr size_t kPixelCount = static_cast<size_t>(kWindowWidth) * kWindowHeight;
+
+int sizeOf(std::string_view text) {
+    return static_cast<int>(std::min<size_t>(text.size(), INT32_MAX));
+}
 
 }  // namespace
 
@@ -45,117 +70,259 @@ WebMachine::WebMachine(const ResourceSource& resources)
     }
 }
 
+WebMachine::~WebMachine() = default;
+
 bool WebMachine::start() {
-    auto fresh = std::unique_ptr<Calculator>(new (std::nothrow) Calculator(clock_));
-    if (!fresh || !fresh->load(resources_)) return false;
-    fresh->setWindow(this);
-    calculator_ = std::move(fresh);
+    auto fresh =
+        std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
+    if (!fresh->start(resources_)) return false;
+    const bool again = core_ != nullptr;
+    core_ = std::move(fresh);
     off_ = false;
-    wholeFace_ = true;
+    closeAsked_ = false;
+    paintWhole();
+    sinceLoad_ = Boxes{};
+    // A new start after OFF: the display is news to whoever heard it go dark.
+    if (again && core_->spokenDisplay() != said_) announce(core_->spokenDisplay());
+    said_ = core_->spokenDisplay();
+    pointerGone();
+    settle();
     return true;
 }
 
 bool WebMachine::pressAt(int32_t x, int32_t y) {
-    if (!calculator_) return false;
+    if (!core_) return false;
     if (off_) {
         // Only ON does anything now, and it is a new start of the program.
-        if (!keyRect(calculator_->keys, key::kON).contains(x, y) || !start()) return false;
-        calculator_->pressAt(x, y);
+        const Calculator* dark = core_->calculator();
+        if (!keyRect(dark->keys, key::kON).contains(x, y) || !start()) return false;
+    }
+    dragAsked_ = false;
+    core_->pointerDown(x, y, PointerButton::Primary);
+    settle();
+    // The body asks for a drag: there is no window to drag, and the press took nothing.
+    return !dragAsked_;
+}
+
+void WebMachine::release() {
+    if (!core_) return;
+    if (off_) {
+        // OFF itself, or the close mark, held as the machine went dark: it comes up.
+        if (core_->calculator()->releaseKey()) paintWhole();
+    } else {
+        core_->pointerUp(0, 0, PointerButton::Primary);
+    }
+    settle();
+}
+
+void WebMachine::pointerMoved(double x, double y) {
+    if (core_) core_->pointerMoved(x, y);
+}
+
+void WebMachine::pointerGone() {
+    // Seen again, anywhere, the pointer has moved.
+    if (core_) core_->pointerEntered(-1e9, -1e9);
+}
+
+bool WebMachine::runPcKey(const PcKeyEvent& event) {
+    if (!core_) return false;
+    if (off_) return runWhileOff(zantor::runPcKey(*core_->calculator(), event));
+    const bool ours = core_->runPcKey(event);
+    settle();
+    return ours;
+}
+
+void WebMachine::runCommand(int command) {
+    if (!core_) return;
+    if (off_) {
+        // The keys are dead (and Exit finds nothing to switch off).
+        if (command < IDM_KEY_FIRST || command > IDM_KEY_LAST)
+            runWhileOff(zantor::runCommand(*core_->calculator(), command));
+        return;
+    }
+    core_->runCommand(command);
+    settle();
+}
+
+bool WebMachine::runWhileOff(Outcome outcome) {
+    if (core_->calculator()->isOn) {
+        start();
         return true;
     }
-    if (calculator_->pressAt(x, y)) return true;
-    if (inCloseMark(x, y)) return switchOff();
-    // The body: there is no window to drag.
-    return false;
+    if (outcome == Outcome::About) showAbout();
+    if (outcome == Outcome::Licence) showLicence();
+    return outcome != Outcome::NotOurs;
 }
 
-bool WebMachine::release() {
-    return calculator_ && calculator_->releaseKey();
+void WebMachine::timerFired(ProgramTimer timer) {
+    if (!core_ || off_) return;
+    core_->timerFired(timer);
+    settle();
 }
 
-bool WebMachine::tick() {
-    return calculator_ && !off_ && calculator_->tick();
+void WebMachine::pasteArrived(std::string_view text) {
+    if (!core_ || off_) return;
+    core_->pasteArrived(text);
+    settle();
 }
 
-Outcome WebMachine::settle(Outcome outcome) {
-    if (outcome != Outcome::Exit) return outcome;
-    return switchOff() ? Outcome::Repaint : Outcome::Nothing;
+void WebMachine::pasteFailed() {
+    if (!core_ || off_) return;
+    core_->pasteFailed();
+    settle();
 }
 
-Outcome WebMachine::runCommand(int command) {
-    if (!calculator_) return Outcome::Nothing;
-    // Off, the keys are dead (and Exit finds nothing to switch off).
-    if (off_ && command >= IDM_KEY_FIRST && command <= IDM_KEY_LAST) return Outcome::Nothing;
-    return settle(zantor::runCommand(*calculator_, command));
+std::string WebMachine::keyTip(int32_t x, int32_t y) const {
+    if (!core_) return std::string();
+    auto tip = core_->keyTipAt(x, y);
+    return tip ? std::move(tip->text) : std::string();
 }
 
-Outcome WebMachine::runPcKey(const PcKeyEvent& event) {
-    const PcKeyMeaning meaning = lookUpPcKey(event);
-    if (meaning.command != 0) return runCommand(meaning.command);
-    if (meaning.entry == nullptr) return Outcome::NotOurs;
-    if (!calculator_) return Outcome::Nothing;
-    if (off_) {
-        const bool on = meaning.entry->action == PcAction::Key &&
-                        meaning.entry->stroke == KeyStroke{ShiftState::kNone, key::kON};
-        return on && start() ? Outcome::Repaint : Outcome::Nothing;
+std::vector<ProgramMenuItem> WebMachine::menuItems() const {
+    std::vector<ProgramMenuItem> items;
+    if (!core_) return items;
+    for (const ProgramMenuItem& item : core_->menuItems()) {
+        if (item.command != IDM_KEEP_MACHINE) items.push_back(item);
     }
-    return settle(runKeyboardEntry(*calculator_, *meaning.entry));
-}
-
-bool WebMachine::paste(std::string_view text) {
-    return calculator_ && !off_ && pasteNumber(*calculator_, text);
-}
-
-NumberText WebMachine::copyText() const {
-    if (!calculator_ || off_ || !calculator_->display) return NumberText{};
-    return zantor::copyText(*calculator_->display);
-}
-
-bool WebMachine::switchOff() {
-    if (!calculator_ || off_) return false;
-    calculator_->releaseKey();
-    // OFF is the orange shift and ON; the machine then asks to be closed.
-    calculator_->pressKey(key::kOrange);
-    calculator_->pressKey(key::kOFF.code);
-    off_ = true;
-    return true;
+    return items;
 }
 
 std::string WebMachine::saveState() const {
-    if (!calculator_ || off_) return std::string();
-    return zantor::saveState(*calculator_);
+    const Calculator* calculator = this->calculator();
+    if (!calculator || off_) return std::string();
+    return zantor::saveState(*calculator);
 }
 
-bool WebMachine::loadState(std::string_view text) {
-    if (!calculator_ || off_) return false;
-    wholeFace_ = true;
-    // A refused text leaves the machine fresh; why does not matter to the page's user.
-    std::string reason;
-    return zantor::loadState(*calculator_, text, reason);
+bool WebMachine::loadState(std::string_view text, std::string& reason) {
+    if (!core_ || off_) return false;
+    // A refused text leaves the machine fresh.
+    const bool loaded = zantor::loadState(*core_->calculator(), text, reason);
+    paintWhole();
+    // The core knows the face it started with: its next repaint takes in what this one drew.
+    DrawnBounds drawn;
+    core_->calculator()->paint(drawn, Rect{});
+    sinceLoad_ = drawn.boxes();
+    // One tick of the display's clock: the core then speaks of the machine it now holds.
+    core_->timerFired(ProgramTimer::Display);
+    settle();
+    return loaded;
 }
 
-const Boxes& WebMachine::paint() {
-    Boxes overFace;
-    if (calculator_) {
-        DrawnBounds drawn;
-        calculator_->paint(drawn, Rect{});
-        overFace = drawn.boxes();
+void WebMachine::settle() {
+    if (closeAsked_ && !off_) {
+        closeAsked_ = false;
+        Calculator& calculator = *core_->calculator();
+        // Exit and the close mark are OFF on the page: the display goes dark and the machine
+        // waits for ON. (After the OFF key itself it is dark already.)
+        if (calculator.isOn) {
+            calculator.releaseKey();
+            calculator.pressKey(key::kOrange);
+            calculator.pressKey(key::kOFF.code);
+        }
+        core_->end();
+        off_ = true;
+        paintWhole();
+        const std::string dark = zantor::spokenDisplay(calculator);
+        if (dark != said_) announce(dark);
     }
-    painted_ = Boxes{};
+    if (wholeFace_ || toPaint_.count() > 0) {
+        paint();
+        zw_host_repaint(painted_.data());
+    }
+}
+
+// --- ProgramHost ---
+
+void WebMachine::repaint(std::span<const Rect> rects) {
+    for (const Rect& rect : rects) toPaint_.add(rect);
+    toPaint_.add(sinceLoad_);
+    sinceLoad_ = Boxes{};
+}
+
+void WebMachine::showAbout() {
+    zw_host_show_about();
+}
+
+void WebMachine::showLicence() {
+    zw_host_show_licence();
+}
+
+void WebMachine::showMessage(std::string_view title, std::string_view text) {
+    zw_host_show_message(title.data(), sizeOf(title), text.data(), sizeOf(text));
+}
+
+void WebMachine::reportProblem(std::string_view line) {
+    zw_host_report_problem(line.data(), sizeOf(line));
+}
+
+void WebMachine::putOnClipboard(std::string_view text) {
+    zw_host_put_on_clipboard(text.data(), sizeOf(text));
+}
+
+void WebMachine::requestClipboardText() {
+    zw_host_request_clipboard_text();
+}
+
+void WebMachine::closeProgram() {
+    // Inside the core's own call: switched off once it returns (settle).
+    closeAsked_ = true;
+}
+
+void WebMachine::beginWindowDrag() {
+    dragAsked_ = true;
+}
+
+void WebMachine::beep() {}
+
+void WebMachine::announce(std::string_view spoken) {
+    said_.assign(spoken);
+    zw_host_announce(spoken.data(), sizeOf(spoken));
+}
+
+void WebMachine::showFocus(KeyCode) {}
+
+void WebMachine::startTimer(ProgramTimer timer, uint32_t periodMs) {
+    zw_host_start_timer(static_cast<int>(timer), static_cast<int>(periodMs));
+}
+
+void WebMachine::stopTimer(ProgramTimer timer) {
+    zw_host_stop_timer(static_cast<int>(timer));
+}
+
+void WebMachine::menuChanged() {}
+
+void WebMachine::showTape(bool) {}
+
+void WebMachine::refreshTape() {}
+
+// --- The face ---
+
+void WebMachine::paintWhole() {
+    wholeFace_ = true;
+}
+
+void WebMachine::paint() {
+    Boxes painted;
     if (wholeFace_) {
-        painted_.add(Rect{0, 0, kWindowWidth, kWindowHeight});
+        painted.add(Rect{0, 0, kWindowWidth, kWindowHeight});
     } else {
-        painted_.add(overFace_);
-        painted_.add(overFace);
+        painted = toPaint_;
     }
     wholeFace_ = false;
-    overFace_ = overFace;
-    for (int i = 0; i < painted_.count(); ++i) {
+    toPaint_ = Boxes{};
+    for (int i = 0; i < painted.count(); ++i) {
         // The face under the box, then the display and the held key (whole, wherever they are).
-        if (calculator_) calculator_->paint(canvas_, painted_[i]);
+        core_->paint(canvas_, painted[i]);
     }
-    for (int i = 0; i < painted_.count(); ++i) convert(painted_[i]);
-    return painted_;
+    for (int i = 0; i < painted.count(); ++i) convert(painted[i]);
+    painted_[0] = painted.count();
+    for (int i = 0; i < painted.count(); ++i) {
+        int32_t* out = &painted_[static_cast<size_t>(1 + 4 * i)];
+        out[0] = painted[i].left;
+        out[1] = painted[i].top;
+        out[2] = painted[i].right - painted[i].left;
+        out[3] = painted[i].bottom - painted[i].top;
+    }
 }
 
 // Pixels outside the outline stay (0, 0, 0, 0), as the buffer started.

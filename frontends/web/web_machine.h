@@ -1,6 +1,8 @@
 #pragma once
-// The calculator behind the page: one machine, its framebuffer as the RGBA the canvas takes,
-// and what OFF means in a page (the face stays, dark; ON starts a fresh machine).
+// The calculator behind the page: the program core's host in a browser. The platform's
+// services are calls the page's script serves (app.js's host; page_contract.inc names them);
+// the face is kept as the RGBA the canvas takes, and only what changed is painted. OFF in a
+// page leaves the face, dark, and ON then starts a fresh machine.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,13 +11,11 @@
 #include <vector>
 
 #include "display/clock.h"
-#include "engine/calculator.h"
-#include "engine/window_host.h"
-#include "frontends/common/clipboard_text.h"
-#include "frontends/common/outcome.h"
+#include "frontends/common/drawn_bounds.h"
 #include "frontends/common/pc_key_event.h"
+#include "frontends/common/program_core.h"
+#include "frontends/common/program_host.h"
 #include "frontends/common/software_canvas.h"
-#include "frontends/web/drawn_bounds.h"
 #include "pictures/resources.h"
 
 namespace zantor::web {
@@ -26,67 +26,108 @@ class BrowserClock : public Clock {
     uint32_t nowMs() const override;
 };
 
-class WebMachine : public WindowHost {
+class WebMachine : private ProgramHost {
   public:
     explicit WebMachine(const ResourceSource& resources);
+    ~WebMachine() override;
     WebMachine(const WebMachine&) = delete;
     WebMachine& operator=(const WebMachine&) = delete;
 
     // False when the pictures are missing: the page then has nothing to show.
     bool start();
 
-    // Each returns true when the face changed and wants repainting.
+    // The page's events, each handed to the core; what the core asks comes back through the
+    // page's host calls before these return. Off, only ON does anything (a new start), and
+    // About and the licence still open.
+    // True when the press took a key or the close mark, false on the body.
     bool pressAt(int32_t x, int32_t y);
-    bool release();
-    bool tick();
-    // A command or a PC key, as the core runs it. Off, only About and the licence still
-    // open and only ON does anything, as a new start; Exit switches the machine off.
-    Outcome runCommand(int command);
-    Outcome runPcKey(const PcKeyEvent& event);
-    // A clipboard text keyed in as a number; false, with nothing changed, when it is none.
-    bool paste(std::string_view text);
-    // The displayed number as the clipboard takes it; empty while off.
-    NumberText copyText() const;
-    // The same as the OFF key: the display goes dark and the machine waits for ON.
-    bool switchOff();
+    void release();
+    // The mouse at (x, y) in the page's own frame.
+    void pointerMoved(double x, double y);
+    // True when the PC key means something here: the page keeps it from the browser.
+    bool runPcKey(const PcKeyEvent& event);
+    void runCommand(int command);
+    void timerFired(ProgramTimer timer);
+    void pasteArrived(std::string_view text);
+    void pasteFailed();
+
+    // The tip for the key at face point (x, y): its PC keys, a line a label; empty where
+    // there is no key or the pointer has not moved since the last press.
+    std::string keyTip(int32_t x, int32_t y) const;
+    // The context menu as it stands, without the items of a machine kept on disk (the page
+    // keeps its own).
+    std::vector<ProgramMenuItem> menuItems() const;
+    // The display in words as the page last heard it; empty before start.
+    const std::string& spokenDisplay() const { return said_; }
 
     // The machine as text, for the page to keep; empty while off or before start.
     std::string saveState() const;
-    // The machine from a kept text; a text that is refused leaves a fresh machine and false.
-    // Either way the whole face is painted next.
-    bool loadState(std::string_view text);
+    // The machine from a kept text; a text that is refused leaves a fresh machine and false,
+    // with the reason. Either way the whole face is painted.
+    bool loadState(std::string_view text, std::string& reason);
 
     bool isOff() const { return off_; }
     // None before start.
-    const Calculator* calculator() const { return calculator_.get(); }
+    const Calculator* calculator() const { return core_ ? core_->calculator() : nullptr; }
 
-    // Paints the face into the RGBA buffer: opaque inside the window's outline, transparent
-    // (0, 0, 0, 0) outside it. Only what can have changed since the last paint is painted:
-    // what was drawn over the face then and what is drawn over it now (the whole face after
-    // a start). Returns those boxes.
-    const Boxes& paint();
     const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(rgba_.data()); }
 
-    void deactivate() override {}
-    void requestClose() override { off_ = true; }
-
   private:
-    // What the core's outcome leaves to the machine: Exit is switching off.
-    Outcome settle(Outcome outcome);
-    // The box of the framebuffer to the RGBA buffer.
+    // ProgramHost: what the core asks of the page.
+    void repaint(std::span<const Rect> rects) override;
+    void showAbout() override;
+    void showLicence() override;
+    void showMessage(std::string_view title, std::string_view text) override;
+    void reportProblem(std::string_view line) override;
+    void putOnClipboard(std::string_view text) override;
+    void requestClipboardText() override;
+    void closeProgram() override;
+    void beginWindowDrag() override;
+    void beep() override;
+    void announce(std::string_view spoken) override;
+    void showFocus(KeyCode code) override;
+    void startTimer(ProgramTimer timer, uint32_t periodMs) override;
+    void stopTimer(ProgramTimer timer) override;
+    void menuChanged() override;
+    void showTape(bool shown) override;
+    void refreshTape() override;
+
+    // The pointer is not seen yet: wherever it is seen next, it has moved.
+    void pointerGone();
+    // After each event: a close the core asked for switches the machine off, and what
+    // changed goes to the canvas.
+    void settle();
+    // Off: a key runs on the dark machine only to see whether it was ON (then a new start)
+    // or opens a box.
+    bool runWhileOff(Outcome outcome);
+    // The whole face is painted next: after a start, a load, and while the machine is off
+    // (where the core draws nothing).
+    void paintWhole();
+    // Paints the boxes the core asked for (or the whole face) into the RGBA buffer; the page
+    // is told which.
+    void paint();
+    // The box of the framebuffer to the RGBA buffer, opaque inside the window's outline,
+    // transparent (0, 0, 0, 0) outside it.
     void convert(const Rect& box);
 
     const ResourceSource& resources_;
     BrowserClock clock_;
-    std::unique_ptr<Calculator> calculator_;
+    std::unique_ptr<ProgramCore> core_;
     SoftwareCanvas canvas_;
     std::vector<Rect> runs_;  // the outline: one-pixel-high runs, row by row
     std::array<size_t, kWindowHeight + 1> rowRuns_{};  // row y's runs start at rowRuns_[y]
     std::vector<uint32_t> rgba_;                       // R, G, B, A bytes a pixel
     bool off_ = false;
-    Boxes overFace_;         // what the last paint drew over the face
-    Boxes painted_;          // what the last paint painted
+    bool closeAsked_ = false;
+    bool dragAsked_ = false;
+    std::string said_;       // what the page was last told the display says
+    Boxes toPaint_;          // what the core asked to repaint since the last paint
     bool wholeFace_ = true;  // the next paint paints everything
+    // What a load drew over the face, for the core's next repaint (it knows only the face it
+    // started with).
+    Boxes sinceLoad_;
+    // The boxes of the last paint: their count, then left, top, width and height of each.
+    std::array<int32_t, 1 + 4 * Boxes::kMax> painted_{};
 };
 
 // The page's one machine, shared by every file of exports.

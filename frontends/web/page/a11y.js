@@ -1,5 +1,5 @@
 // The face for the keyboard and screen readers: a transparent button over each key, named
-// and in the face's reading order (Tab walks them; Enter and Space press), a live region
+// and in the face's reading order (Tab walks them; Space and a click press), a live region
 // that says the display after each key, and the arrow keys in the menu. The buttons take
 // pointers too (a screen reader's touch exploration finds them), which go on to the face's
 // own pointer path in app.js.
@@ -8,30 +8,19 @@
 const ZantorAccess = (() => {
   const kKeyCount = 40;
 
-  // `zw` the module, `act` what the page does with a call's answer, `text(pointer)` a
-  // module string.
-  function create({ zw, act, text, keys, spoken, menu, faceWidth, faceHeight }) {
+  // `zw` the module, `text(pointer)` a module string.
+  function create({ zw, text, keys, spoken, menu, faceWidth, faceHeight }) {
+    // The keys in the face's reading order (the module's: row by row from the top, each from
+    // the left), each with its rectangle.
     const rect = zw._malloc(16);
     const placed = [];
-    for (let code = 0; code < kKeyCount; ++code) {
-      if (!zw._zw_key_rect(code, rect)) continue;
+    for (let place = 0; place < kKeyCount; ++place) {
+      const code = zw._zw_key_in_reading_order(place);
+      if (code < 0 || !zw._zw_key_rect(code, rect)) continue;
       const [left, top, right, bottom] = new Int32Array(zw.HEAPU8.buffer, rect, 4);
       placed.push({ code, left, top, right, bottom });
     }
     zw._free(rect);
-    // Reading order: row by row from the top, each from the left. The keys of a row are not
-    // all at the same height: a key whose top is less than half a key below the row's first
-    // belongs to the row.
-    placed.sort((a, b) => a.top - b.top);
-    let rowTop = -Infinity, row = -1;
-    for (const key of placed) {
-      if (key.top - rowTop >= (key.bottom - key.top) / 2) {
-        rowTop = key.top;
-        ++row;
-      }
-      key.row = row;
-    }
-    placed.sort((a, b) => a.row - b.row || a.left - b.left);
     for (const key of placed) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -50,25 +39,25 @@ const ZantorAccess = (() => {
       // a click from the keyboard or a screen reader comes from no pointer.
       if (event.pointerType) return;
       const button = event.target.closest('button');
-      if (button) act(zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code))));
+      if (button) zw._zw_run_command(zw._zw_key_command(Number(button.dataset.code)));
     });
-    // Enter and Space on a key button press that key (the button's click), not the
-    // keyboard map's = .
+    // Space on a key button presses that key (the button's click); Enter stays the keyboard
+    // map's = wherever the focus is, so it is no click of the button.
     keys.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' || event.key === ' ') event.stopPropagation();
+      if (event.key === ' ') event.stopPropagation();
+      else if (event.key === 'Enter') event.preventDefault();
     });
 
-    // The display in words, said after the key that changed it (out of the key's own path).
-    let said = '', pending = 0;
-    function announce() {
+    // The display in words, as the machine announces a change: said after the key that
+    // changed it (out of the key's own path), the last of a burst.
+    let saying = '', pending = 0;
+    function say() {
       pending = 0;
-      const now = text(zw._zw_spoken_display());
-      if (now === said) return;
-      said = now;
-      spoken.textContent = now;
+      spoken.textContent = saying;
     }
-    function changed() {
-      if (pending === 0) pending = setTimeout(announce, 0);
+    function announce(now) {
+      saying = now;
+      if (pending === 0) pending = setTimeout(say, 0);
     }
 
     // The menu: Up and Down move (round), Home and End go to the ends.
@@ -84,6 +73,15 @@ const ZantorAccess = (() => {
       event.preventDefault();
       event.stopPropagation();
       items[to].focus();
+    });
+
+    // The menu closes when the focus leaves it (Tab, a click elsewhere).
+    menu.addEventListener('focusout', (event) => {
+      if (!menu.hidden && !menu.contains(event.relatedTarget)) menu.hidden = true;
+    });
+    // (A click on a separator takes no focus from the item.)
+    menu.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('button')) event.preventDefault();
     });
 
     // Focus goes back where it was (a key button, say) when the menu or a box closes.
@@ -102,7 +100,7 @@ const ZantorAccess = (() => {
     }).observe(menu, { attributes: true, attributeFilter: ['hidden'] });
     for (const dialog of document.querySelectorAll('dialog')) dialog.addEventListener('close', giveBack);
 
-    return { changed };
+    return { announce };
   }
 
   return { create };

@@ -1,6 +1,7 @@
-// The page around the machine: draws its face into the canvas, passes pointer, touch and
-// keyboard input to it, runs its clock, and shows the menu and the two dialogs. Everything
-// the calculator does happens in the WebAssembly module.
+// The page around the machine: passes pointer, touch and keyboard input to it, and serves
+// what the machine asks of its host (page_contract.inc): draws the face into the canvas,
+// shows the menu and the two dialogs, the clipboard, the words for screen readers, timers.
+// Everything the calculator and its program decide happens in the WebAssembly module.
 'use strict';
 
 (() => {
@@ -13,43 +14,19 @@
   const menu = document.getElementById('menu');
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
-  const kTickMs = 500;
   const kLongPressMs = 600;  // a finger held this long on the body opens the menu
-  // What a call on the module asks of the page, and its buffers' sizes (contract.js, made
-  // from the module's own lists, comes at the head of zantor.js).
-  const { outcome, bytes: sizes } = zantorContract;
+  // The buffers' sizes (contract.js, made from the module's own lists, comes at the head of
+  // zantor.js).
+  const { bytes: sizes } = zantorContract;
 
   let zw = null;
   let access = null;  // the key buttons and the spoken display (a11y.js)
   let storage = null;  // the machine kept across loads (storage.js)
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
-  let repainted = null;  // the boxes of the last repaint: a count, then x, y, w, h of each
   let heldPointer = null;  // the one pointer pressed on the face, until it lets go
   let keyHeld = false;  // and whether it pressed a key
-  let ticker = 0;
   let longPress = 0;  // the timer of a finger held on the body
   const textEncoder = new TextEncoder();
-
-  // Only the parts of the face the module repainted go to the canvas.
-  function paint() {
-    view.paint(frame, repainted);
-  }
-
-  function act(action) {
-    if (action === outcome.Repaint) {
-      paint();
-      access.changed();
-      storage.changed();
-    } else if (action === outcome.About) {
-      showAbout();
-    } else if (action === outcome.Licence) {
-      showLicence();
-    } else if (action === outcome.Copy) {
-      copyNumber();
-    } else if (action === outcome.Paste) {
-      pasteNumber();
-    }
-  }
 
   // --- Pointer, mouse, touch and pen.
   function facePoint(event) {
@@ -63,7 +40,7 @@
     if (heldPointer === null) return;
     heldPointer = null;
     keyHeld = false;
-    act(zw._zw_release());
+    zw._zw_release();
   }
 
   function onPointerDown(event) {
@@ -77,9 +54,8 @@
     } catch {
       // a pointer already gone: its pointerup has passed or will come as lostpointercapture
     }
-    const action = zw._zw_press_at(x, y);
-    keyHeld = action !== outcome.Nothing;
-    act(action);
+    keyHeld = zw._zw_press_at(x, y) === 1;
+    forgetTip();
     // Not every touch browser makes a context menu of a long press: the page times it itself.
     if (!keyHeld && event.pointerType !== 'mouse') {
       const { clientX, clientY } = event;
@@ -92,16 +68,23 @@
     releaseHeld();
   }
 
-  // --- Key tips: the browser's own tooltip names the PC keys of the key under a mouse.
+  // --- Key tips: the browser's own tooltip names the PC keys of the key under a mouse, once
+  // it has moved since the last press.
   let tipShown = '';
+  function showTip(tip) {
+    if (tip === tipShown) return;
+    tipShown = tip;
+    if (tip === '') face.removeAttribute('title');
+    else face.title = tip;
+  }
+
   function onPointerMove(event) {
     if (event.pointerType !== 'mouse') return;
-    const tip = cString(zw._zw_key_tip(...facePoint(event)));
-    if (tip !== tipShown) {
-      tipShown = tip;
-      if (tip === '') face.removeAttribute('title');
-      else face.title = tip;
-    }
+    showTip(cString(zw._zw_pointer_moved(event.clientX, event.clientY, ...facePoint(event))));
+  }
+
+  function forgetTip() {
+    showTip('');
   }
 
   // --- The context menu: a right click, a long press on the body, the Menu key.
@@ -116,19 +99,29 @@
     menu.querySelector('button').focus();
   }
 
-  // The items, from the module's table (zw_menu: "id<tab>text" a line, empty for a separator).
+  // The items, from the module's table (zw_menu: "id<tab>text[<tab>PC key]" a line, empty
+  // for a separator). The PC key shows beside the text, and screen readers hear it as the
+  // item's shortcut.
   function buildMenu() {
     for (const line of cString(zw._zw_menu()).split('\n').slice(0, -1)) {
       if (line === '') {
         menu.append(document.createElement('hr'));
         continue;
       }
-      const [command, text] = line.split('\t');
+      const [command, text, pcKey] = line.split('\t');
       const item = document.createElement('button');
       item.type = 'button';
       item.setAttribute('role', 'menuitem');
       item.dataset.command = command;
       item.textContent = text;
+      if (pcKey) {
+        const shown = document.createElement('span');
+        shown.className = 'pc-key';
+        shown.setAttribute('aria-hidden', 'true');
+        shown.textContent = pcKey;
+        item.append(shown);
+        item.setAttribute('aria-keyshortcuts', pcKey.replace(/\bCtrl\b/g, 'Control'));
+      }
       menu.append(item);
     }
   }
@@ -148,7 +141,7 @@
     const item = event.target.closest('button');
     if (!item) return;
     closeMenu();
-    act(zw._zw_run_command(Number(item.dataset.command)));
+    zw._zw_run_command(Number(item.dataset.command));
   }
 
   // --- The dialogs, with the texts the desktop boxes show.
@@ -196,21 +189,7 @@
     zw.HEAPU8[pointer + written] = 0;
   }
 
-  // Keys typed while the clipboard is being read for a paste wait for it, and are pressed
-  // after it in the order they came; past kMaxWaitingKeys they are dropped.
-  const kMaxWaitingKeys = 64;
-  let pasting = false;
-  const waitingKeys = [];
-
   function onKeyDown(event) {
-    if (pasting && !dialogOpen() && menu.hidden) {
-      event.preventDefault();
-      if (waitingKeys.length < kMaxWaitingKeys) {
-        const { code, key, altKey, ctrlKey, metaKey, shiftKey } = event;
-        waitingKeys.push({ code, key, altKey, ctrlKey, metaKey, shiftKey, preventDefault() {} });
-      }
-      return;
-    }
     if (dialogOpen()) return;  // the dialog's own keys
     if (!menu.hidden) {
       if (event.key === 'Escape') {
@@ -229,73 +208,104 @@
     writeText(zw._zw_key_code_buffer(), event.code || '');
     writeText(zw._zw_key_buffer(), event.key || '');
     const control = event.ctrlKey || event.metaKey;
-    const action = zw._zw_pc_key(event.altKey, control, event.shiftKey);
-    if (action === outcome.NotOurs) return;  // the browser's key
+    // (Typed while a paste is read, the machine runs it after the paste.)
+    if (zw._zw_pc_key(event.altKey, control, event.shiftKey) !== 1) return;  // the browser's key
     event.preventDefault();
-    act(action);
+    forgetTip();
   }
 
   // --- The clipboard, where the browser allows it: a secure page, a key just typed, and for
   // reading, the user's leave. Refused or missing, it does nothing.
-  function copyNumber() {
-    const text = cString(zw._zw_copy_text());
+  function putOnClipboard(text) {
     if (text === '' || !navigator.clipboard || !navigator.clipboard.writeText) return;
     navigator.clipboard.writeText(text).catch(() => {});
   }
 
-  // The text goes over whole, with its length: a NUL in it makes it no number.
-  function pasteNumber() {
-    if (!navigator.clipboard || !navigator.clipboard.readText) return;
-    pasting = true;
-    navigator.clipboard.readText().then((text) => {
+  // The text goes over whole, with its length (a NUL in it makes it no number; one longer
+  // than the buffer is none either); no text is a negative length. One answer, always later.
+  function requestClipboardText() {
+    const read = navigator.clipboard && navigator.clipboard.readText ?
+      navigator.clipboard.readText() : Promise.reject(new Error('no clipboard'));
+    read.then((text) => {
       const pointer = zw._zw_paste_buffer();
       const target = zw.HEAPU8.subarray(pointer, pointer + sizes.PasteText);
-      const { read, written } = textEncoder.encodeInto(text, target);
-      if (read < text.length) return;  // far longer than any number: nothing changes
-      act(zw._zw_paste(written));
-    }).catch(() => {}).finally(() => {
-      pasting = false;
-      while (!pasting && waitingKeys.length > 0) onKeyDown(waitingKeys.shift());
-    });
+      const { read: taken, written } = textEncoder.encodeInto(text, target);
+      zw._zw_paste(taken < text.length ? sizes.PasteText + 1 : written);
+    }, () => zw._zw_paste(-1));
   }
 
-  // The 500 ms tick rests while the page is hidden; back in view, it catches up at once (a
-  // message whose time ran out meanwhile gives way).
-  function runTicks() {
-    clearInterval(ticker);
-    ticker = 0;
-    if (document.hidden) return;
-    act(zw._zw_tick());
-    ticker = setInterval(() => act(zw._zw_tick()), kTickMs);
+  // --- The machine's timers: each rests while the page is hidden; back in view, it fires at
+  // once (a message whose time ran out meanwhile gives way), then every period again.
+  const timers = new Map();  // a timer's number: { period, id }
+
+  function runTimer(timer, entry) {
+    clearInterval(entry.id);
+    entry.id = document.hidden ? 0 : setInterval(() => zw._zw_timer(timer), entry.period);
+  }
+
+  function startTimer(timer, period) {
+    const entry = timers.get(timer) ?? { period, id: 0 };
+    entry.period = period;
+    timers.set(timer, entry);
+    runTimer(timer, entry);
+  }
+
+  function stopTimer(timer) {
+    const entry = timers.get(timer);
+    if (!entry) return;
+    clearInterval(entry.id);
+    timers.delete(timer);
   }
 
   function onVisibility() {
     // A key held while the page goes away is let go.
     if (document.hidden) releaseHeld();
-    runTicks();
+    for (const [timer, entry] of [...timers]) {
+      if (!document.hidden) zw._zw_timer(timer);
+      if (timers.get(timer) === entry) runTimer(timer, entry);
+    }
+  }
+
+  // What the machine asks of the page (page_contract.inc's ZANTOR_WEB_HOST), called from
+  // inside the module's own calls.
+  function makeHost() {
+    return {
+      text: (pointer, size) => new TextDecoder().decode(zw.HEAPU8.subarray(pointer, pointer + size)),
+      repaint(boxes) {
+        const count = new Int32Array(zw.HEAPU8.buffer, boxes, 1)[0];
+        view.paint(frame, new Int32Array(zw.HEAPU8.buffer, boxes, 1 + 4 * count));
+        if (storage) storage.changed();
+      },
+      showAbout, showLicence,
+      showMessage: (title, text) => console.error(`${title}: ${text}`),
+      reportProblem: (line) => console.warn(line),
+      putOnClipboard, requestClipboardText,
+      announce: (spoken) => { if (access) access.announce(spoken); },
+      startTimer, stopTimer,
+    };
   }
 
   function start(module) {
     zw = module;
+    frame = new ImageData(
+        new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
+        zw._zw_width(), zw._zw_height());
+    zw.zantorHost = makeHost();
     if (!zw._zw_start()) {
       document.body.classList.add('failed');
       return;
     }
-    frame = new ImageData(
-        new Uint8ClampedArray(zw.HEAPU8.buffer, zw._zw_pixels(), zw._zw_width() * zw._zw_height() * 4),
-        zw._zw_width(), zw._zw_height());
-    repainted = new Int32Array(zw.HEAPU8.buffer, zw._zw_repainted(), 1 + 4 * zw._zw_repaint_boxes());
-    storage = ZantorStorage.create({ zw, text: cString });
-    // The machine the user left, if the browser kept it: then the whole face anew.
-    if (storage.restore()) view.paintAll(frame);
-    else paint();
+    const line = document.getElementById('update');
+    storage = ZantorStorage.create({ zw, text: cString, tell: (words) => ZantorUpdate.tell(line, words) });
+    // The machine the user left, if the browser kept it (the whole face is painted anew).
+    storage.restore();
     performance.mark('zantor-painted');
     buildMenu();
     access = ZantorAccess.create({
-      zw, act, text: cString, keys: document.getElementById('keys'), spoken: document.getElementById('spoken'),
+      zw, text: cString, keys: document.getElementById('keys'), spoken: document.getElementById('spoken'),
       menu, faceWidth: kFaceWidth, faceHeight: kFaceHeight,
     });
-    access.changed();
+    access.announce(cString(zw._zw_spoken_display()));
     face.addEventListener('pointerdown', onPointerDown);
     face.addEventListener('pointermove', onPointerMove);
     face.addEventListener('pointerup', onPointerUp);
@@ -311,19 +321,17 @@
     for (const dialog of [aboutDialog, licenceDialog]) {
       dialog.querySelector('.ok').textContent = texts.ok;
       dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
-      // Escape does not close the boxes on the desktop either; Enter is OK.
-      dialog.addEventListener('cancel', (event) => event.preventDefault());
+      // Enter is OK, and Escape closes the box as its cancel.
       dialog.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter') return;
+        if (event.key !== 'Enter' && event.key !== 'Escape') return;
         event.preventDefault();
-        event.stopPropagation();  // not also the calculator's =
+        event.stopPropagation();  // not also the calculator's = or C
         dialog.close();
       });
     }
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('blur', releaseHeld);
     document.addEventListener('visibilitychange', onVisibility);
-    runTicks();
   }
 
   // The module's bytes are on their way already (the page preloads them): compiled as they

@@ -1,9 +1,15 @@
 // The service worker (sw.js): registered once the page has loaded, asked to look for a new
 // build at every visit, and when one has taken over while this page runs the old one, a
-// quiet line says so.
+// quiet line says so. The line tells other news of the page too (tell).
 'use strict';
 
 const ZantorUpdate = (() => {
+  // One more sentence on the quiet line.
+  function tell(line, words) {
+    line.textContent = line.textContent === '' ? words : `${line.textContent} ${words}`;
+    line.hidden = false;
+  }
+
   function watch(line) {
     if (!('serviceWorker' in navigator)) return;
     // The first worker taking over a page that ran without one is no new version.
@@ -14,8 +20,7 @@ const ZantorUpdate = (() => {
         running = true;
         return;
       }
-      line.textContent = 'A new version is ready: it runs from the next load.';
-      line.hidden = false;
+      tell(line, 'A new version is ready: it runs from the next load.');
     });
     window.addEventListener('load', () => {
       navigator.serviceWorker.register('sw.js')
@@ -24,5 +29,5 @@ const ZantorUpdate = (() => {
     });
   }
 
-  return { watch };
+  return { watch, tell };
 })();

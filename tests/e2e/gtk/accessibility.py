@@ -178,6 +178,48 @@ def main():
         wait_until("the orange shift to be checked", 5,
                    lambda: orange.getState().contains(pyatspi.STATE_CHECKED))
 
+    # The keys from the keyboard: each focusable; Tab enters them at N, the arrows move by row
+    # and column in reading order, and the focused state (and its event) follows; Space presses
+    # the focused key; Tab from the last key gives the display its focus back.
+    unfocusable = [k.name for k in keys if not k.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    if unfocusable:
+        fault("keys without the focusable state: %s" % unfocusable)
+    xdotool("key", "Escape")  # C: the orange shift goes out
+    wait_until("the display to say 0.00 before the focus walk", 5,
+               lambda: text_of(display) == "Display is 0.00")
+
+    def focused_keys():
+        return [k.name for k in keys if k.getState().contains(pyatspi.STATE_FOCUSED)]
+
+    # (keys typed, the place in reading order the focus is then on, whether it moved)
+    walk = [("Tab", 0, True), ("Right", 1, True), ("Down", 6, True), ("Down", 11, True),
+            ("Left", 10, True), ("Up", 5, True), ("Down Down Down Down Down Down", 35, True),
+            ("Down", 35, False), ("Left", 35, False), ("Right Right Right", 38, True)]
+    for typed, place, moves in walk:
+        del heard[:]
+        xdotool("key", "--delay", "30", *typed.split())
+        expected = keys[place].name
+        if not wait_until("the focus on %r after %s" % (expected, typed), 5,
+                          lambda: focused_keys() == [expected]):
+            fault("after %s the focused keys are %s" % (typed, focused_keys()))
+        pump(0.2)
+        events = sum(kind == "object:state-changed:focused" for kind, _ in heard)
+        if moves and events == 0:
+            fault("no focus event after %s" % typed)
+        if not moves and events != 0:
+            fault("%d focus events after %s, which moves nothing" % (events, typed))
+        if display.getState().contains(pyatspi.STATE_FOCUSED):
+            fault("the display keeps the focused state with a key focused")
+    # Place 38 is the = key: Space presses it; Enter too, wherever the focus is.
+    xdotool("key", "--delay", "30", "2", "plus", "3", "space")
+    wait_until("Space on = to give 5.00", 5, lambda: text_of(display) == "Display is 5.00")
+    xdotool("key", "--delay", "30", "plus", "1", "Return")
+    wait_until("Enter to give 6.00 with = focused", 5,
+               lambda: text_of(display) == "Display is 6.00")
+    xdotool("key", "Right", "Right", "Tab")
+    wait_until("the display to have the focus after Tab from the last key", 5,
+               lambda: display.getState().contains(pyatspi.STATE_FOCUSED) and not focused_keys())
+
     print("heard:")
     for kind, text in heard:
         print("  %s %r" % (kind, text))

@@ -167,13 +167,16 @@ case_menu_and_dialogs() {
     wait_for "the menu" 5 menu_open || return 1
     type_keys Down Down Down Down Down Down Down Down Down Down Down Return
     wait_for "About from the menu" 5 window_present About || return 1
-    local about
-    about=$(window_named About)
-    # Escape and the window manager's close leave the About box open.
+    # Escape closes About as OK does (not pressing C on the face behind), and so does the
+    # window manager's close (its close box, Alt+F4).
     type_keys Escape
-    wm_close "$about"
-    sleep 0.3
-    [ -n "$(window_named About)" ] || fail "Escape or the close box closed the About box" || return 1
+    wait_for "About to close with Escape" 5 window_absent About || return 1
+    focus_window && type_keys alt+shift+slash
+    wait_for "About again" 5 window_present About || return 1
+    wm_close "$(window_named About)"
+    wait_for "About to close with the window manager's close" 5 window_absent About || return 1
+    focus_window && type_keys alt+shift+slash
+    wait_for "About once more" 5 window_present About || return 1
     type_keys Return
     wait_for "About to close with Enter" 5 window_absent About || return 1
 
@@ -182,18 +185,24 @@ case_menu_and_dialogs() {
     click_in_window "$(window_named About)" 113 214
     wait_for "About to close with OK" 5 window_absent About || return 1
 
+    focus_window && type_keys 5
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
     type_keys Down Down Down Down Return
     wait_for "the licence viewer" 5 window_present 'Licence agreement' || return 1
-    local viewer
-    viewer=$(window_named 'Licence agreement')
     type_keys Escape
-    wm_close "$viewer"
-    sleep 0.3
-    [ -n "$(window_named 'Licence agreement')" ] || fail "the licence viewer closed without OK" || return 1
-    click_in_window "$viewer" 121 237
+    wait_for "the viewer to close with Escape" 5 window_absent 'Licence agreement' || return 1
+    focus_window && type_keys alt+l
+    wait_for "the licence viewer again" 5 window_present 'Licence agreement' || return 1
+    wm_close "$(window_named 'Licence agreement')"
+    wait_for "the viewer to close with the window manager's close" 5 \
+        window_absent 'Licence agreement' || return 1
+    focus_window && type_keys alt+l
+    wait_for "the licence viewer once more" 5 window_present 'Licence agreement' || return 1
+    click_in_window "$(window_named 'Licence agreement')" 121 237
     wait_for "the viewer to close with OK" 5 window_absent 'Licence agreement' || return 1
+    # Escape in a box is not C on the machine: the 5 typed before is still there.
+    expect_window_soon "the 5 kept through the boxes" 5 || return 1
 
     # The keyboard's menu key opens the same menu; A is About's mnemonic.
     # It opens with its bottom-right corner at the screen's, where the point (65535, 65535)

@@ -42,6 +42,33 @@ function keyCentre(code) {
   return [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
 }
 
+// The ring around the first key Tab reaches, and the same pixels without it.
+async function focusRing(page) {
+  await fresh(page);
+  await page.keyboard.press('Tab');
+  const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
+  const [left, top, right, bottom] = rects[code];
+  const box = await faceBox(page);
+  const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
+  const ringed = decodePng(await page.screenshot({ clip }));
+  await page.evaluate(() => document.activeElement.blur());
+  const plain = decodePng(await page.screenshot({ clip }));
+  return { ringed, plain, perimeter: 2 * (right - left + bottom - top) };
+}
+
+// The contrast ratio of two sRGB colours (0xRRGGBBAA), as the accessibility guidelines define it.
+function contrast(one, other) {
+  const luminance = (rgba) => {
+    const [r, g, b] = [24, 16, 8].map((shift) => {
+      const c = ((rgba >>> shift) & 0xff) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [a, b] = [luminance(one), luminance(other)].sort((x, y) => y - x);
+  return (a + 0.05) / (b + 0.05);
+}
+
 async function mouseOnKey(page, code) {
   const [x, y] = await pagePoint(page, ...keyCentre(code));
   await page.mouse.move(x, y);
@@ -384,6 +411,18 @@ const cases = {
       for (const [code, key, modifiers] of presses) await sendKey(page, code, key, modifiers);
       await expectFace(page, keys, null, `${presses.map((p) => p[0]).join(' ')}: `);
     }
+    // Escape closes About and the licence, and is no C then.
+    for (const [code, key, modifiers, id] of [['Slash', '/', { alt: true }, 'about'], ['KeyL', 'l', { alt: true }, 'licence']]) {
+      await fresh(page);
+      await sendKey(page, 'Numpad5', '5');
+      await sendKey(page, code, key, modifiers);
+      if ((await dialogText(page, id)) === null) throw new Error(`Alt+${key} did not open ${id}`);
+      await sendKey(page, 'Escape', 'Escape');
+      if ((await dialogText(page, id)) !== null) throw new Error(`Escape left ${id} open`);
+      await expectFace(page, '5', null, `Escape in ${id} is no C: `);
+      await sendKey(page, 'Escape', 'Escape');
+      await expectFace(page, '5 C', null, `Escape after ${id} closed: `);
+    }
     // The Alt shortcuts: About, the licence, and off.
     for (const [code, key, modifiers, id] of [['Slash', '/', { alt: true }, 'about'],
                                              ['Slash', '?', { alt: true, shift: true }, 'about'],
@@ -427,6 +466,17 @@ const cases = {
     await mouseOnKey(page, zk.codes('PV')[0]);
     const tip = await page.evaluate(() => document.getElementById('machine').title);
     if (tip !== 'PV: V\nEFF%: Shift+V') throw new Error(`the tip over PV says ${JSON.stringify(tip)}`);
+    // A press, by the mouse or a typed key, puts the tip away until the mouse moves again.
+    const tipNow = () => page.evaluate(() => document.getElementById('machine').getAttribute('title'));
+    const [x, y] = await pagePoint(page, ...keyCentre(zk.codes('PV')[0]));
+    for (const press of [async () => { await page.mouse.down(); await page.mouse.up(); },
+                         () => sendKey(page, 'Digit1', '1')]) {
+      await press();
+      if ((await tipNow()) !== null) throw new Error(`after a press the tip still says ${JSON.stringify(await tipNow())}`);
+      await page.mouse.move(x + 1, y);
+      if ((await tipNow()) !== 'PV: V\nEFF%: Shift+V') throw new Error(`moved on, the tip says ${JSON.stringify(await tipNow())}`);
+      await page.mouse.move(x, y);
+    }
   },
 
   async 'Ctrl+C copies the shown number, Ctrl+V keys one in, other text changes nothing'({ open }) {
@@ -455,13 +505,41 @@ const cases = {
       await sleep(50);
     }
     await expectFace(page, pasted, null, 'after Ctrl+V of " 1,234.5 " ');
-    // A NUL inside the text makes it no number: the text goes to the machine whole.
-    for (const bad of ['abc', '1.2.3', '12345678901234', '7\0 this is not a number']) {
+    // A NUL inside the text makes it no number: the text goes to the machine whole. A screen
+    // reader hears that nothing was pasted.
+    const saying = () => page.evaluate(() => document.querySelector('[aria-live]').textContent);
+    for (const bad of ['abc', '1.2.3', '12345678901234', '7\0 this is not a number', '1 234 567,89']) {
+      await page.evaluate(() => { document.querySelector('[aria-live]').textContent = ''; });
       await offer(bad);
       await sendKey(page, 'Insert', 'Insert', { shift: true });
       await sleep(300);  // nothing to wait for: the face must stay as it is
       await expectFace(page, pasted, null, `after Shift+Insert of ${JSON.stringify(bad)} `);
+      if ((await saying()) !== 'nothing pasted: not a number') throw new Error(`a refused paste says "${await saying()}"`);
     }
+
+    // Copy and Paste in the menu, with their PC keys.
+    const choose = async (label, shortcut) => {
+      await clickFace(page, 12, 300, { button: 'right' });  // the body, left of the keys
+      const item = await page.evaluateHandle((label) => [...document.querySelectorAll('#menu [role="menuitem"]')]
+        .find((node) => node.firstChild.textContent === label), label);
+      const shown = await item.evaluate((node) => node ? [node.textContent, node.getAttribute('aria-keyshortcuts')] : null);
+      if (!shown || shown[1] !== shortcut) throw new Error(`the menu's ${label}: ${JSON.stringify(shown)}`);
+      await item.click();
+    };
+    await offer('');
+    await choose('Copy', 'Control+C');
+    const copied = Date.now() + 3000;
+    while ((await clipboard()) !== '1234.5' && Date.now() < copied) await sleep(50);
+    if ((await clipboard()) !== '1234.5') throw new Error(`the menu's Copy left "${await clipboard()}"`);
+    await sendKey(page, 'Escape', 'Escape');
+    await offer('77');
+    await choose('Paste', 'Control+V');
+    const menuPasted = `${pasted} C 77`;
+    const menuReady = Date.now() + 3000;
+    while (differences(await canvasPixels(page), zk.screenshot(menuPasted)).count !== 0 && Date.now() < menuReady) {
+      await sleep(50);
+    }
+    await expectFace(page, menuPasted, null, "after the menu's Paste of 77 ");
 
     // Keys typed while the clipboard is being read wait for the paste and come after it, in
     // order. The read is slowed down here, so that every key comes while it is pending.
@@ -606,7 +684,7 @@ const cases = {
     }
   },
 
-  async 'screen readers: forty named key buttons in the face order; Tab, Enter and Space press them'({ open }) {
+  async 'screen readers: forty named key buttons in the face order; Tab walks them, Space presses, Enter is ='({ open }) {
     const { page } = await open();
     const tree = await page.accessibility.snapshot({ interestingOnly: false });
     const nodes = [];
@@ -631,20 +709,11 @@ const cases = {
     const byFace = [...order].sort((a, b) => Math.floor(b / 5) - Math.floor(a / 5) || a % 5 - b % 5);
     if (order.join() !== byFace.join() || rows.length !== 8) throw new Error(`Tab order ${order.join(' ')}`);
     // The focus ring shows around the focused key, outside the canvas's own pixels.
-    await fresh(page);
-    await page.keyboard.press('Tab');
-    const code = await page.evaluate(() => Number(document.activeElement.dataset.code));
-    const [left, top, right, bottom] = rects[code];
-    const box = await faceBox(page);
-    const clip = { x: box.left + left - 6, y: box.top + top - 6, width: right - left + 12, height: bottom - top + 12 };
-    const ringed = decodePng(await page.screenshot({ clip }));
-    await page.evaluate(() => document.activeElement.blur());
-    const plain = decodePng(await page.screenshot({ clip }));
+    const { ringed, plain, perimeter } = await focusRing(page);
     const changed = differences(ringed, plain).count;
-    const perimeter = 2 * (right - left + bottom - top);
     if (changed < perimeter) throw new Error(`the focus ring changed only ${changed} pixels around a key of perimeter ${perimeter}`);
     await expectFace(page, '', null, 'the ring is not in the canvas: ');
-    // Enter and Space press the focused key (Enter not also the = of the keyboard map).
+    // Space presses the focused key; Enter is the keyboard map's = wherever the focus is.
     // A key's name starts with its white label ("7; orange: x bar and y bar, means; purple: sum of x squared").
     const named = (label) => names.find((name) => name === label || name.startsWith(`${label},`));
     const press = async (keys, key) => {
@@ -653,14 +722,80 @@ const cases = {
       await page.keyboard.press(key);
     };
     await fresh(page);
-    await press('7', 'Enter');
+    await press('7', 'Space');
     await press('×', 'Space');
-    await press('6', 'Enter');
-    await expectFace(page, '7 * 6', null, 'Enter and Space on key buttons: ');
+    await press('6', 'Space');
+    await expectFace(page, '7 * 6', null, 'Space on key buttons: ');
+    await page.keyboard.press('Enter');
+    await expectFace(page, '7 * 6 =', null, 'Enter on the 6 button: ');
+    await press('+', 'Space');
+    await press('3', 'Space');
+    await press('7', 'Enter');
+    await expectFace(page, '7 * 6 = + 3 =', null, 'Enter on the 7 button: ');
     // What a screen reader's "activate" does: the button named 7 keys a 7.
     await fresh(page);
     await (await page.$(`::-p-aria([name="${named('7; orange: x bar and y bar, means; purple: sum of x squared')}"][role="button"])`)).evaluate((button) => button.click());
     await expectFace(page, '7', null, 'the button named 7 activated: ');
+  },
+
+  async 'for everyone: axe-core finds nothing, a main landmark and a heading, the ring holds in forced colours'({ open }) {
+    const { page } = await open();
+    // The page's policy refuses an injected script: axe-core comes in with the policy bypassed.
+    await page.setBypassCSP(true);
+    await reload(page);
+    const axe = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
+    const violations = async (what) => {
+      const found = await page.evaluate(async () => (await axe.run(document, { resultTypes: ['violations'] }))
+        .violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      if (found.length > 0) throw new Error(`axe-core, ${what}: ${found.join('; ')}`);
+    };
+    await page.addScriptTag({ content: axe });
+    await violations('the page');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    await violations('the menu open');
+    await sendKey(page, 'Escape', 'Escape');
+    await sendKey(page, 'Slash', '/', { alt: true });
+    await violations('About open');
+    await page.keyboard.press('Enter');
+    const landmarks = await page.evaluate(() => ({
+      main: document.querySelectorAll('main').length,
+      heading: [...document.querySelectorAll('h1')].filter((h) => !h.closest('dialog')).map((h) => h.textContent),
+    }));
+    if (landmarks.main !== 1 || landmarks.heading.join() !== 'PC Zantor') throw new Error(`landmarks ${JSON.stringify(landmarks)}`);
+    await expectFace(page, '', null, 'the heading is not seen: ');
+
+    // Forced colours: the ring in the system's colours stands out from what it covers.
+    // (Puppeteer's own call does not know this feature; the browser's protocol does.)
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    if (!(await page.evaluate(() => matchMedia('(forced-colors: active)').matches))) throw new Error('no forced colours');
+    const { ringed, plain, perimeter } = await focusRing(page);
+    let clear = 0;
+    for (let i = 0; i < ringed.rgba.length; i += 4) {
+      if (contrast(ringed.rgba.readUInt32BE(i), plain.rgba.readUInt32BE(i)) >= 3) ++clear;
+    }
+    if (clear < perimeter) {
+      throw new Error(`in forced colours only ${clear} pixels of the ring stand out 3:1 around a key of perimeter ${perimeter}`);
+    }
+    await session.send('Emulation.setEmulatedMedia', { features: [] });
+    await session.detach();
+  },
+
+  async 'the menu closes when the focus leaves it'({ open }) {
+    const { page } = await open();
+    await page.keyboard.press('Tab');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    if (!(await menuShown(page))) throw new Error('the Menu key opened no menu');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Tab');
+    if (await menuShown(page)) throw new Error('Tab out of the menu left it open');
+    await sendKey(page, 'ContextMenu', 'ContextMenu');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    if (await menuShown(page)) throw new Error('Shift+Tab out of the menu left it open');
+    await sendKey(page, 'Digit4', '4');
+    await expectFace(page, '4', null, 'keys after the menu: ');
   },
 
   async 'screen readers: the live region says the display after each key'({ open }) {
@@ -883,6 +1018,38 @@ const cases = {
       await reload(broken);
       await clickKeys(broken, '3 =');
       await expectFace(broken, '3 =', null, 'without storage ');
+    }
+  },
+
+  async 'a kept text the page refuses is set aside, never overwritten, and the quiet line says so'({ open }) {
+    const { page } = await open();
+    await clickKeys(page, '360 N');
+    await reload(page);
+    const [[item, state]] = await page.evaluate(() => Object.entries(localStorage));
+    // Past the state's size limit (2 MB reached the module whole and ended it), a newer version.
+    for (const text of [state + ' '.repeat(2 * 1024 * 1024), state.replace(/^pc-zantor-state \d+/, 'pc-zantor-state 99')]) {
+      // (The save that leaving the page makes is dropped, so the text stays.)
+      await page.evaluate((item, text) => {
+        localStorage.clear();
+        localStorage.setItem(item, text);
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+      }, item, text);
+      await reload(page);
+      const what = `a kept text of ${text.length} characters: `;
+      await expectFace(page, '', null, what);
+      const said = await page.evaluate(() => {
+        const line = document.getElementById('update');
+        return line.hidden ? '' : line.textContent;
+      });
+      if (!/could not be read/.test(said) || !/set aside/.test(said)) throw new Error(`${what}the line says "${said}"`);
+      await clickKeys(page, '2 + 2 =');
+      await expectFace(page, '2 + 2 =', null, `${what}keys: `);
+      // Leaving the page saves its own machine; the refused text stays beside it.
+      await reload(page);
+      const kept = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+      if (kept[`${item}.bad`] !== text) throw new Error(`${what}the refused text was not set aside`);
+      if (!kept[item] || kept[item].split('\n')[0] !== state.split('\n')[0]) throw new Error(`${what}no machine kept after it`);
+      await expectFace(page, '2 + 2 =', null, `${what}reloaded: `);
     }
   },
 

@@ -196,6 +196,19 @@ TEST_F(KeyFocusTest, SpacePressesTheFocusedKeyAsAClickDoes) {
     EXPECT_FALSE(core.calculator()->keyDown) << "no key is left held";
 }
 
+// Space typed while the clipboard is read waits for the paste, like every key.
+TEST_F(KeyFocusTest, SpaceWaitsForAPasteInOrder) {
+    focusOn(key::kAdd);
+    PcKeyEvent paste = typed(U'v');
+    paste.control = true;
+    EXPECT_TRUE(core.runPcKey(paste));
+    EXPECT_TRUE(core.runPcKey(kSpace));
+    core.pasteArrived("7");
+    core.runPcKey(typed(U'2'));
+    core.runPcKey(named(NamedKey::Enter));
+    EXPECT_EQ(screen(), " 9.00") << "7, then + by Space, then 2 =";
+}
+
 TEST_F(KeyFocusTest, EnterIsEqualsAndTypedKeysOrClicksLeaveTheFocus) {
     focusOn(key::k7);
     for (char32_t c : U"2+3") core.runPcKey(typed(c));

@@ -181,6 +181,13 @@ TEST_F(ProgramCoreTest, CommandsOfTheMenu) {
               (std::vector<std::string>{"about", "licence", "copy 0.00", "read clipboard"}));
     core.pasteArrived("42");
     EXPECT_EQ(host.take(), (std::vector<std::string>{kRepaint, "announce Display is 42"}));
+    // A refused text: the error sound and the words, and the display as it was.
+    core.runCommand(IDM_PASTE);
+    host.take();
+    core.pasteArrived("1 234 567,89");
+    EXPECT_EQ(host.take(),
+              (std::vector<std::string>{"beep", "announce nothing pasted: not a number"}));
+    EXPECT_EQ(screen(), " 42_");
     // A key command repaints even when nothing changed, and says nothing then.
     core.runCommand(IDM_KEY_FIRST + key::kRM);
     core.runCommand(IDM_KEY_FIRST + key::kRM);

@@ -194,5 +194,37 @@ TEST(PcKeyTable, EveryEntryHasAKey) {
     }
 }
 
+// The focus keys reach the core by name, Shift+Tab as X reports it (ISO_Left_Tab with Shift);
+// the keypad's arrows stay the keypad's digits, and Space is the character it types.
+TEST(PcKeyTable, FocusKeysByName) {
+    struct Case {
+        const char* what;
+        guint keyval;
+        GdkModifierType state;
+        NamedKey named;
+        bool shift;
+    };
+    const Case cases[] = {
+        {"Tab", GDK_KEY_Tab, kNone, NamedKey::Tab, false},
+        {"Shift+Tab", GDK_KEY_ISO_Left_Tab, kShift, NamedKey::Tab, true},
+        {"Left", GDK_KEY_Left, kNone, NamedKey::Left, false},
+        {"Right", GDK_KEY_Right, kNone, NamedKey::Right, false},
+        {"Up", GDK_KEY_Up, kNone, NamedKey::Up, false},
+        {"Down", GDK_KEY_Down, kNone, NamedKey::Down, false},
+        {"Num 4 with NumLock off", GDK_KEY_KP_Left, kNone, NamedKey::Keypad4, false},
+        {"Num 8 with NumLock off", GDK_KEY_KP_Up, kNone, NamedKey::Keypad8, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PcKeyEvent> event = pcKeyEventOf(c.keyval, c.state);
+        ASSERT_TRUE(event) << c.what;
+        EXPECT_EQ(event->named, c.named) << c.what;
+        EXPECT_EQ(event->shift, c.shift) << c.what;
+    }
+    const std::optional<PcKeyEvent> space = pcKeyEventOf(GDK_KEY_space, kNone);
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->named, NamedKey::None);
+    EXPECT_EQ(space->character, U' ');
+}
+
 }  // namespace
 }  // namespace zantor::gtk

@@ -53,7 +53,7 @@ for kb in $(seq 4000 100 16000); do
     worked=$((worked + 1))
   elif [ "$status" = 2 ] && [ "$(cat "$work/err")" = "zantor-keys: out of memory" ]; then
     out_of_memory=$((out_of_memory + 1))
-  elif [ "$status" = 127 ] && grep -q "error while loading shared libraries" "$work/err"; then
+  elif [ "$status" = 127 ] && grep -qE "error while loading shared libraries|cannot allocate TLS data" "$work/err"; then
     :
   else
     fail "screenshot under $kb kB: status $status, $(head -c 300 "$work/err")"

@@ -48,6 +48,7 @@ std::string readFiles(const std::filesystem::path& folder, const std::string& su
 const std::string kContract = readFile("frontends/web/page_contract.inc");
 const std::string kPage = readFiles("frontends/web/page", ".js");
 const std::string kExports = readFiles("frontends/web", "exports.cpp");
+const std::string kHostCalls = readFile("frontends/web/web_machine.cpp");
 
 TEST(PageContract, EveryFunctionThePageCallsIsExported) {
     const std::set<std::string> exported = matches(kContract, R"re(ZANTOR_WEB_EXPORT\((\w+)\))re");
@@ -61,6 +62,19 @@ TEST(PageContract, TheExportsAreTheModulesFunctions) {
     const std::set<std::string> defined =
         matches(kExports, R"re(EMSCRIPTEN_KEEPALIVE[^(]*\b(zw_\w+)\()re");
     EXPECT_EQ(exported, defined);
+}
+
+TEST(PageContract, TheModuleCallsThePagesHostOnlyByTheContractsNames) {
+    const std::set<std::string> host =
+        matches(kContract, R"re((?:^|\n)ZANTOR_WEB_HOST\((\w+)\))re");
+    const std::set<std::string> called = matches(kHostCalls, R"re(zantorHost\.(\w+)\()re");
+    ASSERT_FALSE(called.empty());
+    EXPECT_EQ(host, called);
+    // Each is served by the page: a method or a property of its host object.
+    for (const std::string& name : host) {
+        EXPECT_TRUE(std::regex_search(kPage, std::regex("\\b" + name + R"re(\b\s*[:(,])re")))
+            << name;
+    }
 }
 
 TEST(PageContract, ThePageNamesOnlyTheContractsOutcomesAndBuffers) {

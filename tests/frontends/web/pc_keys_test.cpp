@@ -156,5 +156,17 @@ TEST(PcKeys, NoTextIsNoKey) {
     EXPECT_EQ(commandForKey("Numpad1", nullptr, false, false, false), 0);
 }
 
+// The page keeps the browser's own focus over its key buttons: Tab and the arrow keys never
+// reach the core as the focus keys it would take for its own.
+TEST(PcKeys, TabAndTheArrowsStayTheBrowsers) {
+    for (const char* code : {"Tab", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"}) {
+        for (bool shifted : {false, true}) {
+            const PcKeyEvent event = pcKeyEventOf(code, code, false, false, shifted);
+            EXPECT_EQ(event.named, NamedKey::None) << code;
+            EXPECT_EQ(event.character, 0u) << code;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zantor::web

@@ -1,30 +1,20 @@
 # shellcheck shell=bash
 # What a key repaints: the X server's own report of what was drawn in the window. A typed
-# digit redraws the display, not the face: no rectangle the face's size, and at most a fifth of
-# the face in all. Sourced by run.sh.
-
-DAMAGE_PROBE=$ZANTOR_BUILD/frontends/gtk/zantor-damage-probe
+# digit redraws the display, not the face: the box around everything drawn is at most a fifth
+# of the face. Sourced by run.sh.
 
 case_typed_digit_redraws_little() {
-    [ -x "$DAMAGE_PROBE" ] || fail "no $DAMAGE_PROBE" || return 1
     start_session nowm && start_app && focus_window || return 1
+    build_damage_probe || fail "the damage probe does not build: $(cat "$E2E_DIR/damage_probe.log")" ||
+        return 1
     # GTK draws the whole window once at the first key (its focus is shown from then on): the
     # first digit is typed before the probe listens.
     type_keys 1
     sleep 1
-    "$DAMAGE_PROBE" "$WID" 1500 >"$TEST_DIR/damage" &
-    local probe=$!
-    wait_for "the probe" 5 grep -q '^ready$' "$TEST_DIR/damage" || return 1
-    type_keys 5
-    wait "$probe"
+    damage_of "$WID" type_keys 5 || fail "the damage probe did not answer" || return 1
     expect_window_soon "1 5 typed" 1 5 || return 1
-    local report
-    report=$(awk -v face=$((314 * 560)) '
-        NR > 1 { n++; area += $3 * $4; if ($3 * $4 > largest) largest = $3 * $4 }
-        END {
-            if (n == 0) print "nothing drawn";
-            else if (largest * 5 > face || area * 5 > face)
-                printf "%d rectangles, %d pixels (the largest %d) of a %d-pixel face\n", n, area, largest, face
-        }' "$TEST_DIR/damage")
-    [ -z "$report" ] || fail "a typed 5 redrew too much: $report"
+    [ "$DAMAGE_COUNT" -gt 0 ] || fail "a typed 5 drew nothing" || return 1
+    local face=$((314 * 560)) drawn=$((DAMAGE_W * DAMAGE_H))
+    [ $((drawn * 5)) -le "$face" ] ||
+        fail "a typed 5 redrew ${DAMAGE_W} x ${DAMAGE_H} at ${DAMAGE_X},${DAMAGE_Y} of the 314 x 560 face"
 }
