@@ -8,7 +8,9 @@
 
 #include "display/clock.h"
 #include "display/display.h"
+#include "engine/key_observer.h"
 #include "engine/key_table.h"
+#include "engine/tape_ring.h"
 #include "engine/types.h"
 #include "engine/window_host.h"
 #include "finance/registers.h"
@@ -62,6 +64,11 @@ struct Calculator {
     bool shiftLatched = false;
     KeyTable keys;
     WindowHost* window = nullptr;
+    // Told of every key once it has acted (the tape's recorder), or none.
+    KeyObserver* keyObserver = nullptr;
+    // The tape's lines, kept and saved with the machine; none until a tape is recorded or
+    // loaded. No key clears it: OFF, ON and C ALL leave it.
+    std::unique_ptr<TapeRing> tape;
 
     // --- Life cycle ---
     // Copies the face and its palette, creates the display and loads its pictures, then

@@ -32,17 +32,21 @@ void endKey(Calculator& calc, KeyEnd end) {
 void Calculator::pressKey(KeyCode code) {
     // Before load there is no display to show anything on, so no key acts.
     if (!display) return;
+    KeyObserver* const observer = keyObserver;
+    KeyFound found;
+    if (observer != nullptr) {
+        found = {shift, prefixMode, isOn, isOn && display->entering, display->error};
+    }
     if (!isOn) {
         if (code == key::kON) core::pressON(*this);
-        return;
-    }
-    if (code < 0 || code >= kKeyCount) {
+    } else if (code < 0 || code >= kKeyCount) {
         closingStep();
-        return;
+    } else {
+        const KeyBinding& binding = findKeyBinding(*this, code);
+        binding.handler(*this);
+        endKey(*this, binding.end);
     }
-    const KeyBinding& binding = findKeyBinding(*this, code);
-    binding.handler(*this);
-    endKey(*this, binding.end);
+    if (observer != nullptr) observer->keyPressed(*this, code, found);
 }
 
 bool Calculator::pressCommand(int commandId) {

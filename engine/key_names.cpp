@@ -143,6 +143,28 @@ std::span<const KeyName> keyNames() {
     return kNames;
 }
 
+const char* keyLabel(KeyStroke stroke) {
+    // One look-up table built from the names on first use: the tape asks on every key.
+    static const auto labels = [] {
+        std::array<std::array<const char*, kKeyCount>, kShiftCount> table{};
+        for (const KeyName& entry : kNames) {
+            const auto shift = static_cast<size_t>(entry.stroke.shift);
+            const auto code = static_cast<size_t>(entry.stroke.code);
+            if (entry.aliasOf == nullptr && table[shift][code] == nullptr) {
+                table[shift][code] = entry.name;
+            }
+        }
+        // The shift keys are pressed, not named on the tape.
+        for (auto& row : table) row[key::kOrange] = row[key::kPurple] = nullptr;
+        return table;
+    }();
+    const auto shift = static_cast<int>(stroke.shift);
+    if (shift < 0 || shift >= kShiftCount || stroke.code < 0 || stroke.code >= kKeyCount) {
+        return nullptr;
+    }
+    return labels[static_cast<size_t>(shift)][static_cast<size_t>(stroke.code)];
+}
+
 std::optional<KeyStroke> findKeyName(std::string_view name) {
     for (const KeyName& entry : kNames) {
         if (sameName(name, entry.name, false)) return entry.stroke;

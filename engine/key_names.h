@@ -21,4 +21,8 @@ std::span<const KeyName> keyNames();
 // ignored except where two names differ only by case (N and n).
 std::optional<KeyStroke> findKeyName(std::string_view name);
 
+// The label written for a key under a shift ("P/YR" for the orange PMT, "n" for the purple 4),
+// or nullptr where the key has none under that shift (the shift keys have none at all).
+const char* keyLabel(KeyStroke stroke);
+
 }  // namespace zantor

@@ -3,6 +3,7 @@
 #include "engine/machine_state.h"
 
 #include "engine/state_fields.h"
+#include "engine/state_tape.h"
 
 namespace zantor {
 namespace {
@@ -32,14 +33,23 @@ void makeFresh(Calculator& calc) {
     d.entering = false;
     d.clearEntry(true);
     d.messageTick = 0;
+    if (calc.tape) calc.tape->clear();
 }
 
 std::string saveState(const Calculator& calc) {
-    if (!calc.display || !calc.isOn) return freshText();
-    return state::writeFields(calc);
+    if (calc.display && calc.isOn) return state::writeFields(calc);
+    if (!calc.tape || calc.tape->empty()) return freshText();
+    // A fresh machine with this tape: the fresh text ends with its empty tape and the end.
+    constexpr std::string_view kEmptyTapeAndEnd = "tape 0\nend\n";
+    std::string text = freshText();
+    text.resize(text.size() - kEmptyTapeAndEnd.size());
+    state::writeTape(calc, text);
+    text += "end\n";
+    return text;
 }
 
 bool loadState(Calculator& calc, std::string_view text, std::string& reason) {
+    reason.clear();
     makeFresh(calc);
     if (!calc.display) {
         reason = "the machine is not loaded";
@@ -48,11 +58,15 @@ bool loadState(Calculator& calc, std::string_view text, std::string& reason) {
     ManualClock scratchClock;
     Calculator scratch(scratchClock);
     scratch.loadWithoutPictures();
-    if (!state::readFields(scratch, text, reason)) return false;
-    // The same text again, now into the machine itself: it cannot fail where the scratch
-    // machine's reading did not.
+    // The scratch machine's reading leaves the tape out: the tape never refuses a text.
+    if (!state::readFields(scratch, text, reason, nullptr)) return false;
+    // The same text again, now into the machine itself with its tape: it cannot fail where
+    // the scratch machine's reading did not.
     std::string again;
-    return state::readFields(calc, text, again);
+    std::string tapeReason;
+    const bool read = state::readFields(calc, text, again, &tapeReason);
+    if (read && !tapeReason.empty()) reason = "the tape was dropped: " + tapeReason;
+    return read;
 }
 
 }  // namespace zantor

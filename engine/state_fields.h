@@ -29,7 +29,8 @@ constexpr int32_t kMaxEntryLength = kCellCount;
 // A message's age past its time counts the same however far past: it ends at the next tick.
 constexpr int32_t kMaxMessageAge = static_cast<int32_t>(kMessageTimeMs) + 1;
 
-// The version that brought the statistics sums about the mean.
+// The version that brought the statistics sums about the mean; the tape's section came with
+// the next (kTapeSinceVersion, engine/state_tape.h).
 constexpr int kVersionStatMoments = 2;
 
 // Walks every field of `calc` (a Calculator, const for the writer) with the visitor, in the
@@ -142,7 +143,10 @@ int glyphOfCellCharacter(char c);
 std::string writeFields(const Calculator& calc);
 // Reads a whole text of any version into a loaded machine, turning an older one into the
 // newest: false with `reason` on the first fault, which may leave the machine part read (the
-// caller reads into a scratch machine first).
-bool readFields(Calculator& calc, std::string_view text, std::string& reason);
+// caller reads into a scratch machine first). With `tapeReason`, the tape's section is read
+// into the machine's tape too, and a fault in it alone empties the tape and is told there;
+// without, the section is passed over.
+bool readFields(Calculator& calc, std::string_view text, std::string& reason,
+                std::string* tapeReason);
 
 }  // namespace zantor::state

@@ -1,9 +1,9 @@
 // The reader of the saved state. It takes nothing on trust: the header and its version, every
 // field of that version present once, in the order the writer gives them, and no other, each
-// value of its kind and range, the fields consistent with each other, and the end line last,
-// so a text cut off anywhere is refused and a text it takes saves back unchanged. Every piece
-// of the text a reason shows is escaped, so the reason is one line of plain text wherever it
-// is printed.
+// value of its kind and range, the fields consistent with each other, the tape's section
+// after them, and the end line last, so a text cut off anywhere is refused and a text it takes
+// saves back unchanged. Every piece of the text a reason shows is escaped, so the reason is one
+// line of plain text wherever it is printed.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,15 +15,15 @@
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
+#include "engine/state_tape.h"
 #include "finance/statistics.h"
 
 namespace zantor::state {
 namespace {
 
 // Some three times the fields there are, so that a text of many short lines is refused before
-// its lines are compared with each other.
+// its lines are compared with each other. The tape's lines are counted apart.
 constexpr size_t kMaxLines = 256;
-constexpr std::string_view kHeaderName = "pc-zantor-state";
 
 struct Line {
     std::string_view name;
@@ -297,7 +297,7 @@ class Reader {
 int readHeader(std::string_view text, std::string& reason) {
     const size_t headerEnd = text.find('\n');
     const std::string_view header = text.substr(0, headerEnd);
-    const std::string prefix = std::string(kHeaderName) + " ";
+    const std::string prefix = std::string(kStateHeaderName) + " ";
     if (header.substr(0, prefix.size()) != prefix) {
         reason = "not a PC Zantor machine state: the first line is not \"" +
                  std::string(kStateHeader) + "\"";
@@ -322,8 +322,18 @@ int readHeader(std::string_view text, std::string& reason) {
     return static_cast<int>(number);
 }
 
-// Splits the text into its field lines between the header and the end line.
-bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& reason) {
+// The tape's section, gathered apart from the fields.
+struct TapeSection {
+    std::vector<TapeSectionLine> lines;
+    size_t more = 0;        // lines past the most a section can hold, counted but not kept
+    bool expected = false;  // the text's version has the section
+    int fieldAfter = 0;     // the first field line after a line of the tape, or 0
+};
+
+// Splits the text into its field lines between the header and the end line, and the tape's.
+bool splitLines(std::string_view text, int version, std::vector<Line>& lines, TapeSection& tape,
+                std::string& reason) {
+    tape.expected = version >= kTapeSinceVersion;
     const size_t headerEnd = text.find('\n');
     size_t start = headerEnd + 1;
     for (int number = 2;; ++number) {
@@ -349,6 +359,18 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
                      " is not a field name, a space and its value";
             return false;
         }
+        if (tape.expected && isTapeFieldName(line.name)) {
+            if (tape.lines.size() <= static_cast<size_t>(kTapeCapacity)) {
+                tape.lines.push_back({line.name, line.value, number});
+            } else {
+                ++tape.more;
+            }
+            start = end + 1;
+            continue;
+        }
+        // The tape's section is written after the fields: one written among them is not the
+        // writer's (the fields are read as if it were not there, and the tape is dropped).
+        if (!tape.lines.empty() && tape.fieldAfter == 0) tape.fieldAfter = number;
         if (lines.size() == kMaxLines) {
             reason = "line " + std::to_string(number) + ": more lines than a machine state has";
             return false;
@@ -367,7 +389,8 @@ bool splitLines(std::string_view text, std::vector<Line>& lines, std::string& re
 
 }  // namespace
 
-bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
+bool readFields(Calculator& calc, std::string_view text, std::string& reason,
+                std::string* tapeReason) {
     if (text.size() > kLongestStateText) {
         reason = "too long for a machine state";
         return false;
@@ -375,7 +398,8 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
     const int version = readHeader(text, reason);
     if (version == 0) return false;
     std::vector<Line> lines;
-    if (!splitLines(text, lines, reason)) return false;
+    TapeSection tape;
+    if (!splitLines(text, version, lines, tape, reason)) return false;
     int32_t messageAge = 0;
     NameList names(version);
     visitFields(calc, messageAge, names);
@@ -397,6 +421,17 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason) {
     if (!reason.empty()) return false;
     d.nameMessageFromCells();
     d.messageTick = calc.clock().nowMs() - static_cast<uint32_t>(messageAge);
+    // A text of a version before the tape loads with an empty one (loadState made it fresh).
+    if (tapeReason != nullptr) {
+        tapeReason->clear();
+        if (tape.fieldAfter != 0) {
+            if (calc.tape) calc.tape->clear();
+            *tapeReason = "line " + std::to_string(tape.fieldAfter) +
+                          ": a field after the tape's section, which comes after the fields";
+        } else if (tape.expected) {
+            readTape(calc, tape.lines, tape.more, *tapeReason);
+        }
+    }
     return true;
 }
 

@@ -1,10 +1,11 @@
-// The writer of the saved state: one "name value" line per field.
+// The writer of the saved state: one "name value" line per field, then the tape's section.
 #include <algorithm>
 
 #include "display/display_text.h"
 #include "engine/machine_state.h"
 #include "engine/state_fields.h"
 #include "engine/state_number.h"
+#include "engine/state_tape.h"
 
 namespace zantor::state {
 
@@ -118,10 +119,11 @@ std::string writeFields(const Calculator& calc) {
         messageAge = static_cast<int32_t>(std::min<uint32_t>(elapsed, kMaxMessageAge));
     }
     Writer writer;
-    writer.out.reserve(2048);
+    writer.out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
     writer.out += kStateHeader;
     writer.out += '\n';
     visitFields(calc, messageAge, writer);
+    writeTape(calc, writer.out);
     writer.out += "end\n";
     return std::move(writer.out);
 }

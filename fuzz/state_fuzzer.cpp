@@ -1,7 +1,8 @@
-// Feeds the saved-state reader any bytes, and good saved states (of this version and the one
+// Feeds the saved-state reader any bytes, and good saved states (of this version and the ones
 // before) with edits the input gives. A text it refuses must leave a fresh machine; a text it
-// takes must save back to the same text (an older one as the newest, which then saves back
-// unchanged), and the machine loaded from it must keep its invariants under every key.
+// takes must save back to the same text (an older one as the newest, and one whose tape's
+// section was dropped as one without it, each of which then saves back unchanged), and the
+// machine loaded from it must keep its invariants under every key.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/calculator.h"
 #include "engine/key_script.h"
 #include "engine/machine_state.h"
+#include "frontends/common/tape.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/machine_invariants.h"
 #include "pictures/resource_ids.h"
@@ -49,11 +51,19 @@ const std::vector<std::string>& goodTexts() {
             ManualClock clock;
             Calculator calc(clock);
             calc.loadWithoutPictures();
+            const Tape tape(calc);  // the keys' own tape, for the edits to reach too
             if (!runKeys(calc, clock, script)) breach("a seed script names an unknown key");
             out.push_back(saveState(calc));
         }
-        // The statistics machine as version 1 wrote it, without the sums about the mean.
-        std::string older = out[3];
+        // The statistics machine as version 2 wrote it, without the tape's section after the
+        // fields, and as version 1 wrote it, without the sums about the mean too.
+        std::string second = out[3];
+        const size_t tapeStart = second.find("\ntape ");
+        if (tapeStart == std::string::npos) breach("the tape's section is not in its text");
+        second.erase(tapeStart + 1, second.size() - tapeStart - 1 - 4);  // up to "end\n"
+        std::string older = second;
+        second.replace(0, kStateHeader.size(), "pc-zantor-state 2");
+        out.push_back(second);
         for (const char* name :
              {"meanX", "meanXRest", "meanY", "meanYRest", "momentXX", "momentXXRest", "momentYY",
               "momentYYRest", "momentXY", "momentXYRest"}) {
@@ -101,16 +111,20 @@ void check(std::string_view text, bool keysAfter) {
     }
     const std::string saved = saveState(calc);
     const std::string newest = std::string(kStateHeader) + "\n";
-    if (text.substr(0, newest.size()) == newest) {
+    if (reason.find('\n') != std::string::npos) breach("a dropped tape's reason of lines");
+    if (!reason.empty() && calc.tape && !calc.tape->empty()) breach("a dropped tape left lines");
+    if (reason.empty() && text.substr(0, newest.size()) == newest) {
         if (saved != text) breach("an accepted text does not save back unchanged");
     } else {
+        // An older text, or one whose tape's section was dropped: it saves as the newest with
+        // what was kept, and that text saves back unchanged.
         if (saved.substr(0, newest.size()) != newest) breach("an older text saves as no newest");
         ManualClock againClock;
         againClock.set(clock.nowMs());
         Calculator again(againClock);
         again.loadWithoutPictures();
-        if (!loadState(again, saved, reason) || saveState(again) != saved) {
-            breach("an older text saves as a text that does not save back unchanged");
+        if (!loadState(again, saved, reason) || !reason.empty() || saveState(again) != saved) {
+            breach("a text saves as a text that does not save back unchanged");
         }
     }
     checkInvariants(calc);

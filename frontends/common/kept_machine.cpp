@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* kMachineFile = "machine.state";
 constexpr const char* kSettingsFile = "settings";
-// Ten times the largest machine text; a larger file is not one of ours.
-constexpr size_t kLargestFile = 1 << 16;
+// The longest machine text the reader takes (a full tape included); a larger file is not one
+// of ours.
+constexpr size_t kLargestFile = kLongestStateText;
 constexpr int kBadNames = 100;
 
 // What is wrong with a file readSmallFile could not read.

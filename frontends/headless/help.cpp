@@ -23,8 +23,8 @@ void printPadded(std::FILE* out, const char* text, int width) {
 
 void printHelp(std::FILE* out) {
     std::fputs(
-        "usage: zantor-keys [--json] [--trace] [--state FILE] [--screenshot FILE.png\n"
-        "                   [--hold KEY]] [KEY ...]\n"
+        "usage: zantor-keys [--json] [--trace] [--tape] [--state FILE]\n"
+        "                   [--screenshot FILE.png [--hold KEY]] [KEY ...]\n"
         "       zantor-keys --key-centre KEY | --key-table\n"
         "       zantor-keys --help | --version\n"
         "\n"
@@ -44,6 +44,9 @@ void printHelp(std::FILE* out) {
         "                     message, digits and every register\n"
         "  --trace            print each key and the display after it (to standard error\n"
         "                     with --json)\n"
+        "  --tape             print the tape after the display, one line each: the keys, a\n"
+        "                     colon and what they gave (with --json, a \"tape\" array); with\n"
+        "                     --state the tape is kept in FILE, so runs add to one tape\n"
         "  --state FILE       start from the machine saved in FILE (a fresh one where there\n"
         "                     is no FILE) and save it back there after the keys, in place\n"
         "                     of FILE and whole; a FILE that holds no saved machine is\n"

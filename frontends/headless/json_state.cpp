@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "display/display_text.h"
+#include "frontends/common/tape_text.h"
 
 namespace zantor::keys_tool {
 namespace {
@@ -199,7 +200,7 @@ void registers(JsonWriter& json, const Calculator& calc) {
 
 }  // namespace
 
-std::string calculatorJson(const Calculator& calc) {
+std::string calculatorJson(const Calculator& calc, bool withTape) {
     JsonWriter json;
     json.beginObject();
     if (calc.display) {
@@ -216,6 +217,14 @@ std::string calculatorJson(const Calculator& calc) {
         member(json, "digits", d.digits);
     }
     registers(json, calc);
+    if (withTape) {
+        json.key("tape");
+        json.beginArray();
+        for (int i = 0; calc.tape && i < calc.tape->size(); ++i) {
+            json.string(tapeLineText(*calc.tape, i));
+        }
+        json.endArray();
+    }
     json.endObject();
     return json.text;
 }

@@ -9,6 +9,7 @@ namespace zantor::keys_tool {
 // `display`, `annunciators`, `value`, `entering`, `message`, `digits` and `registers` (every
 // member of the Calculator but the display, the pictures, the window and the key table).
 // Numbers read back exactly; a non-finite number is written as a string.
-std::string calculatorJson(const Calculator& calc);
+// With `withTape`, a `tape` array of the tape's lines too, oldest first.
+std::string calculatorJson(const Calculator& calc, bool withTape = false);
 
 }  // namespace zantor::keys_tool

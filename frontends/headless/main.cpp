@@ -14,6 +14,8 @@
 #include "engine/calculator.h"
 #include "engine/key_script.h"
 #include "engine/key_table.h"
+#include "frontends/common/tape.h"
+#include "frontends/common/tape_text.h"
 #include "frontends/headless/help.h"
 #include "frontends/headless/json_state.h"
 #include "frontends/headless/key_places.h"
@@ -192,6 +194,8 @@ int run(int argc, char** argv) {
         return kExitUsage;
     }
 
+    std::optional<Tape> tape;
+    if (options.tape) tape.emplace(calc);
     std::FILE* traceOut = options.json ? stderr : stdout;
     KeyPresser presser(calc, clock, options.trace ? traceOut : nullptr);
     if (options.keys.empty()) {
@@ -219,9 +223,10 @@ int run(int argc, char** argv) {
         }
     }
     if (options.json) {
-        std::printf("%s\n", calculatorJson(calc).c_str());
+        std::printf("%s\n", calculatorJson(calc, options.tape).c_str());
     } else {
         std::printf("%s\n", screenLine(*calc.display).c_str());
+        if (options.tape) std::fputs(tapeFileText(calc).c_str(), stdout);
     }
     if (!outputWritten(traceOut)) {
         if (keepState) {

@@ -23,6 +23,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.json = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--tape") {
+            options.tape = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
@@ -77,7 +79,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
     }
     if (options.keyTable || options.keyCentre) {
-        const bool pressing = options.json || options.trace || options.hold ||
+        const bool pressing = options.json || options.trace || options.tape || options.hold ||
                               !options.screenshotPath.empty() || !options.statePath.empty() ||
                               !options.keys.empty();
         if (pressing || (options.keyTable && options.keyCentre)) {

@@ -8,6 +8,7 @@ namespace zantor::keys_tool {
 struct Options {
     bool json = false;
     bool trace = false;
+    bool tape = false;  // record the tape and print it after the display
     bool help = false;
     bool version = false;
     std::string screenshotPath;  // empty: no screenshot

@@ -8,8 +8,9 @@
 namespace zantor::keys_tool {
 namespace {
 
-// A saved machine is a few kilobytes; anything much longer is not one, and is not read whole.
-constexpr size_t kLongestStateFile = 1 << 20;
+// A saved machine is a few kilobytes, and some hundreds with a full tape; anything longer than
+// the reader takes is not one, and is not read whole.
+constexpr size_t kLongestStateFile = kLongestStateText;
 
 std::string about(const std::string& path, const std::string& what) {
     return "--state " + escapedFileName(path) + ": " + what;

@@ -30,9 +30,11 @@ EMSCRIPTEN_KEEPALIVE const char* zw_state_load(const char* text, int size) {
     reason.clear();
     if (text == nullptr || size < 0) {
         reason = "no text";
-    } else if (!zantor::web::pageMachine().loadState(
-                   std::string_view(text, static_cast<size_t>(size)), reason) &&
-               reason.empty()) {
+    } else if (zantor::web::pageMachine().loadState(
+                   std::string_view(text, static_cast<size_t>(size)), reason)) {
+        // The machine loaded: a tape's section that was dropped is no refusal of the text.
+        reason.clear();
+    } else if (reason.empty()) {
         reason = "not loaded";
     }
     return reason.c_str();

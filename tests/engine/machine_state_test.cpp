@@ -83,7 +83,7 @@ TEST_F(MachineStateTest, KeepsWhatTheUserKeyed) {
 TEST_F(MachineStateTest, TextIsReadable) {
     keys("360 N RCL");
     const std::string text = saveState(calc);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 2");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "pc-zantor-state 3");
     EXPECT_NE(text.find("\ntvmN 360\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nprefix rcl\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\ndisplay.cells \" 360.00       \"\n"), std::string::npos) << text;
@@ -184,10 +184,19 @@ const char* const kStatMomentFields[] = {"meanX",    "meanXRest",    "meanY",   
                                          "momentXX", "momentXXRest", "momentYY", "momentYYRest",
                                          "momentXY", "momentXYRest"};
 
-// The text as version 1 wrote it: the same without the sums about the mean.
-std::string versionOne(std::string text) {
-    for (const char* name : kStatMomentFields) text = withField(text, name, nullptr);
-    return "pc-zantor-state 1" + text.substr(text.find('\n'));
+// The text as version 2 wrote it: the same without the tape's section after the fields.
+std::string versionTwo(const std::string& text) {
+    const size_t section = text.find("\ntape ");
+    EXPECT_NE(section, std::string::npos) << text;
+    return "pc-zantor-state 2" + text.substr(text.find('\n'), section - text.find('\n')) +
+           "\nend\n";
+}
+
+// The text as version 1 wrote it: without the sums about the mean too.
+std::string versionOne(const std::string& text) {
+    std::string older = versionTwo(text);
+    for (const char* name : kStatMomentFields) older = withField(older, name, nullptr);
+    return "pc-zantor-state 1" + older.substr(older.find('\n'));
 }
 
 // The text with every line ending in CR LF, as some editors save it.
@@ -214,7 +223,8 @@ std::vector<BadCase> badCases() {
     return {
         {"empty", "", "not a PC Zantor machine state"},
         {"other file", "[Settings]\nKeep=1\n", "not a PC Zantor machine state"},
-        {"later version", "pc-zantor-state 3" + good.substr(good.find('\n')), "version \"3\""},
+        {"later version", "pc-zantor-state 4" + good.substr(good.find('\n')), "version \"4\""},
+        {"no version", "pc-zantor-state" + good.substr(good.find('\n')), "not a PC Zantor"},
         {"version 0", "pc-zantor-state 0" + good.substr(good.find('\n')), "version \"0\""},
         {"cut in a line", good.substr(0, good.size() / 2), "cut off"},
         {"cut before end", good.substr(0, good.size() - 4), "cut off"},
@@ -229,7 +239,7 @@ std::vector<BadCase> badCases() {
              }() +
              "end\n",
          "more lines"},
-        {"too long", "pc-zantor-state 1\n" + std::string(70000, 'x'), "too long"},
+        {"too long", "pc-zantor-state 1\n" + std::string(kLongestStateText, 'x'), "too long"},
         {"carriage returns", crlf(good), "end in CR LF"},
         {"one line ending in CR LF", field("memory", "0\r"), "end in CR LF"},
         {"carriage return in a value", field("memory", "0\r0"), "\"0\\x0d0\" is not a number"},
@@ -244,6 +254,9 @@ std::vector<BadCase> badCases() {
          "line 5 (muRate): out of the order the fields are written in: field memory comes"},
         {"a later version's field", withField(versionOne(good), "devYY", "0\nmeanX 0"),
          "line 33 (meanX): no such field in a machine state of version 1"},
+        {"the tape in version 2",
+         withField(versionTwo(good), "display.exponentNegative", "no\ntape 0"),
+         "(tape): no such field in a machine state of version 2"},
         {"no value", field("memory", "0\nmemory"), "not a field name"},
         {"empty line", field("memory", "0\n"), "not a field name"},
         {"not a number", field("memory", "abc"), "not a number"},
@@ -316,9 +329,9 @@ TEST_F(MachineStateTest, BadTextIsRefusedAsAWhole) {
     }
 }
 
-// A text of version 1 loads with its sums about the mean worked out from the plain sums, and
-// saves as version 2: on whole-number points exactly as a machine of now keeps them, and on
-// data far from zero with the regression as right as the plain sums allow.
+// A text of version 1 loads with its sums about the mean worked out from the plain sums and
+// an empty tape, and saves as the newest: on whole-number points exactly as a machine of now keeps
+// them, and on data far from zero with the regression as right as the plain sums allow.
 TEST_F(MachineStateTest, VersionOneLoadsAndSavesAsTheNewest) {
     std::string reason;
     ASSERT_TRUE(loadState(calc, versionOne(goodText()), reason)) << reason;
@@ -330,6 +343,14 @@ TEST_F(MachineStateTest, VersionOneLoadsAndSavesAsTheNewest) {
     ASSERT_TRUE(loadState(loaded.calc, versionOne(saveState(far.calc)), reason)) << reason;
     EXPECT_EQ(loaded.keys("DISP 9 0 ŷ,m SWAP"), " 989.755000000  STAT");
     EXPECT_EQ(loaded.keys("1993 x̂,r SWAP"), " 1.000000000  STAT");
+}
+
+// A text of version 2 loads with an empty tape and saves as the newest.
+TEST_F(MachineStateTest, VersionTwoLoadsAndSavesAsTheNewest) {
+    std::string reason;
+    ASSERT_TRUE(loadState(calc, versionTwo(goodText()), reason)) << reason;
+    EXPECT_EQ(reason, "");
+    EXPECT_EQ(saveState(calc), goodText());
 }
 
 // Whatever bytes the text holds, the reason is printable ASCII: what it quotes of the text is

@@ -1053,6 +1053,33 @@ const cases = {
     }
   },
 
+  async 'a kept text whose tape is not right brings its machine back and is not set aside'({ open }) {
+    const { page } = await open();
+    await fresh(page);
+    await clickKeys(page, '360 N');
+    await reload(page);
+    const [[item, state]] = await page.evaluate(() => Object.entries(localStorage));
+    const text = state.replace(/\ntape \d+\n/, '\ntape x\n');
+    if (text === state) throw new Error(`no tape's section in ${JSON.stringify(state)}`);
+    await page.evaluate((item, text) => {
+      localStorage.clear();
+      localStorage.setItem(item, text);
+      // (The save that leaving the page makes is dropped, so the text stays.)
+      Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+    }, item, text);
+    await reload(page);
+    await expectFace(page, '360 N', null, 'with the tape dropped ');
+    const said = await page.evaluate(() => {
+      const line = document.getElementById('update');
+      return line.hidden ? '' : line.textContent;
+    });
+    if (/could not be read/.test(said)) throw new Error(`the line says "${said}"`);
+    await clickKeys(page, 'RCL N');
+    await expectFace(page, '360 N RCL N', null, 'with the tape dropped, then keys ');
+    const kept = await page.evaluate(() => Object.keys(localStorage));
+    if (kept.some((name) => name.endsWith('.bad'))) throw new Error(`set aside: ${JSON.stringify(kept)}`);
+  },
+
   async 'a new build reaches a returning user by the next load, its files whole, with old file dates'({ open }) {
     // A plain static server (python3 -m http.server), which sends no Cache-Control: the browser
     // then keeps files as fresh for a tenth of their age, the page among them.

@@ -45,7 +45,8 @@ fi
 
 # Memory running out, at every limit from too small to start to enough: a screenshot, the
 # most the driver allocates. Each run either works, or says so in one line with status 2
-# (or cannot start at all, which is the loader's, not ours).
+# (or cannot start at all, which is the loader's, not ours: its libraries or its thread-local
+# storage do not fit).
 out_of_memory=0 worked=0
 for kb in $(seq 4000 100 16000); do
   status=$( (ulimit -v "$kb" && "$keys" --screenshot "$work/face.png" 1 + 2 >"$work/out" 2>"$work/err"); echo $?)

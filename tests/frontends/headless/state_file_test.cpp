@@ -39,7 +39,7 @@ TEST_F(StateFileTest, TheMachineGoesOnWhereTheLastRunLeftIt) {
     const ToolRun first = withState("machine", "360 N 2 +");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, " 2.00  PEND\n");
-    EXPECT_EQ(contents(in("machine")).rfind("pc-zantor-state 2\n", 0), 0u);
+    EXPECT_EQ(contents(in("machine")).rfind("pc-zantor-state 3\n", 0), 0u);
     // The waiting sum, then the register.
     EXPECT_EQ(withState("machine", "3 =").out, " 5.00\n");
     EXPECT_EQ(withState("machine", "RCL N").out, " 360.00\n");
@@ -98,8 +98,8 @@ TEST_P(BadStateTest, IsRefusedAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadStateTest,
-    ::testing::Values(BadCase{"", "the first line is not \"pc-zantor-state 2\""},
-                      BadCase{"hello\n", "the first line is not \"pc-zantor-state 2\""},
+    ::testing::Values(BadCase{"", "the first line is not \"pc-zantor-state 3\""},
+                      BadCase{"hello\n", "the first line is not \"pc-zantor-state 3\""},
                       BadCase{"pc-zantor-state 99\nend\n", "version \"99\""},
                       BadCase{"pc-zantor-state 1\n\x1b[2J\xff\n", "line 2"},
                       // The reason's own escape, not a second one: the name as \xNN once.
