@@ -17,6 +17,7 @@ LRESULT onCreate(HWND window) {
     fitWindowToFace(window, app.instance, app.scale, nullptr, false);
     app.resourceMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
     rebuildContextMenu(app);
+    app.tapeWindow.attach(app.core, window);
     ShowWindow(window, SW_SHOW);
     app.host.attach(window);  // the display's tick starts
     UpdateWindow(window);
@@ -28,6 +29,7 @@ void onDestroy() {
     disconnectAccessibleFace();
     app.keyTip.destroy();
     app.core.end();  // every close ends here: the kept machine is written
+    app.tapeWindow.destroy();
     for (HMENU* menu : {&app.contextMenu, &app.resourceMenu}) {
         if (*menu != nullptr) DestroyMenu(*menu);
         *menu = nullptr;
@@ -135,6 +137,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             if (LOWORD(wParam) >= IDM_KEY_FIRST && LOWORD(wParam) <= IDM_KEY_LAST) {
                 app.keyTip.pause();
             }
+            // Clear tape empties the tape this window records; the core then has it shown.
+            if (LOWORD(wParam) == IDM_CLEAR_TAPE) app.tapeWindow.clear();
             core.runCommand(LOWORD(wParam));
             return 0;
         case kPasteMessage:
@@ -188,6 +192,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             // The window's place on the screen, kept with the settings while keeping is on.
             RECT place{};
             if (GetWindowRect(window, &place)) core.windowMoved(Point{place.left, place.top});
+            app.tapeWindow.follow();
             return 0;
         }
         // The session ends (a sign-out, a shutdown): the process may be ended without a

@@ -6,6 +6,7 @@
 #include "frontends/common/user_files.h"
 #include "frontends/win32/key_tip.h"
 #include "frontends/win32/keyboard_input.h"
+#include "frontends/win32/tape_window.h"
 #include "frontends/win32/tick_clock.h"
 #include "frontends/win32/win32_host.h"
 
@@ -23,6 +24,7 @@ struct Application {
     Win32Host host;
     ProgramCore core{host, clock, userConfigFolder()};
     KeyTip keyTip;
+    TapeWindow tapeWindow;
     KeyboardInput keyboard;
     char title[kTextBufferSize] = {};
     char className[kTextBufferSize] = {};

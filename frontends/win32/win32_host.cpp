@@ -121,9 +121,11 @@ void Win32Host::menuChanged() {
 }
 
 void Win32Host::showTape(bool shown) {
-    (void)shown;
+    application().tapeWindow.show(shown);
 }
 
-void Win32Host::refreshTape() {}
+void Win32Host::refreshTape() {
+    application().tapeWindow.refresh();
+}
 
 }  // namespace zantor

@@ -109,6 +109,8 @@ int run(HINSTANCE instance, int showCommand) {
     // GetMessage gives -1 on failure; that ends the loop too rather than spinning. The wide
     // calls keep the characters of the Unicode window wide on their way.
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        // The tape window's Tab, Shift+Tab and Escape go between its own controls.
+        if (app.tapeWindow.takesDialogMessage(message)) continue;
         if (accelerators != nullptr &&
             TranslateAcceleratorW(message.hwnd, accelerators, &message)) {
             continue;

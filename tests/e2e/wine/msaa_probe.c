@@ -10,6 +10,8 @@
  *   msaa-probe listen SECS   for SECS seconds, "namechange CHILD NAME" for every name
  *                            change event the window raises, and "focus CHILD NAME" for
  *                            every focus event, as they come
+ *   msaa-probe lists TITLE   the items of every list box in the program's window titled
+ *                            TITLE, "list N ITEM" a line, as the list holds it
  * Texts are printed in UTF-8. Exit status: 0 done, 1 no window or no object, 2 usage. */
 #define COBJMACROS
 #include <oleacc.h>
@@ -182,12 +184,42 @@ static int listen_for(long seconds) {
     return 0;
 }
 
+static BOOL CALLBACK print_list(HWND child, LPARAM counter) {
+    wchar_t class_name[32];
+    if (GetClassNameW(child, class_name, 32) == 0 || _wcsicmp(class_name, L"ListBox") != 0) {
+        return TRUE;
+    }
+    const long list = ++*(long*)counter;
+    const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t item[512];
+        const LRESULT length = SendMessageW(child, LB_GETTEXTLEN, (WPARAM)i, 0);
+        if (length < 0 || length >= 512) continue;
+        SendMessageW(child, LB_GETTEXT, (WPARAM)i, (LPARAM)item);
+        BSTR text = SysAllocString(item);
+        printf("list %ld ", list);
+        print_text(text);
+        putchar('\n');
+        SysFreeString(text);
+    }
+    return TRUE;
+}
+
+static int print_lists(const char* title) {
+    HWND found = FindWindowA("PCZantorTape", title);
+    if (found == NULL) return 1;
+    long counter = 0;
+    EnumChildWindows(found, print_list, (LPARAM)&counter);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
     IAccessible* object = client_object();
     if (object == NULL) return 1;
     int status = 2;
+    if (strcmp(argv[1], "lists") == 0 && argc == 3) return print_lists(argv[2]);
     if (strcmp(argv[1], "tree") == 0) {
         status = tree(object);
     } else if (strcmp(argv[1], "name") == 0 && argc == 3) {
