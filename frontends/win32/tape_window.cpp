@@ -89,6 +89,9 @@ bool TapeWindow::create() {
                              reinterpret_cast<HMENU>(kLinesId), instance, nullptr);
     registers_ = CreateWindowExW(0, L"LISTBOX", L"Registers", list | LBS_USETABSTOPS, 0, 0, 1, 1,
                                  window_, reinterpret_cast<HMENU>(kRegistersId), instance, nullptr);
+    // The values in one column, past the longest name ("BEG/END"), in dialog units.
+    const int valueColumn = 44;
+    SendMessageW(registers_, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&valueColumn));
     for (int i = 0; i < 3; ++i) {
         buttons_[i] = CreateWindowExA(
             0, "BUTTON", kButtonTexts[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
