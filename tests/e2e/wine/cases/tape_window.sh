@@ -3,7 +3,8 @@
 # probe, clipboard_text: the other cases'
 # The window "PC Zantor tape": Ctrl+T opens it beside the face, as tall as the face; after
 # the loan its list ends with the payment and the registers show PV; Copy tape puts the lines
-# on the clipboard, a tab between keys and result; Escape closes it.
+# on the clipboard, a tab between keys and result; it follows the face when dragged; the
+# menu's Clear tape empties it; Escape closes it.
 
 tape_lists() { timeout 20 wine "$msaa_probe" lists 'PC Zantor tape' 2>>"$work/wine.log" | tr -d '\r'; }
 tape_lists_hold() { tape_lists | grep -q "$1"; }
@@ -47,6 +48,35 @@ case_tape_window() {
     ok "Copy tape puts the lines on the clipboard, a tab before each result"
   else
     not_ok "Copy tape puts the lines on the clipboard, a tab before each result" "$(clipboard_text | tail -n 2 | tr '\n' '|')"
+  fi
+
+  # Dragged by its body, the face takes the tape window along.
+  window_geometry "$tape"
+  local tape_x=$X tape_y=$Y
+  xdotool mousemove --window "$window" 150 5 mousedown 1
+  xdotool mousemove_relative --sync 40 30
+  xdotool mouseup 1
+  tape_followed() {
+    window_geometry "$tape"
+    [ "$X" = $((tape_x + 40)) ] && [ "$Y" = $((tape_y + 30)) ]
+  }
+  if POLL=0.1 poll 3 tape_followed; then
+    ok "the tape window follows the face when it is dragged"
+  else
+    not_ok "the tape window follows the face when it is dragged" "at ($X, $Y), was ($tape_x, $tape_y)"
+  fi
+
+  # The menu's Clear tape empties the list.
+  if opens_menu right_click; then
+    xdotool key l
+    tape_empty() { ! tape_lists | grep -q '^list 1 '; }
+    if POLL=0.2 poll 5 tape_empty; then
+      ok "the menu's Clear tape empties the tape window's list"
+    else
+      not_ok "the menu's Clear tape empties the tape window's list" "$(tape_lists | grep -c '^list 1 ') lines"
+    fi
+  else
+    not_ok "the menu's Clear tape empties the tape window's list" "no menu"
   fi
 
   xdotool mousemove --window "$tape" 60 60 click 1
