@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154  # window, win_x, win_y, X, Y, WIDTH, HEIGHT: the runner's;
-# probe, clipboard_text: the other cases'
+# clipboard_text, opens_menu, right_click, choose_keep, kept_folder: the runner's and the
+# other cases'
 # The window "PC Zantor tape": Ctrl+T opens it beside the face, as tall as the face; after
 # the loan its list ends with the payment and the registers show PV; Copy tape puts the lines
 # on the clipboard, a tab between keys and result; it follows the face when dragged; the
@@ -90,4 +91,42 @@ case_tape_window() {
   focus "$window"
   xdotool key alt+x
   expect_exit_zero "Alt+X exits after the tape window's checks"
+}
+
+# While the machine is kept, a tape window left open opens again at the next start, with
+# its lines; with keeping off again, a start shows none.
+case_tape_window_kept_open() {
+  open_program
+  if ! choose_keep yes; then
+    not_ok "a tape window left open opens again while the machine is kept" "keeping could not be turned on"
+    return 0
+  fi
+  focus "$window"
+  xdotool key --delay 30 7 plus ctrl+t
+  wait_for_window '^PC Zantor tape$' 10 >/dev/null || true
+  focus "$window"
+  xdotool key alt+q
+  wait_for_exit "$last_pid"
+  open_program
+  if wait_for_window '^PC Zantor tape$' 10 >/dev/null && POLL=0.2 poll 5 tape_lists_hold '^list 1 7 +: 7\.00$'; then
+    ok "a tape window left open opens again, with its lines, while the machine is kept"
+  else
+    not_ok "a tape window left open opens again, with its lines, while the machine is kept" \
+      "$(tape_lists | head -n 3 | tr '\n' '|')"
+  fi
+  choose_keep no || not_ok "keeping turned off again"
+  focus "$window"
+  xdotool key alt+q
+  wait_for_exit "$last_pid"
+  rm -rf "$kept_folder"
+  open_program
+  sleep 1 # nothing to wait for: no tape window may come
+  if [ -z "$(program_windows '^PC Zantor tape$')" ]; then
+    ok "with keeping off a start shows no tape window"
+  else
+    not_ok "with keeping off a start shows no tape window"
+  fi
+  focus "$window"
+  xdotool key alt+x
+  expect_exit_zero "Alt+X exits after the kept tape window's checks"
 }
