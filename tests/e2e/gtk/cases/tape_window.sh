@@ -118,3 +118,15 @@ case_tape_menu_clear_and_kept() {
     ATSPI_PID=""
     return $status
 }
+
+# Save tape… asks for a file and writes the tape there as text, a "keys: result" line each.
+case_tape_saved_to_a_file() {
+    start_session wm && start_app && focus_window || return 1
+    local file="$TEST_DIR/saved tape.txt"
+    type_keys 2 plus 3 equal ctrl+t && wait_for "the tape window" 5 tape_open || return 1
+    xdotool windowactivate --sync "$(tape_window)" && type_keys alt+s
+    wait_for "the file chooser" 5 window_present 'Save tape' || return 1
+    type_keys ctrl+a && xdotool type --delay 20 "$file" && type_keys Return
+    wait_for "the tape's file" 5 test -s "$file" || return 1
+    [ "$(cat "$file")" = "$(printf '2 +: 2.00\n3 =: 5.00')" ] || fail "the file holds: $(cat "$file")"
+}
