@@ -24,7 +24,7 @@ constexpr MenuItem kPasteItem = {"Paste", IDM_PASTE, 'P'};
 
 // The tape's items, added at run time before the keep item: the tape window as a check item
 // with its PC key, and Clear tape.
-constexpr MenuItem kTapeItem = {"Show the tape", IDM_TAPE, 'T'};
+constexpr MenuItem kTapeItem = {"Show the tape", IDM_TAPE, 't'};
 constexpr MenuItem kClearTapeItem = {"Clear tape", IDM_CLEAR_TAPE, 'l'};
 
 // The text with `mark` before its mnemonic letter ('&' for Win32, '_' for GTK); the text

@@ -11,9 +11,14 @@ struct VirtualKeyName {
 // Enter appears twice: the keypad's is the same code, told apart by the system's extended flag.
 constexpr VirtualKeyName kVirtualKeys[] = {
     {0x08, NamedKey::Backspace},
+    {0x09, NamedKey::Tab},
     {0x0D, NamedKey::Enter},
     {0x0D, NamedKey::KeypadEnter},
     {0x1B, NamedKey::Escape},
+    {0x25, NamedKey::Left},
+    {0x26, NamedKey::Up},
+    {0x27, NamedKey::Right},
+    {0x28, NamedKey::Down},
     {0x2D, NamedKey::Insert},
     {0x60, NamedKey::Keypad0},
     {0x61, NamedKey::Keypad1},

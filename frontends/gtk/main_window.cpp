@@ -167,6 +167,8 @@ void MainWindow::build(GtkApplication* app) {
     buildMenu();
     placeOnMonitor();
     gtk_widget_show_all(window_);
+    tape_ = std::make_unique<TapeWindow>(GTK_WINDOW(window_), core_);
+    if (tapeWanted_) tape_->show(true);
     showWaitingMessages();
 }
 
@@ -477,12 +479,23 @@ gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
 
 gboolean MainWindow::onConfigure(GtkWidget* window, GdkEventConfigure*, gpointer data) {
     // Moved by a drag, the window manager or the program itself: the window's place as GDK
-    // keeps it, in the same coordinates gtk_window_move takes.
+    // keeps it, in the same coordinates gtk_window_move takes. The tape window follows.
     if (!gtk_widget_get_mapped(window)) return FALSE;
+    auto* self = static_cast<MainWindow*>(data);
     gint x = 0, y = 0;
     gtk_window_get_position(GTK_WINDOW(window), &x, &y);
-    static_cast<MainWindow*>(data)->core_.windowMoved(Point{x, y});
+    self->core_.windowMoved(Point{x, y});
+    if (self->tape_ != nullptr && self->core_.tapeShown()) self->tape_->followFace();
     return FALSE;
+}
+
+void MainWindow::showTape(bool shown) {
+    tapeWanted_ = shown;
+    if (tape_ != nullptr) tape_->show(shown);
+}
+
+void MainWindow::refreshTape() {
+    if (tape_ != nullptr && tapeWanted_) tape_->refresh();
 }
 
 gboolean MainWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer data) {
@@ -496,8 +509,9 @@ void MainWindow::onDestroy(GtkWidget* window, gpointer data) {
     self->destroying_ = true;
     self->core_.end();
     gOpenWindow = nullptr;
-    // The tips let go of the face while it is there.
+    // The tips let go of the face while it is there; the tape window goes with it.
     self->keyTips_.reset();
+    self->tape_.reset();
     // A clipboard text on its way finds no window to key into.
     g_object_set_data(G_OBJECT(window), kMainWindowKey, nullptr);
     for (guint& source : self->timers_) {

@@ -17,6 +17,7 @@
 #include "frontends/common/program_host.h"
 #include "frontends/gtk/cairo_canvas.h"
 #include "frontends/gtk/key_tips.h"
+#include "frontends/gtk/tape_window.h"
 #include "pictures/resources.h"
 
 namespace zantor::gtk {
@@ -59,8 +60,8 @@ class MainWindow : public ProgramHost {
     void startTimer(ProgramTimer timer, uint32_t periodMs) override;
     void stopTimer(ProgramTimer timer) override;
     void menuChanged() override;
-    void showTape(bool) override {}
-    void refreshTape() override {}
+    void showTape(bool shown) override;
+    void refreshTape() override;
 
   private:
     MainWindow(const ResourceSource& resources, const Clock& clock);
@@ -101,6 +102,9 @@ class MainWindow : public ProgramHost {
     std::vector<GtkWidget*> checkItems_;  // the menu's check items, each with its command
     cairo_region_t* shape_ = nullptr;
     std::unique_ptr<KeyTips> keyTips_;
+    // The tape window, made with the face's; whether it is to show once the face does.
+    std::unique_ptr<TapeWindow> tape_;
+    bool tapeWanted_ = false;
     std::array<guint, 2> timers_{};  // by ProgramTimer
     guint closeRequest_ = 0;
     // Boxes asked for while the window was being made, shown once it is.

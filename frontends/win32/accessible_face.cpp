@@ -2,11 +2,9 @@
 
 #include <new>
 #include <string>
-#include <utility>
 
 #include "frontends/common/key_accessible_names.h"
 #include "frontends/common/keyboard_map.h"
-#include "frontends/common/spoken_display.h"
 #include "frontends/win32/accessibility_library.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
@@ -18,16 +16,12 @@ namespace {
 constexpr LONG kDisplayChild = 1;
 constexpr LONG kFirstKeyChild = 2;
 constexpr LONG kChildCount = 1 + kKeyCount;
-constexpr int kKeysPerRow = 5;
-constexpr int kKeyRows = kKeyCount / kKeysPerRow;
-
-// Key codes count rows from the bottom of the face; children count them from the top.
+// The keys' children follow the reading order.
 KeyCode keyOfChild(LONG child) {
-    const int k = static_cast<int>(child - kFirstKeyChild);
-    return kKeysPerRow * (kKeyRows - 1 - k / kKeysPerRow) + k % kKeysPerRow;
+    return keyInReadingOrder(static_cast<int>(child - kFirstKeyChild));
 }
 LONG childOfKey(KeyCode code) {
-    return kFirstKeyChild + kKeysPerRow * (kKeyRows - 1 - code / kKeysPerRow) + code % kKeysPerRow;
+    return kFirstKeyChild + readingPlaceOfKey(code);
 }
 
 bool isKeyChild(LONG child) {
@@ -121,7 +115,7 @@ class AccessibleFace final : public IAccessible {
         if (child < 0) return E_INVALIDARG;
         if (calculator == nullptr) return CO_E_OBJNOTCONNECTED;
         if (child == CHILDID_SELF) return windowTitle(name);
-        if (child == kDisplayChild) return giveText(name, spokenDisplay(*calculator));
+        if (child == kDisplayChild) return giveText(name, application().core.spokenDisplay());
         return giveText(name, keyAccessibleName(keyOfChild(child)));
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
@@ -154,15 +148,13 @@ class AccessibleFace final : public IAccessible {
         const Calculator* calculator = machine();
         if (child < 0) return E_INVALIDARG;
         if (calculator == nullptr) return CO_E_OBJNOTCONNECTED;
-        LONG flags = 0;
-        if (child == CHILDID_SELF) {
-            flags = STATE_SYSTEM_FOCUSABLE;
-        } else if (child == kDisplayChild) {
-            flags = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
-            if (GetFocus() == window_) flags |= STATE_SYSTEM_FOCUSED;
-        } else if (keyHeld(*calculator, keyOfChild(child))) {
-            flags = STATE_SYSTEM_PRESSED;
+        LONG flags = STATE_SYSTEM_FOCUSABLE;
+        if (child == kDisplayChild) {
+            flags |= STATE_SYSTEM_READONLY;
+        } else if (child != CHILDID_SELF && keyHeld(*calculator, keyOfChild(child))) {
+            flags |= STATE_SYSTEM_PRESSED;
         }
+        if (child != CHILDID_SELF && child == focusedChild()) flags |= STATE_SYSTEM_FOCUSED;
         setChild(state, flags);
         return S_OK;
     }
@@ -185,8 +177,9 @@ class AccessibleFace final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (focus == nullptr) return E_POINTER;
         focus->vt = VT_EMPTY;
-        if (window_ == nullptr || GetFocus() != window_) return S_FALSE;
-        setChild(focus, kDisplayChild);
+        const LONG child = focusedChild();
+        if (child < 0) return S_FALSE;
+        setChild(focus, child);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
@@ -305,7 +298,15 @@ class AccessibleFace final : public IAccessible {
 
     // The machine behind the window, or null once the window is gone.
     const Calculator* machine() const {
-        return window_ != nullptr ? application().calculator : nullptr;
+        return window_ != nullptr ? application().core.calculator() : nullptr;
+    }
+
+    // The child with the keyboard focus (the display or a key), or -1 while the window has
+    // none.
+    LONG focusedChild() const {
+        if (window_ == nullptr || GetFocus() != window_) return -1;
+        const KeyCode code = application().core.focusedKey();
+        return code >= 0 && code < kKeyCount ? childOfKey(code) : kDisplayChild;
     }
 
     HRESULT windowTitle(BSTR* out) const {
@@ -335,7 +336,6 @@ class AccessibleFace final : public IAccessible {
 
 struct State {
     AccessibleFace* face = nullptr;  // one reference held here until the window goes
-    std::string said;                // what the display said at the last event
 };
 
 State& state() {
@@ -353,27 +353,21 @@ bool answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result)
     if (s.face == nullptr) {
         s.face = new (std::nothrow) AccessibleFace(window);
         if (s.face == nullptr) return false;
-        if (const Calculator* calculator = application().calculator) {
-            s.said = spokenDisplay(*calculator);
-        }
     }
     result = library->lresultFromObject(kIidAccessible, wParam, s.face);
     return SUCCEEDED(result);
 }
 
 void announceDisplay(HWND window) {
-    State& s = state();
-    const Calculator* calculator = application().calculator;
-    // Until a reader has asked, nobody listens, and nothing is worked out.
-    if (s.face == nullptr || calculator == nullptr) return;
-    std::string now = spokenDisplay(*calculator);
-    if (now == s.said) return;
-    s.said = std::move(now);
+    // Until a reader has asked, nobody listens.
+    if (state().face == nullptr || window == nullptr) return;
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, kDisplayChild);
 }
 
 void announceFocus(HWND window) {
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, kDisplayChild);
+    const KeyCode code = application().core.focusedKey();
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT,
+                   code >= 0 && code < kKeyCount ? childOfKey(code) : kDisplayChild);
 }
 
 void disconnectAccessibleFace() {

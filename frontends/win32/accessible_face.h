@@ -3,8 +3,8 @@
 // the display first (static text, named with the spoken display) and then the forty keys in
 // reading order, rows from the top, left to right (push buttons, named with their labels in
 // words, described with their PC keys, placed on their rectangles, pressed by their default
-// action). The object is made when a reader first asks for it; from then on every paint that
-// changes the spoken display tells the reader so.
+// action). The object is made when a reader first asks for it; from then on every change of
+// the spoken display tells the reader so.
 #include <windows.h>
 
 namespace zantor {
@@ -13,10 +13,11 @@ namespace zantor {
 // and the system's accessibility library is there; false leaves it to DefWindowProc.
 bool answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-// After a paint: a name-change event on the display when what it says has changed.
+// What the display says has changed: a name-change event on the display.
 void announceDisplay(HWND window);
 
-// WM_SETFOCUS: the display has the focus, so a reader reads it.
+// WM_SETFOCUS, and the focus moving among the keys: the display or the key that has the
+// focus, so a reader reads it.
 void announceFocus(HWND window);
 
 // WM_DESTROY: calls that readers still make on the object fail from now on.

@@ -1,6 +1,8 @@
 #include "frontends/win32/clipboard.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace zantor {
 namespace {
@@ -99,6 +101,25 @@ void copyToClipboard(HWND owner, std::string_view text) {
     std::memcpy(narrow, text.data(), text.size());
     narrow[text.size()] = '\0';
     offer(CF_TEXT, narrow, text.size() + 1);
+    CloseClipboard();
+}
+
+void copyLinesToClipboard(HWND owner, std::string_view utf8) {
+    if (utf8.empty() || utf8.size() > 0x7FFFFFF) return;
+    std::string crlf;
+    crlf.reserve(utf8.size() + utf8.size() / 8);
+    for (const char c : utf8) {
+        if (c == '\n') crlf.push_back('\r');
+        crlf.push_back(c);
+    }
+    const int size = static_cast<int>(crlf.size());
+    const int units = MultiByteToWideChar(CP_UTF8, 0, crlf.data(), size, nullptr, 0);
+    if (units <= 0) return;
+    std::vector<WCHAR> wide(static_cast<size_t>(units) + 1, 0);
+    MultiByteToWideChar(CP_UTF8, 0, crlf.data(), size, wide.data(), units);
+    if (!OpenClipboard(owner)) return;
+    EmptyClipboard();
+    offer(CF_UNICODETEXT, wide.data(), wide.size() * sizeof(WCHAR));
     CloseClipboard();
 }
 

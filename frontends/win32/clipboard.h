@@ -11,6 +11,10 @@ namespace zantor {
 // Puts a plain ASCII text on the clipboard in both formats; an empty text changes nothing.
 void copyToClipboard(HWND owner, std::string_view text);
 
+// Puts a UTF-8 text of any length on the clipboard as CF_UNICODETEXT, its line ends as the
+// system writes them (CR LF); an empty text changes nothing.
+void copyLinesToClipboard(HWND owner, std::string_view utf8);
+
 // The clipboard's text in UTF-8 (from CF_UNICODETEXT, or CF_TEXT in the ANSI code page),
 // whole: a NUL inside it stays, for the parser to refuse. False when there is none or it is
 // longer than `out` holds.

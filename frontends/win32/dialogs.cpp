@@ -26,6 +26,14 @@ bool setLicenceText(HWND dialog) {
     return true;
 }
 
+// WM_COMMAND: the box's OK button, or the IDCANCEL that Escape, the close box and Alt+F4
+// send, closes it with 1.
+INT_PTR closeOnOkOrCancel(HWND dialog, WPARAM wParam, int okButton) {
+    if (LOWORD(wParam) != okButton && LOWORD(wParam) != IDCANCEL) return FALSE;
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
 }  // namespace
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -39,12 +47,7 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;  // the focus goes to the OK button
         }
         case WM_COMMAND:
-            // Only OK and Enter close the box; Escape and the close box (IDCANCEL) do not.
-            if (LOWORD(wParam) == IDOK) {
-                EndDialog(dialog, 1);
-                return TRUE;
-            }
-            return FALSE;
+            return closeOnOkOrCancel(dialog, wParam, IDOK);
         default:
             return FALSE;
     }
@@ -62,11 +65,7 @@ INT_PTR CALLBACK licenceViewerProc(HWND dialog, UINT message, WPARAM wParam, LPA
             SetForegroundWindow(dialog);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDC_LICENCE_OK) {
-                EndDialog(dialog, 1);
-                return TRUE;
-            }
-            return FALSE;
+            return closeOnOkOrCancel(dialog, wParam, IDC_LICENCE_OK);
         default:
             return FALSE;
     }

@@ -1,5 +1,7 @@
 #include "frontends/win32/face_scale.h"
 
+#include <algorithm>
+
 #include "frontends/common/window_size.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/window_region.h"
@@ -58,19 +60,26 @@ void fitWindowToFace(HWND window, HINSTANCE module, int scale, const RECT* sugge
     }
 }
 
-void paintEnlarged(HDC dc, const Calculator& calculator, int scale) {
+void paintEnlarged(HDC dc, const ProgramCore& core, int scale, const RECT& area) {
+    // The face pixels the area touches, whole, within the face.
+    const Rect part{std::max(faceCoordinate(area.left, scale), 0),
+                    std::max(faceCoordinate(area.top, scale), 0),
+                    std::min(faceCoordinate(area.right + scale - 1, scale), kWindowWidth),
+                    std::min(faceCoordinate(area.bottom + scale - 1, scale), kWindowHeight)};
+    if (part.width() <= 0 || part.height() <= 0) return;
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP picture = CreateCompatibleBitmap(dc, kWindowWidth, kWindowHeight);
     if (memory != nullptr && picture != nullptr) {
         HGDIOBJ previous = SelectObject(memory, picture);
         {
             GdiCanvas canvas(memory);
-            calculator.paint(canvas, Rect{0, 0, kWindowWidth, kWindowHeight});
+            core.paint(canvas, part);
         }
         // COLORONCOLOR drops or repeats whole pixels, never blends them.
         SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, 0, 0, kWindowWidth * scale, kWindowHeight * scale, memory, 0, 0,
-                   kWindowWidth, kWindowHeight, SRCCOPY);
+        StretchBlt(dc, part.left * scale, part.top * scale, part.width() * scale,
+                   part.height() * scale, memory, part.left, part.top, part.width(), part.height(),
+                   SRCCOPY);
         SelectObject(memory, previous);
     }
     if (picture != nullptr) DeleteObject(picture);

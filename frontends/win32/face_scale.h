@@ -6,7 +6,7 @@
 // pixel. Pointer positions are divided back into face pixels before the engine sees them.
 #include <windows.h>
 
-#include "engine/calculator.h"
+#include "frontends/common/program_core.h"
 
 namespace zantor {
 
@@ -44,8 +44,8 @@ void monitorDpiChanged(unsigned dpi);
 // corner; without, it stays where it is. `redraw` repaints what the new shape uncovers.
 void fitWindowToFace(HWND window, HINSTANCE module, int scale, const RECT* suggested, bool redraw);
 
-// Paints the face enlarged by `scale` (2 or more): drawn once at its own size off screen,
-// then every pixel repeated scale × scale times.
-void paintEnlarged(HDC dc, const Calculator& calculator, int scale);
+// Paints the part of the face enlarged by `scale` (2 or more) that lies in `area` (window
+// pixels): drawn at its own size off screen, then every pixel repeated scale × scale times.
+void paintEnlarged(HDC dc, const ProgramCore& core, int scale, const RECT& area);
 
 }  // namespace zantor

@@ -1,9 +1,7 @@
 #include "frontends/win32/key_tip.h"
 
 #include <new>
-#include <string>
 
-#include "frontends/common/keyboard_map.h"
 #include "frontends/win32/face_scale.h"
 
 namespace zantor {
@@ -108,30 +106,22 @@ HWND makeTip(HWND owner) {
 
 }  // namespace
 
-void KeyTip::mouseMoved(HWND window, const KeyTable& keys, int x, int y) {
-    // Windows also sends a move where the pointer already was (the window appearing under
-    // it, a repaint); only a change of place is a user moving it.
-    if (placed_ && (x != x_ || y != y_)) moved_ = true;
-    placed_ = true;
-    x_ = x;
-    y_ = y;
-    if (!moved_) return;
-    if (shown_ >= 0 && keyAtPoint(keys, x, y) != shown_) {
-        ShowWindow(tip_, SW_HIDE);
-        shown_ = -1;
+void KeyTip::mouseMoved(HWND window, ProgramCore& core, int x, int y) {
+    core.pointerMoved(x, y);
+    if (shown_ >= 0) {
+        const auto tip = core.keyTipAt(x, y);
+        if (!tip || tip->code != shown_) pause();
     }
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, window, HOVER_DEFAULT};
     TrackMouseEvent(&track);
 }
 
-void KeyTip::hovered(HWND window, const KeyTable& keys, int x, int y) {
-    if (!moved_) return;
-    const KeyCode code = keyAtPoint(keys, x, y);
-    if (code >= 0 && code != shown_) show(window, code);
+void KeyTip::hovered(HWND window, const ProgramCore& core, int x, int y) {
+    const auto tip = core.keyTipAt(x, y);
+    if (tip && tip->code != shown_) show(window, *tip);
 }
 
 void KeyTip::pause() {
-    moved_ = false;
     if (shown_ >= 0) ShowWindow(tip_, SW_HIDE);
     shown_ = -1;
 }
@@ -142,14 +132,13 @@ void KeyTip::destroy() {
     shown_ = -1;
 }
 
-void KeyTip::show(HWND window, KeyCode code) {
+void KeyTip::show(HWND window, const KeyTipText& tip) {
     if (tip_ == nullptr) tip_ = makeTip(window);
     auto* text = tip_ != nullptr
                      ? reinterpret_cast<TipText*>(GetWindowLongPtrA(tip_, GWLP_USERDATA))
                      : nullptr;
     if (text == nullptr) return;
-    const std::string lines = pcKeysOfKey(code);
-    text->size = MultiByteToWideChar(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
+    text->size = MultiByteToWideChar(CP_UTF8, 0, tip.text.data(), static_cast<int>(tip.text.size()),
                                      text->units, kMaxTipUnits);
     if (text->size <= 0) return;
 
@@ -171,7 +160,7 @@ void KeyTip::show(HWND window, KeyCode code) {
                  frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(tip_, nullptr, TRUE);
-    shown_ = code;
+    shown_ = tip.code;
 }
 
 }  // namespace zantor

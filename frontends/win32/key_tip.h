@@ -1,31 +1,28 @@
 #pragma once
-// Key tips: once the pointer rests on a key, a small popup beside it names the key's PC keys.
-// A tip waits for the pointer to have moved since the window appeared and since the last
-// press or typed key, so it never comes up over a window that is only clicked or typed into;
-// it takes no click (the face under it gets them) and never the focus.
+// Key tips: once the pointer rests on a key, a small popup beside it names the key's PC keys,
+// when the program core says a tip is due there (the pointer has moved since the window
+// appeared and since the last press or typed key). It takes no click (the face under it gets
+// them) and never the focus.
 #include <windows.h>
 
-#include "engine/key_table.h"
+#include "frontends/common/program_core.h"
 
 namespace zantor {
 
 class KeyTip {
   public:
-    void mouseMoved(HWND window, const KeyTable& keys, int x, int y);  // WM_MOUSEMOVE
-    void hovered(HWND window, const KeyTable& keys, int x, int y);     // WM_MOUSEHOVER
-    // A press, a typed key, the pointer leaving: the tip goes until the pointer moves on.
+    // At face coordinates; the core hears of the move first.
+    void mouseMoved(HWND window, ProgramCore& core, int x, int y);     // WM_MOUSEMOVE
+    void hovered(HWND window, const ProgramCore& core, int x, int y);  // WM_MOUSEHOVER
+    // A press, a typed key, the pointer leaving: the tip goes.
     void pause();
     void destroy();
 
   private:
-    void show(HWND window, KeyCode code);
+    void show(HWND window, const KeyTipText& tip);
 
     HWND tip_ = nullptr;
     KeyCode shown_ = -1;
-    bool placed_ = false;
-    bool moved_ = false;
-    int x_ = 0;
-    int y_ = 0;
 };
 
 }  // namespace zantor

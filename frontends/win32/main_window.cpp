@@ -1,59 +1,25 @@
 #include "frontends/win32/main_window.h"
 
-#include <string>
-
-#include "frontends/common/clipboard_text.h"
-#include "frontends/common/close_mark.h"
-#include "frontends/common/commands.h"
-#include "frontends/common/context_menu.h"
 #include "frontends/win32/accessible_face.h"
 #include "frontends/win32/clipboard.h"
-#include "frontends/win32/dialogs.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/gdi_canvas.h"
-#include "frontends/win32/keyboard_input.h"
 #include "frontends/win32/palette_messages.h"
+#include "frontends/win32/popup_menu.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
 namespace {
 
-// Whole client area, no erase: the face covers every pixel, so the background brush would
-// only flicker.
-void repaint(HWND window) {
-    InvalidateRect(window, nullptr, FALSE);
-}
-
-// The check item the resource menu does not have, just before Exit.
-void addKeepItem(Application& app) {
-    HMENU popup = app.contextMenu != nullptr ? GetSubMenu(app.contextMenu, 0) : nullptr;
-    if (popup == nullptr) return;
-    const UINT checked = app.kept.keeping() ? MF_CHECKED : MF_UNCHECKED;
-    InsertMenuA(popup, IDM_EXIT, MF_BYCOMMAND | MF_STRING | checked, kKeepMachineCommand,
-                markedText(kKeepMachineItem, '&').c_str());
-}
-
-// The item turns the choice over; a choice that cannot be written is only not kept.
-void toggleKeepItem(Application& app) {
-    std::string problem;
-    const bool keep = !app.kept.keeping();
-    app.kept.choose(keep, problem);
-    CheckMenuItem(app.contextMenu, kKeepMachineCommand,
-                  MF_BYCOMMAND | (keep ? MF_CHECKED : MF_UNCHECKED));
-}
-
 LRESULT onCreate(HWND window) {
     Application& app = application();
     app.scale = faceScaleForDpi(windowDpi(window));
     fitWindowToFace(window, app.instance, app.scale, nullptr, false);
-    if (app.calculator != nullptr) {
-        app.host.window = window;
-        app.calculator->setWindow(&app.host);
-    }
-    app.contextMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
-    addKeepItem(app);
+    app.resourceMenu = LoadMenuA(app.instance, MAKEINTRESOURCEA(IDM_ZANTOR));
+    rebuildContextMenu(app);
+    app.tapeWindow.attach(app.core, window);
     ShowWindow(window, SW_SHOW);
-    SetTimer(window, kTimerId, kTimerPeriodMs, nullptr);
+    app.host.attach(window);  // the display's tick starts
     UpdateWindow(window);
     return 0;
 }
@@ -62,39 +28,34 @@ void onDestroy() {
     Application& app = application();
     disconnectAccessibleFace();
     app.keyTip.destroy();
-    if (app.calculator != nullptr) {
-        // Every close ends here; after OFF the machine saves as a fresh one.
-        std::string problem;
-        app.kept.close(*app.calculator, problem);
-        delete app.calculator;  // unloads the pictures
-        app.calculator = nullptr;
-    }
-    if (app.contextMenu != nullptr) {
-        DestroyMenu(app.contextMenu);
-        app.contextMenu = nullptr;
+    app.core.end();  // every close ends here: the kept machine is written
+    app.tapeWindow.destroy();
+    for (HMENU* menu : {&app.contextMenu, &app.resourceMenu}) {
+        if (*menu != nullptr) DestroyMenu(*menu);
+        *menu = nullptr;
     }
     PostQuitMessage(0);
 }
 
+// Only what the system asks for: the rectangles the core reported, or what was uncovered.
 void onPaint(HWND window) {
+    Application& app = application();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    if (Calculator* calculator = application().calculator; calculator != nullptr && dc != nullptr) {
-        if (const int scale = application().scale; scale > 1) {
-            paintEnlarged(dc, *calculator, scale);
+    if (app.core.running() && dc != nullptr) {
+        const RECT& area = paint.rcPaint;
+        if (app.scale > 1) {
+            paintEnlarged(dc, app.core, app.scale, area);
         } else {
             GdiCanvas canvas(dc);
-            calculator->paint(canvas, Rect{client.left, client.top, client.right, client.bottom});
+            app.core.paint(canvas, Rect{area.left, area.top, area.right, area.bottom});
         }
     }
     EndPaint(window, &paint);
-    announceDisplay(window);
 }
 
 void onContextMenu(HWND window, LPARAM lParam) {
-    HMENU popup = GetSubMenu(application().contextMenu, 0);
+    HMENU popup = application().contextMenu;
     if (popup == nullptr) return;
     // Unsigned, as the system packs them; the menu key's (-1, -1) is clamped by the system.
     const int x = LOWORD(lParam);
@@ -102,43 +63,14 @@ void onContextMenu(HWND window, LPARAM lParam) {
     TrackPopupMenuEx(popup, 0, x, y, window, nullptr);
 }
 
-// Does what the core asks after a key, a command or a menu item; false for what is none of
-// the core's, which is then the system's.
-bool act(HWND window, Calculator& calculator, Outcome outcome) {
-    Application& app = application();
-    switch (outcome) {
-        case Outcome::Repaint:
-            app.keyTip.pause();
-            repaint(window);
-            break;
-        case Outcome::About:
-            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
-            break;
-        case Outcome::Licence:
-            DialogBoxParamA(app.instance, MAKEINTRESOURCEA(IDD_LICENCE), window, licenceViewerProc,
-                            1);
-            break;
-        case Outcome::Exit:
-            DestroyWindow(window);
-            break;
-        case Outcome::Copy:
-            if (calculator.display != nullptr) {
-                copyToClipboard(window, copyText(*calculator.display).view());
-            }
-            break;
-        case Outcome::Paste: {
-            // A text refused changes nothing, so there is nothing to paint either.
-            ClipboardText text;
-            if (readClipboard(window, text) && pasteNumber(calculator, text.view())) {
-                repaint(window);
-            }
-            break;
-        }
-        case Outcome::NotOurs:
-        case Outcome::Nothing:
-            break;
+// The clipboard's text for the paste the core waits for.
+void onPaste(HWND window) {
+    ClipboardText text;
+    if (readClipboard(window, text)) {
+        application().core.pasteArrived(text.view());
+    } else {
+        application().core.pasteFailed();
     }
-    return outcome != Outcome::NotOurs;
 }
 
 // The pointer's place on the face, signed as the system packs it.
@@ -149,19 +81,18 @@ int pointerY(LPARAM lParam) {
     return faceCoordinate(static_cast<short>(HIWORD(lParam)), application().scale);
 }
 
-// Keys first, then the close corner, then the drag: a press on a key never moves the window.
-void onLeftButtonDown(HWND window, LPARAM lParam) {
-    const int x = LOWORD(lParam) / application().scale;
-    const int y = HIWORD(lParam) / application().scale;
-    if (application().calculator->pressAt(x, y)) {
-        repaint(window);
-        return;
+// A press or a release of a button over the face; the core says what it means. A press
+// takes the tip away.
+void onButton(LPARAM lParam, PointerButton button, bool down) {
+    Application& app = application();
+    const int x = LOWORD(lParam) / app.scale;
+    const int y = HIWORD(lParam) / app.scale;
+    if (down) {
+        app.keyTip.pause();
+        app.core.pointerDown(x, y, button);
+    } else {
+        app.core.pointerUp(x, y, button);
     }
-    if (inCloseMark(x, y)) {
-        DestroyWindow(window);
-        return;
-    }
-    SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 }  // namespace
@@ -171,8 +102,18 @@ Application& application() {
     return app;
 }
 
+void rebuildContextMenu(Application& app) {
+    HMENU popup =
+        buildPopupMenu(app.resourceMenu != nullptr ? GetSubMenu(app.resourceMenu, 0) : nullptr,
+                       app.core.menuItems());
+    if (popup == nullptr) return;
+    if (app.contextMenu != nullptr) DestroyMenu(app.contextMenu);
+    app.contextMenu = popup;
+}
+
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Calculator* calculator = application().calculator;
+    Application& app = application();
+    ProgramCore& core = app.core;
     switch (message) {
         case WM_CREATE:
             return onCreate(window);
@@ -180,10 +121,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             onDestroy();
             return 0;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE && calculator != nullptr) {
-                onActivate(*calculator, window, wParam);
+            if (LOWORD(wParam) != WA_INACTIVE && core.running()) {
+                onActivate(*core.calculator(), window, wParam);
             }
-            if (LOWORD(wParam) == WA_INACTIVE) application().keyTip.pause();
+            if (LOWORD(wParam) == WA_INACTIVE) app.keyTip.pause();
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_PAINT:
             onPaint(window);
@@ -192,56 +133,54 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             onContextMenu(window, lParam);
             return 0;
         case WM_COMMAND:
-            // The kept machine's item is the program's own, added to the menu at run time.
-            if (LOWORD(wParam) == kKeepMachineCommand) {
-                toggleKeepItem(application());
-                return 0;
+            // A key's command presses it, as a click does: the tip goes.
+            if (LOWORD(wParam) >= IDM_KEY_FIRST && LOWORD(wParam) <= IDM_KEY_LAST) {
+                app.keyTip.pause();
             }
-            if (calculator != nullptr &&
-                act(window, *calculator, runCommand(*calculator, LOWORD(wParam)))) {
-                return 0;
-            }
-            return DefWindowProcW(window, message, wParam, lParam);
+            // Clear tape empties the tape this window records; the core then has it shown.
+            if (LOWORD(wParam) == IDM_CLEAR_TAPE) app.tapeWindow.clear();
+            core.runCommand(LOWORD(wParam));
+            return 0;
+        case kPasteMessage:
+            onPaste(window);
+            return 0;
+        case kBoxMessage:
+            app.host.showWaitingBoxes();
+            return 0;
         case WM_TIMER:
-            if (calculator != nullptr && calculator->tick()) repaint(window);
+            if (const int timer = timerOfId(wParam); timer >= 0) {
+                core.timerFired(static_cast<ProgramTimer>(timer));
+            }
             return 0;
         case WM_KEYDOWN:
-            application().keyTip.pause();
-            if (calculator != nullptr) {
-                const auto key = application().keyboard.keyDown(wParam, lParam);
-                if (key && act(window, *calculator, runPcKey(*calculator, *key))) return 0;
+            app.keyTip.pause();
+            if (const auto key = app.keyboard.keyDown(wParam, lParam); key && core.runPcKey(*key)) {
+                return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_CHAR:
-            if (calculator != nullptr) {
-                const auto key = application().keyboard.character(wParam);
-                if (key && act(window, *calculator, runPcKey(*calculator, *key))) return 0;
+            if (const auto key = app.keyboard.character(wParam); key && core.runPcKey(*key)) {
+                app.keyTip.pause();  // a character typed without a key of its own, too
+                return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_MOUSEMOVE:
-            if (calculator != nullptr) {
-                application().keyTip.mouseMoved(window, calculator->keys, pointerX(lParam),
-                                                pointerY(lParam));
-            }
+            app.keyTip.mouseMoved(window, core, pointerX(lParam), pointerY(lParam));
             return 0;
         case WM_MOUSEHOVER:
-            if (calculator != nullptr) {
-                application().keyTip.hovered(window, calculator->keys, pointerX(lParam),
-                                             pointerY(lParam));
-            }
+            app.keyTip.hovered(window, core, pointerX(lParam), pointerY(lParam));
             return 0;
         case WM_MOUSELEAVE:
-            application().keyTip.pause();
+            app.keyTip.pause();
             return 0;
         case WM_RBUTTONDOWN:
-            application().keyTip.pause();
+            onButton(lParam, PointerButton::Secondary, true);
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_LBUTTONDOWN:
-            application().keyTip.pause();
-            if (calculator != nullptr) onLeftButtonDown(window, lParam);
+            onButton(lParam, PointerButton::Primary, true);
             return 0;
         case WM_LBUTTONUP:
-            if (calculator != nullptr && calculator->releaseKey()) repaint(window);
+            onButton(lParam, PointerButton::Primary, false);
             return 0;
         case WM_GETOBJECT:
             if (LRESULT answer = 0; answerGetObject(window, wParam, lParam, answer)) return answer;
@@ -249,20 +188,33 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             announceFocus(window);
             return DefWindowProcW(window, message, wParam, lParam);
+        case WM_MOVE: {
+            // The window's place on the screen, kept with the settings while keeping is on.
+            RECT place{};
+            if (GetWindowRect(window, &place)) core.windowMoved(Point{place.left, place.top});
+            app.tapeWindow.follow();
+            return 0;
+        }
+        // The session ends (a sign-out, a shutdown): the process may be ended without a
+        // WM_DESTROY, so the kept machine is written now.
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam != FALSE) core.end();
+            return 0;
         case WM_DPICHANGED: {
-            Application& app = application();
             app.keyTip.pause();  // it was sized for the monitor the window left
             monitorDpiChanged(LOWORD(wParam));
             app.scale = faceScaleForDpi(LOWORD(wParam));
             fitWindowToFace(window, app.instance, app.scale, reinterpret_cast<RECT*>(lParam), true);
-            repaint(window);
+            InvalidateRect(window, nullptr, FALSE);
             return 0;
         }
         case WM_QUERYNEWPALETTE:
-            return calculator != nullptr ? onQueryNewPalette(*calculator, window) : 0;
+            return core.running() ? onQueryNewPalette(*core.calculator(), window) : 0;
         case WM_PALETTECHANGED:
-            if (reinterpret_cast<HWND>(wParam) != window && calculator != nullptr) {
-                onPaletteChanged(*calculator, window);
+            if (reinterpret_cast<HWND>(wParam) != window && core.running()) {
+                onPaletteChanged(*core.calculator(), window);
             }
             return 0;
         default:

@@ -1,14 +1,12 @@
-// Program entry: one copy only, one Calculator, one window, one message loop.
+// Program entry: one copy only, one program core, one window, one message loop.
 #include <windows.h>
 
-#include <new>
-#include <string>
+#include <optional>
 
-#include "frontends/common/window_placement.h"
+#include "frontends/common/window_size.h"
 #include "frontends/win32/face_scale.h"
 #include "frontends/win32/main_window.h"
 #include "frontends/win32/module_resources.h"
-#include "frontends/win32/tick_clock.h"
 #include "pictures/resource_ids.h"
 
 namespace zantor {
@@ -61,45 +59,38 @@ bool anotherCopyRunning() {
     return true;
 }
 
-void discardCalculator() {
-    Application& app = application();
-    delete app.calculator;
-    app.calculator = nullptr;
+// The work area of the monitor nearest the kept place, or the primary one's.
+RECT workAreaFor(const std::optional<Point>& kept) {
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (!kept) return work;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    HMONITOR nearest = MonitorFromPoint(POINT{kept->x, kept->y}, MONITOR_DEFAULTTONEAREST);
+    return nearest != nullptr && GetMonitorInfoA(nearest, &monitor) ? monitor.rcWork : work;
 }
 
 bool startInstance(HINSTANCE instance, int showCommand) {
-    static TickClock clock;
     static ModuleResources resources(instance);
     Application& app = application();
     if (anotherCopyRunning()) return false;
     app.instance = instance;
-
-    app.calculator = new (std::nothrow) Calculator(clock);
-    if (app.calculator == nullptr) return false;
-    if (!app.calculator->load(resources)) {
-        char message[kTextBufferSize] = {};
-        LoadStringA(instance, IDS_CANT_CREATE, message, kTextBufferSize);
-        MessageBoxA(nullptr, message, app.title, MB_OK | MB_ICONERROR);
-        discardCalculator();
+    // A missing picture shows the error box; a kept machine that does not load is moved
+    // aside, the start is fresh and a box says so once the window is there.
+    if (!app.core.start(resources)) {
+        app.host.showWaitingBoxes();  // the error box, with no window to own it
         return false;
     }
-    // A kept machine that does not load is moved aside; the start is fresh, with no word.
-    std::string problem;
-    app.kept.start(*app.calculator, problem);
 
-    RECT work{};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT work = workAreaFor(app.core.keptPlace());
     const int scale = faceScaleForDpi(systemDpi());
     const int width = kWindowWidth * scale, height = kWindowHeight * scale;
-    const Point at =
-        windowPosition(Rect{work.left, work.top, work.right, work.bottom}, width, height);
-    HWND window = CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text,
-                                  kMainWindowStyle, at.x, at.y, width, height, nullptr, nullptr,
-                                  instance, nullptr);
-    if (window == nullptr) {
-        discardCalculator();
-        return false;
-    }
+    const Point at = app.core.startPosition(Rect{work.left, work.top, work.right, work.bottom},
+                                            width, height, scale);
+    HWND window =
+        CreateWindowExW(0, WideText(app.className).text, WideText(app.title).text, kMainWindowStyle,
+                        at.x, at.y, width, height, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) return false;
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     return true;
@@ -118,6 +109,8 @@ int run(HINSTANCE instance, int showCommand) {
     // GetMessage gives -1 on failure; that ends the loop too rather than spinning. The wide
     // calls keep the characters of the Unicode window wide on their way.
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        // The tape window's Tab, Shift+Tab and Escape go between its own controls.
+        if (app.tapeWindow.takesDialogMessage(message)) continue;
         if (accelerators != nullptr &&
             TranslateAcceleratorW(message.hwnd, accelerators, &message)) {
             continue;

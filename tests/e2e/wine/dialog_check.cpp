@@ -66,18 +66,24 @@ std::string itemText(HWND dialog, int id) {
     return std::string(text.data(), static_cast<size_t>(length));
 }
 
-// Escape and the close box send IDCANCEL; neither dialog handles it, so it stays open.
-bool survivesCancel(HWND dialog) {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    return IsWindow(dialog) && IsWindowVisible(dialog);
+// How the probe closes the open box: its OK button, or the cancel command that Escape, the
+// close box and Alt+F4 send.
+enum class Close { Ok, Cancel };
+Close gClose = Close::Ok;
+
+void closeWith(HWND dialog, int okButton) {
+    if (gClose == Close::Ok) {
+        SendMessageA(GetDlgItem(dialog, okButton), BM_CLICK, 0, 0);
+    } else {
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
 }
 
 void probeAbout(HWND dialog) {
     report(itemText(dialog, IDC_BUILD) == "Build date: Jan 21 2003",
            "the About box shows the build date in place of \"Build\"", itemText(dialog, IDC_BUILD));
     report(GetFocus() == GetDlgItem(dialog, IDOK), "the About box's focus is on OK");
-    report(survivesCancel(dialog), "the cancel command leaves the About box open");
-    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    closeWith(dialog, IDOK);
 }
 
 std::vector<uint8_t> gLicence;
@@ -97,21 +103,26 @@ void probeLicence(HWND dialog) {
     SendMessageA(edit, WM_KEYDOWN, VK_DELETE, 0);
     report(itemText(dialog, IDC_LICENCE_TEXT) == shown, "the licence text cannot be edited");
 
-    report(survivesCancel(dialog), "the cancel command leaves the licence viewer open");
-    SendMessageA(GetDlgItem(dialog, IDC_LICENCE_OK), BM_CLICK, 0, 0);
+    closeWith(dialog, IDC_LICENCE_OK);
 }
 
 }  // namespace
 
 void checkDialogBehaviour(const std::vector<uint8_t>& licence) {
-    INT_PTR result = runModal(IDD_ABOUT, aboutDialogProc, 0, "About", probeAbout);
-    report(gProbed, "the About box opens");
-    report(result == 1, "OK closes the About box with result 1", std::to_string(result));
-
     gLicence = licence;
-    result = runModal(IDD_LICENCE, licenceViewerProc, 1, "Licence agreement", probeLicence);
-    report(gProbed, "the licence viewer opens");
-    report(result == 1, "OK closes the licence viewer with result 1", std::to_string(result));
+    // Each box twice: closed by OK, then by the cancel command, which closes it alike.
+    for (const Close close : {Close::Ok, Close::Cancel}) {
+        gClose = close;
+        const std::string how = close == Close::Ok ? "OK" : "the cancel command";
+        INT_PTR result = runModal(IDD_ABOUT, aboutDialogProc, 0, "About", probeAbout);
+        report(gProbed, "the About box opens");
+        report(result == 1, how + " closes the About box with result 1", std::to_string(result));
+
+        result = runModal(IDD_LICENCE, licenceViewerProc, 1, "Licence agreement", probeLicence);
+        report(gProbed, "the licence viewer opens");
+        report(result == 1, how + " closes the licence viewer with result 1",
+               std::to_string(result));
+    }
 }
 
 }  // namespace zantor::checks

@@ -5,10 +5,13 @@
  *                            (CHILD 0 is the client object itself), then "focus CHILD"
  *   msaa-probe name CHILD    the child's name
  *   msaa-probe press LABEL   the default action of the key whose name is LABEL, or starts
- *                            with LABEL and a comma; prints "pressed CHILD"
+ *                            with LABEL and a comma or semicolon; prints "pressed CHILD"
  *   msaa-probe hit X Y       the child under the screen point
  *   msaa-probe listen SECS   for SECS seconds, "namechange CHILD NAME" for every name
- *                            change event the window raises, as it comes
+ *                            change event the window raises, and "focus CHILD NAME" for
+ *                            every focus event, as they come
+ *   msaa-probe lists TITLE   the items of every list box in the program's window titled
+ *                            TITLE, "list N ITEM" a line, as the list holds it
  * Texts are printed in UTF-8. Exit status: 0 done, 1 no window or no object, 2 usage. */
 #define COBJMACROS
 #include <oleacc.h>
@@ -102,11 +105,11 @@ static int tree(IAccessible* object) {
     return 0;
 }
 
-/* Whether a name is LABEL, or LABEL followed by a comma and more. */
+/* Whether a name is LABEL, or LABEL followed by a comma or a semicolon and more. */
 static int names_label(BSTR name, const wchar_t* label) {
     size_t n = wcslen(label);
     if (name == NULL || wcsncmp(name, label, n) != 0) return 0;
-    return name[n] == 0 || name[n] == L',';
+    return name[n] == 0 || name[n] == L',' || name[n] == L';';
 }
 
 static int press(IAccessible* object, const char* label) {
@@ -142,7 +145,7 @@ static int hit(IAccessible* object, long x, long y) {
 static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG object_id, LONG child,
                            DWORD thread, DWORD time) {
     (void)hook, (void)thread, (void)time;
-    if (event != EVENT_OBJECT_NAMECHANGE || from != window) return;
+    if ((event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_FOCUS) || from != window) return;
     IAccessible* object = NULL;
     VARIANT id;
     VariantInit(&id);
@@ -152,7 +155,7 @@ static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG obje
     }
     BSTR name = NULL;
     if (IAccessible_get_accName(object, id, &name) != S_OK) name = NULL;
-    printf("namechange %ld ", child);
+    printf("%s %ld ", event == EVENT_OBJECT_FOCUS ? "focus" : "namechange", child);
     print_text(name);
     putchar('\n');
     fflush(stdout);
@@ -163,8 +166,8 @@ static void CALLBACK heard(HWINEVENTHOOK hook, DWORD event, HWND from, LONG obje
 static int listen_for(long seconds) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, NULL,
-                                         heard, process, 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, NULL, heard,
+                                         process, 0, WINEVENT_OUTOFCONTEXT);
     if (hook == NULL) {
         fprintf(stderr, "no event hook\n");
         return 1;
@@ -181,12 +184,42 @@ static int listen_for(long seconds) {
     return 0;
 }
 
+static BOOL CALLBACK print_list(HWND child, LPARAM counter) {
+    wchar_t class_name[32];
+    if (GetClassNameW(child, class_name, 32) == 0 || _wcsicmp(class_name, L"ListBox") != 0) {
+        return TRUE;
+    }
+    const long list = ++*(long*)counter;
+    const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t item[512];
+        const LRESULT length = SendMessageW(child, LB_GETTEXTLEN, (WPARAM)i, 0);
+        if (length < 0 || length >= 512) continue;
+        SendMessageW(child, LB_GETTEXT, (WPARAM)i, (LPARAM)item);
+        BSTR text = SysAllocString(item);
+        printf("list %ld ", list);
+        print_text(text);
+        putchar('\n');
+        SysFreeString(text);
+    }
+    return TRUE;
+}
+
+static int print_lists(const char* title) {
+    HWND found = FindWindowA("PCZantorTape", title);
+    if (found == NULL) return 1;
+    long counter = 0;
+    EnumChildWindows(found, print_list, (LPARAM)&counter);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
     IAccessible* object = client_object();
     if (object == NULL) return 1;
     int status = 2;
+    if (strcmp(argv[1], "lists") == 0 && argc == 3) return print_lists(argv[2]);
     if (strcmp(argv[1], "tree") == 0) {
         status = tree(object);
     } else if (strcmp(argv[1], "name") == 0 && argc == 3) {

@@ -281,26 +281,31 @@ else
   not_ok "the menu's About item opens the About box" "no menu"
 fi
 
+# Escape, and Alt+F4 (the close box's own command), close either box; Escape there is not
+# the face's C, so the 7 keyed before stays.
 focus "$window"
-xdotool key alt+slash
-if about=$(wait_for_window '^About$' 10); then
-  ok "Alt+/ opens the About box"
-  focus "$about"
-  xdotool key Escape
-  sleep 0.5 # Escape must leave the box open: nothing to wait for but time
-  if [ -n "$(program_windows '^About$')" ]; then
-    ok "Escape leaves the About box open"
+xdotool key 7
+closes_with() {
+  local what=$1 title=$2 opener=$3 closer=$4 dialog
+  focus "$window"
+  xdotool key "$opener"
+  if dialog=$(wait_for_window "$title" 10); then
+    focus "$dialog"
+    xdotool key "$closer"
+    if wait_for_no_window "$title"; then ok "$what"; else not_ok "$what" "the box stays open"; fi
   else
-    not_ok "Escape leaves the About box open"
+    not_ok "$what" "no box titled $title opened"
   fi
-  xdotool key Return
-  if wait_for_no_window '^About$'; then
-    ok "Enter closes the About box"
-  else
-    not_ok "Enter closes the About box"
-  fi
+}
+closes_with "Alt+/ opens the About box, and Escape closes it" '^About$' alt+slash Escape
+closes_with "Alt+F4 closes the About box" '^About$' alt+slash alt+F4
+closes_with "Escape closes the licence viewer" '^Licence agreement$' alt+l Escape
+closes_with "Alt+F4 closes the licence viewer" '^Licence agreement$' alt+l alt+F4
+expect_display "Escape and Alt+F4 in a box leave the face as it was" "${typed[@]}" 5 "C ALL" wait 7
+if [ "$(main_windows | wc -l)" = 1 ]; then
+  ok "Alt+F4 in a box leaves the calculator open"
 else
-  not_ok "Alt+/ opens the About box"
+  not_ok "Alt+F4 in a box leaves the calculator open"
 fi
 
 focus "$window"

@@ -16,6 +16,7 @@
 #include "frontends/common/accelerators.h"
 #include "pictures/resource_ids.h"
 #include "tests/e2e/wine/dialog_check.h"
+#include "tests/e2e/wine/popup_menu_check.h"
 
 namespace zantor::checks {
 
@@ -414,6 +415,7 @@ int main(int argc, char** argv) {
     }
     checkStrings(module);
     checkMenu(module);
+    zantor::checks::checkPopupMenu(module);
     checkAccelerators(module);
     checkDialogs(module);
     checkBitmaps(module);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "display/test_names.h"
 #include "frontends/common/accelerators.h"
@@ -161,6 +162,23 @@ TEST(PcKeyLookupTable, EveryAcceleratorIsReachedByItsKey) {
             ASSERT_NE(e.named, NamedKey::None) << a.name;
         }
         EXPECT_EQ(lookUpPcKey(e).command, a.command) << a.name;
+    }
+}
+
+// The keys that move the focus over the face come as Win32 virtual keys too, and are no
+// accelerator: the program core reads them as focus keys.
+TEST(PcKeyLookupTable, TheFocusKeysHaveTheirVirtualKeys) {
+    const std::pair<uint16_t, NamedKey> keys[] = {{0x09, NamedKey::Tab},
+                                                  {0x25, NamedKey::Left},
+                                                  {0x26, NamedKey::Up},
+                                                  {0x27, NamedKey::Right},
+                                                  {0x28, NamedKey::Down}};
+    for (const auto& [code, named] : keys) {
+        EXPECT_EQ(namedKeyOfVirtualKey(code, false), named) << code;
+        EXPECT_EQ(namedKeyOfVirtualKey(code, true), named) << code;
+        PcKeyEvent e;
+        e.named = named;
+        EXPECT_EQ(lookUpPcKey(e).command, 0) << code;
     }
 }
 

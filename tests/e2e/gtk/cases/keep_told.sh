@@ -30,17 +30,20 @@ close_box() {
     wait_for "the box to close" 5 box_closed
 }
 
-# keep_item_is STATE: the check item read from the open menu is ticked (checked) or not (empty).
-keep_item_is() {
+# keep_item_is STATE: the keep item read from the open menu is ticked (checked) or not (empty).
+keep_item_is() { check_item_is "Keep the machine when closed" "$1"; }
+
+# check_item_is TEXT STATE: the check item TEXT, read from the open menu, is ticked (checked)
+# or not (empty).
+check_item_is() {
     right_click 150 140
     wait_for "the menu" 5 menu_open || return 1
-    /usr/bin/python3 "$here/atspi_dump.py" 10 "check menu item | Keep the machine when closed" \
-        >"$TEST_DIR/menu.txt" 2>&1
+    /usr/bin/python3 "$here/atspi_dump.py" 10 "check menu item | $1" >"$TEST_DIR/menu.txt" 2>&1
     type_keys Escape
     wait_for "the menu to close" 5 not_menu_open || return 1
     local line
-    line=$(grep 'check menu item | Keep the machine' "$TEST_DIR/menu.txt" | sed 's/ *$//')
-    case "$1,$line" in
+    line=$(grep "check menu item | $1" "$TEST_DIR/menu.txt" | sed 's/ *$//')
+    case "$2,$line" in
         checked,*"| checked") ;;
         ,*"|") ;;
         *) fail "the keep item reads: '$line'" ;;

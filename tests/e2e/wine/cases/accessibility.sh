@@ -101,7 +101,7 @@ case_msaa_tree() {
   check_key_places "MSAA: every key's place on the screen is one key's rectangle, each once" \
     "$work/tree.txt" 1
   local seven place
-  seven=$(awk -F'\t' '$5 ~ /^7; / { print $1 }' "$work/tree.txt")
+  seven=$(awk -F'\t' '$5 ~ /^7[,;]/ { print $1 }' "$work/tree.txt")
   place=$(key_place_at_scale 7 1)
   if [ -n "$seven" ] && [ "$(tree_field "$work/tree.txt" "$seven" 3)" = "$place" ]; then
     ok "MSAA: the key named 7 lies on the 7 key"
@@ -306,6 +306,21 @@ case_high_dpi() {
   expect_doubled "192 DPI: a held key is drawn two pixels lower" --hold 5 7 + 8 = +/-
   xdotool mouseup 1
 
+  # A digit typed and taken back redraws only part of the doubled face, and every pixel is
+  # still doubled afterwards.
+  focus "$window"
+  if build_damage_probe && damage_of "$window" xdotool key --delay 50 3 BackSpace; then
+    if [ "$DAMAGE_COUNT" -gt 0 ] && [ $((DAMAGE_W * DAMAGE_H * 5)) -le $((628 * 1120)) ]; then
+      ok "192 DPI: a typed digit redraws only part of the face ($DAMAGE_W x $DAMAGE_H)"
+    else
+      not_ok "192 DPI: a typed digit redraws only part of the face" \
+        "redrawn: $DAMAGE_W x $DAMAGE_H at $DAMAGE_X,$DAMAGE_Y in $DAMAGE_COUNT rectangles"
+    fi
+  else
+    not_ok "192 DPI: a typed digit redraws only part of the face" "the damage probe failed"
+  fi
+  expect_doubled "192 DPI: after a partial repaint every pixel is still doubled" 7 + 8 = +/- 5 3 ←
+
   probe tree >"$work/tree-192.txt"
   check_key_places "192 DPI: MSAA places every key on its doubled rectangle" "$work/tree-192.txt" 2
 
@@ -369,4 +384,61 @@ case_high_dpi() {
   rm -rf "$work/prefix-192"
   export DISPLAY=$saved_display WINEPREFIX=$saved_prefix
   XVFB_PID=$saved_xvfb
+}
+
+# The keys take the keyboard focus: each of the forty is focusable; Tab moves the focus from
+# the display onto the first key in reading order (a focus event on its child, and a ring
+# drawn around it), the arrows move it along the row, Space presses the focused key, and
+# Shift+Tab takes it back to the display, where the face is the machine's picture again.
+heard_focus() { heard | grep '^focus' | tail -n 1 | grep -q "^focus $1 "; }
+case_msaa_key_focus() {
+  open_program
+  focus "$window"
+  probe tree >"$work/tree.txt"
+  local focusable
+  focusable=$(awk -F'\t' '$1 >= 2 && $1 <= 41 && int($3 / 1048576) % 2 == 1' "$work/tree.txt" | wc -l)
+  if [ "$focusable" = 40 ]; then
+    ok "MSAA: the forty keys are focusable"
+  else
+    not_ok "MSAA: the forty keys are focusable" "$focusable of them"
+  fi
+  timeout 60 wine "$msaa_probe" listen 30 >"$work/listen.txt" 2>>"$work/wine.log" &
+  local listener=$!
+  POLL=0.1 poll 20 listening || not_ok "MSAA: the probe listens to the window's events" "$(heard)"
+  focus "$window"
+  xdotool key 5 Tab
+  if POLL=0.1 poll 5 heard_focus 2; then
+    ok "MSAA: Tab moves the focus onto the first key, N"
+  else
+    not_ok "MSAA: Tab moves the focus onto the first key, N" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  if probe tree | grep -qx 'focus 2'; then
+    ok "MSAA: the focused child is the key N"
+  else
+    not_ok "MSAA: the focused child is the key N"
+  fi
+  reference "$work/expected.png" 5
+  if ! window_shows_soon "$window" "$work/expected.png" 2; then
+    ok "a focused key has a ring drawn around it"
+  else
+    not_ok "a focused key has a ring drawn around it" "the face is unchanged"
+  fi
+  xdotool key Right
+  if POLL=0.1 poll 5 heard_focus 3; then
+    ok "MSAA: Right moves the focus to the next key, I/YR"
+  else
+    not_ok "MSAA: Right moves the focus to the next key, I/YR" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  xdotool key Left space shift+Tab
+  if POLL=0.1 poll 5 heard_focus 1; then
+    ok "MSAA: Shift+Tab moves the focus back to the display"
+  else
+    not_ok "MSAA: Shift+Tab moves the focus back to the display" "$(heard | tail -n 2 | tr '\n' '|')"
+  fi
+  expect_display "Space pressed the focused N, and with the focus on the display the face is the software canvas's" 5 N
+  kill "$listener" 2>/dev/null
+  wait "$listener" 2>/dev/null
+  focus "$window"
+  xdotool key alt+x
+  expect_exit_zero "MSAA: Alt+X still exits after the focus moved"
 }

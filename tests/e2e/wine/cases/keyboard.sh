@@ -49,8 +49,8 @@ if command -v xclip >/dev/null; then
   xdotool key ctrl+v
   sleep 0.5 # nothing to wait for: the display must stay as it is
   expect_display "Ctrl+V of '42\\0 not a number' changes nothing" "${mapped[@]}"
-  # GetClipboardData answers within the key's message, so the keys typed after Ctrl+V wait
-  # in the queue behind it: 5 + 3 = with no delay is 8, every time.
+  # The clipboard is read once Ctrl+V's message is done, and the keys typed meanwhile wait
+  # for the paste: 5 + 3 = with no delay is 8, every time.
   offer_clipboard 5
   pasted_in_order=true
   for run in 1 2 3 4 5 6 7 8 9 10; do

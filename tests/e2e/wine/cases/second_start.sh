@@ -2,7 +2,8 @@
 # shellcheck disable=SC2154  # window, last_pid: the runner's
 # A second start while a dialog is open, without and with a window manager: the running
 # calculator comes forward with its modal dialog on top and holding the keyboard, no second
-# dialog can be opened behind it, Enter closes it, and the calculator then works again.
+# dialog can be opened behind it, Enter closes it, and the calculator then works again. And
+# the window manager's close (the close box) closes either box.
 # Each case starts its own copy; the runner ends what is left of it.
 
 # second_start_over_dialog WM TITLE KEYS: starts the program (under openbox when WM is wm),
@@ -90,3 +91,45 @@ case_second_start_about_without_wm() { second_start_over_dialog nowm About alt+s
 case_second_start_about_with_wm() { second_start_over_dialog wm About alt+slash; }
 case_second_start_licence_without_wm() { second_start_over_dialog nowm 'Licence agreement' alt+l; }
 case_second_start_licence_with_wm() { second_start_over_dialog wm 'Licence agreement' alt+l; }
+
+# The close box, as a window manager closes a window (wmctrl asks openbox, which asks the
+# window): About and the licence viewer close, and the calculator stays.
+case_close_box_with_wm() {
+  if ! start_wm; then
+    not_ok "the close box closes the boxes" "openbox did not start"
+    stop_window_manager
+    return 0
+  fi
+  open_program
+  if ! { wait_for "openbox to manage the window" 10 managed "$window" &&
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1; }; then
+    not_ok "the close box closes the boxes" "openbox did not take the window"
+    stop_window_manager
+    return 0
+  fi
+  local title opener
+  for title in About 'Licence agreement'; do
+    [ "$title" = About ] && opener=alt+slash || opener=alt+l
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    xdotool key "$opener"
+    if wait_for_window "^$title\$" 10 >/dev/null; then
+      wmctrl -c "$title"
+      if wait_for_no_window "^$title\$"; then
+        ok "the window manager's close closes the box titled $title"
+      else
+        not_ok "the window manager's close closes the box titled $title" "it stays open"
+      fi
+    else
+      not_ok "the window manager's close closes the box titled $title" "$opener opened no box"
+    fi
+  done
+  if [ "$(main_windows | wc -l)" = 1 ]; then
+    ok "the calculator stays after its boxes were closed by the window manager"
+  else
+    not_ok "the calculator stays after its boxes were closed by the window manager"
+  fi
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  xdotool key alt+x
+  expect_exit_zero "Alt+X exits after the boxes were closed by the window manager"
+  stop_window_manager
+}
