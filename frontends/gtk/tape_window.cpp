@@ -215,8 +215,7 @@ void TapeWindow::refreshRegisters() {
     }
 }
 
-// To the right of the face, its top level with the face's; to the left where the screen has
-// no room on the right.
+// Beside the face on the face's monitor, its top level with the face's.
 void TapeWindow::followFace() {
     if (!gtk_widget_get_visible(GTK_WIDGET(face_)) && !shown_) return;
     gint faceX = 0, faceY = 0, faceWidth = 0, faceHeight = 0;
@@ -238,8 +237,16 @@ void TapeWindow::followFace() {
         gdk_window_get_frame_extents(shown, &frame);
         width = frame.width;
     }
+    // Right of the face where it fits, else left of it; where neither side has room (the face
+    // doubled on a small screen), on the roomier side, kept on the screen over the face's edge.
+    const gint roomRight = work.x + work.width - (faceX + faceWidth);
+    const gint roomLeft = faceX - work.x;
     gint x = faceX + faceWidth;
-    if (x + width > work.x + work.width) x = faceX - width;
+    if (roomRight < width && roomLeft >= width) {
+        x = faceX - width;
+    } else if (roomRight < width) {
+        x = roomRight >= roomLeft ? work.x + work.width - width : work.x;
+    }
     gtk_window_move(GTK_WINDOW(window_), x, faceY);
 }
 

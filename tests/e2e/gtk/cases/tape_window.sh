@@ -130,3 +130,16 @@ case_tape_saved_to_a_file() {
     wait_for "the tape's file" 5 test -s "$file" || return 1
     [ "$(cat "$file")" = "$(printf '2 +: 2.00\n3 =: 5.00')" ] || fail "the file holds: $(cat "$file")"
 }
+
+# Doubled on a screen with no room beside the face on either side, the tape window stays on
+# the screen, over the face's edge on the roomier side, as tall as the doubled face.
+case_tape_window_doubled() {
+    SCALE=2
+    start_session wm 1400x1200 && start_app GDK_SCALE=2 && focus_window || return 1
+    window_geometry
+    local faceX=$X faceY=$Y
+    type_keys ctrl+t && wait_for "the tape window" 5 tape_open || return 1
+    sleep 0.5
+    tape_at right 0 "$faceY" 2>/dev/null || tape_at left 1400 "$faceY" || return 1
+    [ "$faceX" -gt 0 ] || fail "the face at $faceX"
+}
