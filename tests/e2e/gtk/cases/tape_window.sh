@@ -97,7 +97,8 @@ case_tape_window() {
 clipboard_has_line() { clipboard_text | grep -qxF "$1"; }
 
 # The menu's item opens and closes it, and its tick shows it; Clear tape empties the list; with
-# keeping on, the next start opens it again with its lines.
+# keeping on, the next start opens it again with its lines, the keyboard on the face; keys
+# typed in the tape window reach the calculator.
 case_tape_menu_clear_and_kept() {
     start_session wm && start_atspi || return 1
     local status=0
@@ -109,6 +110,12 @@ case_tape_menu_clear_and_kept() {
             focus_window && alt_q && app_exit_code 5 && start_app NO_AT_BRIDGE=0 &&
             wait_for "the tape at the start" 10 tape_open &&
             reader_finds "list item | 3 =: 5.00" &&
+            # At the start the face has the keyboard; in the tape window the calculator's keys
+            # still reach the calculator.
+            type_keys 9 && wait_for "9 typed at the start" 5 display_says "Display is 9" &&
+            xdotool windowactivate --sync "$(tape_window)" && type_keys plus 1 Return &&
+            wait_for "keys typed in the tape window" 5 display_says "Display is 10.00" &&
+            reader_finds "list item | 1 =: 10.00" &&
             focus_window && menu_choose l && sleep 0.5 &&
             /usr/bin/python3 "$here/atspi_dump.py" 3 "list | Tape" >"$TEST_DIR/tree.txt" 2>&1 &&
             { ! grep -q 'list item |' "$TEST_DIR/tree.txt" || fail "lines left after Clear tape"; } &&
