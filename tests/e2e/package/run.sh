@@ -254,6 +254,13 @@ close_at_home() {
   APP_PID=""
 }
 kept_files() { ls -A "$1/.config/pc-zantor" 2>/dev/null | sort; }
+# box_found: a window of the program's other than the face (BOX names it); box_gone: none.
+BOX=""
+box_found() {
+  BOX=$(xdotool search --onlyvisible --name '^PC Zantor$' 2>/dev/null | grep -vx "$WID" | head -n1)
+  [ -n "$BOX" ]
+}
+box_gone() { ! box_found; }
 
 # The man page's FILES are the files the program writes: none before the keep item is
 # chosen; chosen from the menu, the settings and, at the close, the machine; a kept machine
@@ -277,6 +284,11 @@ case_man_page_lists_the_files_written() {
   [ -s "$home/.config/pc-zantor/machine.state" ] || fail "the close kept no machine" || return 1
   echo "not a machine" >"$home/.config/pc-zantor/machine.state"
   start_at_home "$home" || return 1
+  # The machine set aside is told in a box of its own, which OK closes.
+  wait_for "the box telling of the machine set aside" 10 box_found ||
+    fail "a bad machine, and no box" || return 1
+  xdotool windowfocus --sync "$BOX" && xdotool key Return
+  wait_for "the box to close" 5 box_gone || fail "the box does not close" || return 1
   close_at_home || return 1
   grep -q machine.state "$work/app.log" || fail "a bad machine, and nothing said" || return 1
   [ "$(kept_files "$home")" = "$(files_listed)" ] ||
