@@ -134,6 +134,9 @@ bool act(HWND window, Calculator& calculator, Outcome outcome) {
             }
             break;
         }
+        // No tape window here until this program runs on the program core.
+        case Outcome::Tape:
+        case Outcome::ClearTape:
         case Outcome::NotOurs:
         case Outcome::Nothing:
             break;
