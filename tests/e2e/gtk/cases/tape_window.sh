@@ -150,3 +150,21 @@ case_tape_window_doubled() {
     tape_at right 0 "$faceY" 2>/dev/null || tape_at left 1400 "$faceY" || return 1
     [ "$faceX" -gt 0 ] || fail "the face at $faceX"
 }
+
+# More lines than the list shows: it is scrolled to the newest, the oldest above the view.
+case_tape_scrolled_to_the_newest() {
+    start_session wm && start_atspi || return 1
+    local status=0 i
+    {
+        start_app NO_AT_BRIDGE=0 && focus_window && type_keys ctrl+t &&
+            wait_for "the tape window" 5 tape_open && focus_window &&
+            for i in $(seq 1 30); do type_keys 1 plus || return 1; done &&
+            type_keys Return &&
+            { reader_finds "list item | =: 60.00" || { grep "list item" "$TEST_DIR/tree.txt" | tail -n 3 >&2; false; }; } &&
+            { /usr/bin/python3 "$here/tape_scrolled.py" >"$TEST_DIR/scrolled.txt" 2>&1 ||
+                fail "the list is not at its newest line: $(tail -n1 "$TEST_DIR/scrolled.txt")"; }
+    } || status=1
+    stop_processes "$ATSPI_PID"
+    ATSPI_PID=""
+    return $status
+}
