@@ -168,7 +168,11 @@ void MainWindow::build(GtkApplication* app) {
     placeOnMonitor();
     gtk_widget_show_all(window_);
     tape_ = std::make_unique<TapeWindow>(GTK_WINDOW(window_), core_);
-    if (tapeWanted_) tape_->show(true);
+    if (tapeWanted_) {
+        // Open again as it was left; the keyboard stays with the face at a start.
+        tape_->show(true);
+        gtk_window_present(GTK_WINDOW(window_));
+    }
     showWaitingMessages();
 }
 

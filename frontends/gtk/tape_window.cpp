@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/tape_ring.h"
-#include "frontends/common/keyboard_map.h"
-#include "frontends/common/pc_key_lookup.h"
 #include "frontends/common/registers_view.h"
 #include "frontends/common/tape_text.h"
 #include "frontends/common/window_size.h"
@@ -82,6 +80,8 @@ void TapeWindow::build() {
     gtk_box_pack_start(GTK_BOX(column), registersTitle, FALSE, FALSE, 0);
     registers_ = gtk_list_store_new(kColumns, G_TYPE_STRING, G_TYPE_STRING);
     GtkWidget* table = gtk_tree_view_new_with_model(GTK_TREE_MODEL(registers_));
+    // Typed letters are the calculator's, not a search of the table.
+    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(table), FALSE);
     atk_object_set_name(gtk_widget_get_accessible(table), "Registers");
     gtk_label_set_mnemonic_widget(GTK_LABEL(registersTitle), table);
     GtkCellRenderer* name = gtk_cell_renderer_text_new();
@@ -127,12 +127,16 @@ void TapeWindow::build() {
 void TapeWindow::show(bool shown) {
     shown_ = shown;
     if (!shown) {
+        // The keyboard goes back to the face where the tape had it.
+        const bool active = gtk_window_is_active(GTK_WINDOW(window_));
         gtk_widget_hide(window_);
+        if (active) gtk_window_present(face_);
         return;
     }
     refresh();
     followFace();
-    // The keyboard starts on the newest line (or the empty list).
+    // The keyboard starts on the newest line (or the empty list); the keys typed there still
+    // go to the calculator (onKeyPress).
     gtk_widget_show(window_);
     gtk_window_present(GTK_WINDOW(window_));
     GtkListBoxRow* newest =
@@ -215,8 +219,7 @@ void TapeWindow::refreshRegisters() {
     }
 }
 
-// To the right of the face, its top level with the face's; to the left where the screen has
-// no room on the right.
+// Beside the face on the face's monitor, its top level with the face's.
 void TapeWindow::followFace() {
     if (!gtk_widget_get_visible(GTK_WIDGET(face_)) && !shown_) return;
     gint faceX = 0, faceY = 0, faceWidth = 0, faceHeight = 0;
@@ -238,8 +241,16 @@ void TapeWindow::followFace() {
         gdk_window_get_frame_extents(shown, &frame);
         width = frame.width;
     }
+    // Right of the face where it fits, else left of it; where neither side has room (the face
+    // doubled on a small screen), on the roomier side, kept on the screen over the face's edge.
+    const gint roomRight = work.x + work.width - (faceX + faceWidth);
+    const gint roomLeft = faceX - work.x;
     gint x = faceX + faceWidth;
-    if (x + width > work.x + work.width) x = faceX - width;
+    if (roomRight < width && roomLeft >= width) {
+        x = faceX - width;
+    } else if (roomRight < width) {
+        x = roomRight >= roomLeft ? work.x + work.width - width : work.x;
+    }
     gtk_window_move(GTK_WINDOW(window_), x, faceY);
 }
 
@@ -257,20 +268,44 @@ void TapeWindow::saveTape() {
     gtk_widget_destroy(chooser);
 }
 
+// Whether the window uses the key itself: moving between and within the tape, the registers
+// and the buttons, a button's Enter or Space, and Alt with a mnemonic. Every other key is the
+// calculator's, typed on as on the face, so the keys go on while the tape has the keyboard.
+bool TapeWindow::ownKey(const GdkEventKey& event) const {
+    if ((event.state & GDK_MOD1_MASK) != 0) return true;
+    switch (event.keyval) {
+        case GDK_KEY_Tab:
+        case GDK_KEY_ISO_Left_Tab:
+        case GDK_KEY_Up:
+        case GDK_KEY_Down:
+        case GDK_KEY_Left:
+        case GDK_KEY_Right:
+        case GDK_KEY_Page_Up:
+        case GDK_KEY_Page_Down:
+        case GDK_KEY_Home:
+        case GDK_KEY_End:
+        case GDK_KEY_space:
+        case GDK_KEY_Menu:
+            return true;
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+            return GTK_IS_BUTTON(gtk_window_get_focus(GTK_WINDOW(window_)));
+        default:
+            return false;
+    }
+}
+
 gboolean TapeWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     auto* self = static_cast<TapeWindow*>(data);
-    if (event->keyval == GDK_KEY_Escape) {
+    if (event->keyval == GDK_KEY_Escape &&
+        (event->state & gtk_accelerator_get_default_mod_mask()) == 0) {
         self->core_.tapeClosed();
         return TRUE;
     }
-    // The tape's own PC key closes it here too; the window's other keys are its own (Tab,
-    // the arrows, Enter on a button), not the calculator's.
+    if (self->ownKey(*event)) return FALSE;
     const std::optional<PcKeyEvent> key =
         pcKeyEventOf(event->keyval, static_cast<GdkModifierType>(event->state));
-    const PcKeyMeaning meaning = key ? lookUpPcKey(*key) : PcKeyMeaning{};
-    if (meaning.entry == nullptr || meaning.entry->action != PcAction::Tape) return FALSE;
-    self->core_.runCommand(IDM_TAPE);
-    return TRUE;
+    return key && self->core_.runPcKey(*key);
 }
 
 gboolean TapeWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {

@@ -1,9 +1,9 @@
 #pragma once
 // The tape window, "PC Zantor tape": beside the face, as tall as it, the tape as a list (newest
 // last, scrolled to it) and the registers as a table of name and value, with Copy tape, Save
-// tape… and Clear tape. It follows the face when the face is moved; Escape or its close box
-// hide it. What it shows is the program core's (its tape and registers view); the window only
-// shows it.
+// tape… and Clear tape. It follows the face when the face is moved; Escape, Ctrl+T or its
+// close box hide it, and the calculator's other PC keys typed there go to the calculator. What it
+// shows is the program core's (its tape and registers view); the window only shows it.
 #include <gtk/gtk.h>
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class TapeWindow {
     void appendLine(int i);
     void scrollToNewest();
     void saveTape();
+    bool ownKey(const GdkEventKey& event) const;
 
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);

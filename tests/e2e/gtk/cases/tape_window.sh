@@ -97,7 +97,8 @@ case_tape_window() {
 clipboard_has_line() { clipboard_text | grep -qxF "$1"; }
 
 # The menu's item opens and closes it, and its tick shows it; Clear tape empties the list; with
-# keeping on, the next start opens it again with its lines.
+# keeping on, the next start opens it again with its lines, the keyboard on the face; keys
+# typed in the tape window reach the calculator.
 case_tape_menu_clear_and_kept() {
     start_session wm && start_atspi || return 1
     local status=0
@@ -109,6 +110,12 @@ case_tape_menu_clear_and_kept() {
             focus_window && alt_q && app_exit_code 5 && start_app NO_AT_BRIDGE=0 &&
             wait_for "the tape at the start" 10 tape_open &&
             reader_finds "list item | 3 =: 5.00" &&
+            # At the start the face has the keyboard; in the tape window the calculator's keys
+            # still reach the calculator.
+            type_keys 9 && wait_for "9 typed at the start" 5 display_says "Display is 9" &&
+            xdotool windowactivate --sync "$(tape_window)" && type_keys plus 1 Return &&
+            wait_for "keys typed in the tape window" 5 display_says "Display is 10.00" &&
+            reader_finds "list item | 1 =: 10.00" &&
             focus_window && menu_choose l && sleep 0.5 &&
             /usr/bin/python3 "$here/atspi_dump.py" 3 "list | Tape" >"$TEST_DIR/tree.txt" 2>&1 &&
             { ! grep -q 'list item |' "$TEST_DIR/tree.txt" || fail "lines left after Clear tape"; } &&
@@ -129,4 +136,35 @@ case_tape_saved_to_a_file() {
     type_keys ctrl+a && xdotool type --delay 20 "$file" && type_keys Return
     wait_for "the tape's file" 5 test -s "$file" || return 1
     [ "$(cat "$file")" = "$(printf '2 +: 2.00\n3 =: 5.00')" ] || fail "the file holds: $(cat "$file")"
+}
+
+# Doubled on a screen with no room beside the face on either side, the tape window stays on
+# the screen, over the face's edge on the roomier side, as tall as the doubled face.
+case_tape_window_doubled() {
+    SCALE=2
+    start_session wm 1400x1200 && start_app GDK_SCALE=2 && focus_window || return 1
+    window_geometry
+    local faceX=$X faceY=$Y
+    type_keys ctrl+t && wait_for "the tape window" 5 tape_open || return 1
+    sleep 0.5
+    tape_at right 0 "$faceY" 2>/dev/null || tape_at left 1400 "$faceY" || return 1
+    [ "$faceX" -gt 0 ] || fail "the face at $faceX"
+}
+
+# More lines than the list shows: it is scrolled to the newest, the oldest above the view.
+case_tape_scrolled_to_the_newest() {
+    start_session wm && start_atspi || return 1
+    local status=0 i
+    {
+        start_app NO_AT_BRIDGE=0 && focus_window && type_keys ctrl+t &&
+            wait_for "the tape window" 5 tape_open && focus_window &&
+            for i in $(seq 1 30); do type_keys 1 plus || return 1; done &&
+            type_keys Return &&
+            { reader_finds "list item | =: 60.00" || { grep "list item" "$TEST_DIR/tree.txt" | tail -n 3 >&2; false; }; } &&
+            { /usr/bin/python3 "$here/tape_scrolled.py" >"$TEST_DIR/scrolled.txt" 2>&1 ||
+                fail "the list is not at its newest line: $(tail -n1 "$TEST_DIR/scrolled.txt")"; }
+    } || status=1
+    stop_processes "$ATSPI_PID"
+    ATSPI_PID=""
+    return $status
 }
