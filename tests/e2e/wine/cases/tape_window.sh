@@ -5,8 +5,7 @@
 # The window "PC Zantor tape": Ctrl+T opens it beside the face, as tall as the face; after
 # the loan its list ends with the payment and the registers show PV; Copy tape puts the lines
 # on the clipboard, a tab between keys and result, and Save tape... into a file; it follows
-# the face when dragged; the
-# menu's Clear tape empties it; Escape closes it.
+# the face when dragged; the menu's Clear tape empties it; Escape closes it.
 
 tape_lists() { timeout 20 wine "$msaa_probe" lists 'PC Zantor tape' 2>>"$work/wine.log" | tr -d '\r'; }
 tape_lists_hold() { tape_lists | grep -q "$1"; }
