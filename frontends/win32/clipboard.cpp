@@ -91,6 +91,7 @@ bool readAnsi(HANDLE data, ClipboardText& out) {
 }  // namespace
 
 void copyToClipboard(HWND owner, std::string_view text) {
+    static_assert(kMaxNumberText == kMaxUnits);
     if (text.empty() || text.size() > kMaxUnits || !OpenClipboard(owner)) return;
     EmptyClipboard();
     WCHAR wide[kMaxUnits + 1];

@@ -8,7 +8,9 @@
 
 namespace zantor {
 
-// Puts a plain ASCII text on the clipboard in both formats; an empty text changes nothing.
+// Puts a plain ASCII text of at most kMaxNumberText characters on the clipboard in both
+// formats; an empty text changes nothing.
+constexpr size_t kMaxNumberText = 256;
 void copyToClipboard(HWND owner, std::string_view text);
 
 // Puts a UTF-8 text of any length on the clipboard as CF_UNICODETEXT, its line ends as the

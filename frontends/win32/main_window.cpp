@@ -137,8 +137,6 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             if (LOWORD(wParam) >= IDM_KEY_FIRST && LOWORD(wParam) <= IDM_KEY_LAST) {
                 app.keyTip.pause();
             }
-            // Clear tape empties the tape this window records; the core then has it shown.
-            if (LOWORD(wParam) == IDM_CLEAR_TAPE) app.tapeWindow.clear();
             core.runCommand(LOWORD(wParam));
             return 0;
         case kPasteMessage:

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "frontends/common/tape_text.h"
-#include "frontends/win32/clipboard.h"
 #include "frontends/win32/face_scale.h"
 #include "pictures/resource_ids.h"
 
@@ -60,7 +59,6 @@ bool askSavePath(HWND owner, std::string& path) {
 void TapeWindow::attach(ProgramCore& core, HWND face) {
     core_ = &core;
     face_ = face;
-    if (!tape_ && core.calculator() != nullptr) tape_ = std::make_unique<Tape>(*core.calculator());
     if (showWhenAttached_) show(true);
 }
 
@@ -162,8 +160,9 @@ void TapeWindow::refresh() {
 void TapeWindow::fill() {
     const Calculator* calculator = core_ != nullptr ? core_->calculator() : nullptr;
     if (calculator == nullptr || window_ == nullptr) return;
-    if (tape_ && tape_->changes() != shownChanges_) {
-        shownChanges_ = tape_->changes();
+    const uint64_t changes = calculator->tape ? calculator->tape->changes() : 0;
+    if (changes != shownChanges_) {
+        shownChanges_ = changes;
         SendMessageW(lines_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(lines_, LB_RESETCONTENT, 0, 0);
         if (calculator->tape) {
@@ -181,22 +180,16 @@ void TapeWindow::fill() {
         SendMessageW(lines_, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(lines_, nullptr, TRUE);
     }
-    view_.refresh(*calculator);
     SendMessageW(registers_, WM_SETREDRAW, FALSE, 0);
     const LRESULT chosen = SendMessageW(registers_, LB_GETCURSEL, 0, 0);
     SendMessageW(registers_, LB_RESETCONTENT, 0, 0);
-    for (const RegisterRow& row : view_.rows()) {
+    for (const RegisterRow& row : core_->registers().rows()) {
         const std::wstring line = wide(std::string(row.name) + "\t" + row.value);
         SendMessageW(registers_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
     if (chosen >= 0) SendMessageW(registers_, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
     SendMessageW(registers_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(registers_, nullptr, TRUE);
-}
-
-void TapeWindow::clear() {
-    if (tape_) tape_->clear();
-    refresh();
 }
 
 bool TapeWindow::takesDialogMessage(MSG& message) {
@@ -208,29 +201,23 @@ bool TapeWindow::takesDialogMessage(MSG& message) {
 void TapeWindow::destroy() {
     if (window_ != nullptr) DestroyWindow(window_);
     window_ = lines_ = registers_ = nullptr;
-    tape_.reset();
 }
 
 void TapeWindow::onCommand(int id) {
-    const Calculator* calculator = core_ != nullptr ? core_->calculator() : nullptr;
+    if (core_ == nullptr) return;
     switch (id) {
         case kCopyId:
-            if (calculator != nullptr) copyLinesToClipboard(window_, tapeCopyText(*calculator));
+            core_->copyTape();
             break;
-        case kSaveId: {
-            std::string path, problem;
-            if (calculator != nullptr && askSavePath(window_, path) &&
-                saveTapeFile(*calculator, path, problem) != WriteStatus::kOk) {
-                MessageBoxA(window_, problem.c_str(), kTapeTitle, MB_OK | MB_ICONERROR);
-            }
+        case kSaveId:
+            // A failure is the core's to tell, in a box.
+            if (std::string path; askSavePath(window_, path)) core_->saveTape(path);
             break;
-        }
         case kClearId:
-            clear();
-            if (core_ != nullptr) core_->runCommand(IDM_CLEAR_TAPE);
+            core_->runCommand(IDM_CLEAR_TAPE);
             break;
         case IDCANCEL:  // Escape
-            if (core_ != nullptr) core_->tapeClosed();
+            core_->tapeClosed();
             break;
         default:
             break;

@@ -6,26 +6,19 @@
 // where the screen has no room), as tall as the face, and follows it.
 #include <windows.h>
 
-#include <memory>
-
 #include "frontends/common/program_core.h"
-#include "frontends/common/registers_view.h"
-#include "frontends/common/tape.h"
 
 namespace zantor {
 
 class TapeWindow {
   public:
-    // Starts recording the core's machine (its lines are kept with it whether or not the
-    // window shows).
+    // The core whose tape and registers it shows, and the face it stands beside.
     void attach(ProgramCore& core, HWND face);
     void show(bool shown);
     // After a key: the lists again, when the tape or the machine changed.
     void refresh();
     // The face moved or changed size: the window goes along.
     void follow();
-    // Empties the tape (the menu's Clear tape, the button).
-    void clear();
     // For the message loop: Tab, Shift+Tab and Escape within the window.
     bool takesDialogMessage(MSG& message);
     void destroy();
@@ -43,8 +36,6 @@ class TapeWindow {
     HWND lines_ = nullptr;
     HWND registers_ = nullptr;
     HWND buttons_[3] = {};
-    std::unique_ptr<Tape> tape_;
-    RegistersView view_;
     uint64_t shownChanges_ = ~uint64_t{0};
     bool showWhenAttached_ = false;  // asked for at the start, before the face existed
 };

@@ -61,8 +61,14 @@ void Win32Host::reportProblem(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+// The displayed number as the reference offers it (both text formats); the tape's lines,
+// longer and in UTF-8, as Unicode text with the system's line ends.
 void Win32Host::putOnClipboard(std::string_view text) {
-    copyToClipboard(window_, text);
+    if (text.find('\n') == std::string_view::npos && text.size() <= kMaxNumberText) {
+        copyToClipboard(window_, text);
+    } else {
+        copyLinesToClipboard(window_, text);
+    }
 }
 
 // The clipboard is read once the key's message is done, and the text handed back then.

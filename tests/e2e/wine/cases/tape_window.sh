@@ -4,8 +4,8 @@
 # other cases'
 # The window "PC Zantor tape": Ctrl+T opens it beside the face, as tall as the face; after
 # the loan its list ends with the payment and the registers show PV; Copy tape puts the lines
-# on the clipboard, a tab between keys and result; it follows the face when dragged; the
-# menu's Clear tape empties it; Escape closes it.
+# on the clipboard, a tab between keys and result, and Save tape... into a file; it follows
+# the face when dragged; the menu's Clear tape empties it; Escape closes it.
 
 tape_lists() { timeout 20 wine "$msaa_probe" lists 'PC Zantor tape' 2>>"$work/wine.log" | tr -d '\r'; }
 tape_lists_hold() { tape_lists | grep -q "$1"; }
@@ -49,6 +49,26 @@ case_tape_window() {
     ok "Copy tape puts the lines on the clipboard, a tab before each result"
   else
     not_ok "Copy tape puts the lines on the clipboard, a tab before each result" "$(clipboard_text | tail -n 2 | tr '\n' '|')"
+  fi
+
+  # Save tape... asks where, in the system's save box, and writes the lines there.
+  local saved=$work/saved-tape.txt
+  rm -f "$saved"
+  xdotool mousemove --window "$tape" 60 60 click 1
+  xdotool key alt+s
+  local box
+  if box=$(wait_for_window '^Save As$' 15); then
+    focus "$box"
+    xdotool type --delay 20 "$(winepath -w "$saved" 2>/dev/null)"
+    xdotool key Return
+    saved_payment() { grep -q -- '-599\.55' "$saved" 2>/dev/null; }
+    if POLL=0.2 poll 10 saved_payment; then
+      ok "Save tape... writes the tape's lines to the file chosen"
+    else
+      not_ok "Save tape... writes the tape's lines to the file chosen" "$(head -c 200 "$saved" 2>/dev/null)"
+    fi
+  else
+    not_ok "Save tape... writes the tape's lines to the file chosen" "no save box"
   fi
 
   # Dragged by its body, the face takes the tape window along.
