@@ -12,6 +12,7 @@
 #include "frontends/common/spoken_display.h"
 #include "frontends/common/spoken_words.h"
 #include "frontends/common/strings.h"
+#include "frontends/common/tape_text.h"
 #include "frontends/common/window_place.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
@@ -41,10 +42,13 @@ bool ProgramCore::start(const ResourceSource& resources) {
     } else {
         tellKeepProblem(kept_.problem(), std::move(problem));
     }
+    // The tape records every key from here on, into the ring the kept machine brought, if any.
+    tape_ = std::make_unique<Tape>(*calculator_);
     // The tape window as it was left, while the machine is kept.
     tapeShown_ = kept_.keeping() && kept_.settings().tapeShown;
     rebuildMenu();
     if (tapeShown_) {
+        registers_.refresh(*calculator_);
         host_.showTape(true);
         host_.refreshTape();
     }
@@ -204,7 +208,10 @@ void ProgramCore::act(Outcome outcome) {
 }
 
 void ProgramCore::keyDone() {
-    if (tapeShown_) host_.refreshTape();
+    if (tapeShown_) {
+        registers_.refresh(*calculator_);
+        host_.refreshTape();
+    }
     machineChanged();
 }
 
@@ -215,7 +222,10 @@ void ProgramCore::showTapeWindow(bool shown) {
     rebuildMenu();
     host_.menuChanged();
     host_.showTape(shown);
-    if (shown) host_.refreshTape();
+    if (shown) {
+        registers_.refresh(*calculator_);
+        host_.refreshTape();
+    }
     if (kept_.keeping() && kept_.settingsChanged()) machineChanged();
 }
 
@@ -224,7 +234,23 @@ void ProgramCore::tapeClosed() {
 }
 
 void ProgramCore::clearTape() {
+    tape_->clear();
     if (tapeShown_) host_.refreshTape();
+    // The tape is kept with the machine: cleared, it is saved so.
+    machineChanged();
+}
+
+void ProgramCore::copyTape() {
+    if (running()) host_.putOnClipboard(tapeCopyText(*calculator_));
+}
+
+bool ProgramCore::saveTape(const std::string& path) {
+    if (!running()) return false;
+    std::string message;
+    if (saveTapeFile(*calculator_, path, message) == WriteStatus::kOk) return true;
+    host_.showMessage(loadString(IDS_TITLE),
+                      "The tape could not be saved.\n\n" + path + ": " + message);
+    return false;
 }
 
 void ProgramCore::pasteArrived(std::string_view text) {

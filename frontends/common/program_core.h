@@ -19,6 +19,8 @@
 #include "frontends/common/outcome.h"
 #include "frontends/common/pc_key_event.h"
 #include "frontends/common/program_host.h"
+#include "frontends/common/registers_view.h"
+#include "frontends/common/tape.h"
 #include "frontends/common/waiting_keys.h"
 #include "pictures/canvas.h"
 #include "pictures/geometry.h"
@@ -114,6 +116,14 @@ class ProgramCore : private WindowHost {
     std::optional<KeyTipText> keyTipAt(int32_t x, int32_t y) const;
     // Whether the tape window shows (the host asked by showTape).
     bool tapeShown() const { return tapeShown_; }
+    // What the tape window shows: the tape's lines are the machine's (calculator()->tape), the
+    // registers this view, brought up to date before each refreshTape.
+    const RegistersView& registers() const { return registers_; }
+    // The tape window's buttons: the tape on the clipboard as "keys<tab>result" lines, and
+    // the tape as a text file at `path` (through the atomic writer; a failure is told in a
+    // box naming the file and the reason).
+    void copyTape();
+    bool saveTape(const std::string& path);
     // The context menu as it stands.
     std::span<const ProgramMenuItem> menuItems() const;
     // Where the window opens in `workArea`: while the machine is kept, where it was left (moved
@@ -193,6 +203,9 @@ class ProgramCore : private WindowHost {
     std::string told_[kKeepProblemCount];
     KeyFocus focus_;
     bool tapeShown_ = false;
+    // The tape's recorder, watching the machine's keys from the start on; the registers view.
+    std::unique_ptr<Tape> tape_;
+    RegistersView registers_;
     // Where startPosition put the window: it appearing there is no move of the user's.
     mutable std::optional<Point> startedAt_;
     static constexpr size_t kMaxMenuItems = 12;

@@ -503,6 +503,51 @@ TEST_F(ProgramCoreTest, TheTapeWindowOpensAndClosesAndIsRefreshedAfterEveryKey) 
     EXPECT_TRUE(host.take().empty()) << "closed already";
 }
 
+// The core records the tape from its start, whether or not the window shows; the registers
+// view is brought up to date before each refresh; Copy tape, Save tape and Clear tape.
+TEST_F(ProgramCoreTest, TheTapeAndTheRegistersForTheTapeWindow) {
+    type("360n6i100000v0fp");
+    ASSERT_NE(core.calculator()->tape, nullptr);
+    EXPECT_EQ(core.calculator()->tape->size(), 5) << "recorded with the window hidden";
+    EXPECT_EQ(core.registers().find("PV"), nullptr) << "the view is not kept up while hidden";
+    core.runPcKey(control('t'));
+    ASSERT_NE(core.registers().find("PV"), nullptr);
+    EXPECT_STREQ(core.registers().find("PV")->value, "100,000.00");
+    PcKeyEvent sto = typed('r');
+    sto.shift = true;
+    type("5");
+    core.runPcKey(sto);
+    EXPECT_STREQ(core.registers().find("R1")->value, "0.00") << "STO waits for its digit";
+    core.runPcKey(typed('1'));
+    EXPECT_STREQ(core.registers().find("R1")->value, "5.00");
+
+    host.take();
+    core.copyTape();
+    ASSERT_EQ(host.take().size(), 1u);
+    EXPECT_TRUE(
+        host.clipboard.starts_with("360 N\t360.00\n6 I/YR\t6.00\n100,000 PV\t100,000.00\n"
+                                   "0 FV\t0.00\nPMT\t-599.55\n"))
+        << host.clipboard;
+
+    ScratchFolder scratch{"program_core_tape"};
+    const std::string path = scratch.in("tape.txt");
+    EXPECT_TRUE(core.saveTape(path));
+    EXPECT_TRUE(contents(path).starts_with("360 N: 360.00\n6 I/YR: 6.00\n")) << contents(path);
+    EXPECT_FALSE(core.saveTape(scratch.in("no/such/folder/tape.txt")));
+    const std::vector<std::string> calls = host.take();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "message PC Zantor: The tape could not be saved.\n\n" +
+                            scratch.in("no/such/folder/tape.txt") + ": No such file or directory");
+
+    core.runCommand(IDM_CLEAR_TAPE);
+    EXPECT_EQ(core.calculator()->tape->size(), 0);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "tape refreshed"), 2)
+        << "the clear and the command's own";
+    // Cleared, the next line is the first again.
+    type("2+");
+    EXPECT_EQ(core.calculator()->tape->size(), 1);
+}
+
 TEST_F(ProgramCoreTest, TheMenuHasTheKeepItemBeforeExit) {
     const auto items = core.menuItems();
     ASSERT_GE(items.size(), 2u);
@@ -579,11 +624,11 @@ TEST_F(ProgramCoreKept, SavedAMomentAfterEachChange) {
     EXPECT_EQ(host.take(), (std::vector<std::string>{"stop timer"}));
     EXPECT_NE(contents(machine), before) << "the keys are saved by the timer, not by the keys";
 
-    // A key that changes nothing saved: the timer runs, the file is left alone.
-    core.runCommand(IDM_KEY_FIRST + key::kRM);
-    core.timerFired(ProgramTimer::Save);
+    // Keys that change nothing saved (the shift on and off again, which the tape joins to the
+    // next line): the timer runs, the file is left alone.
     std::filesystem::remove(machine);
-    core.runCommand(IDM_KEY_FIRST + key::kRM);  // M again: the same machine
+    core.runCommand(IDM_KEY_FIRST + key::kOrange);
+    core.runCommand(IDM_KEY_FIRST + key::kOrange);
     core.timerFired(ProgramTimer::Save);
     EXPECT_FALSE(std::filesystem::exists(machine)) << "the same text is not written again";
 
@@ -745,6 +790,30 @@ TEST_F(ProgramCoreKept, TheTapeWindowIsKeptOpenWhileKeeping) {
     const std::vector<std::string> calls = host.take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "tape shown"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "tape refreshed"), calls.end());
+}
+
+// The tape is kept with the machine: a start brings its lines back, and Clear tape is saved
+// like any change.
+TEST_F(ProgramCoreKept, TheTapeIsKeptWithTheMachine) {
+    {
+        Run run(clock, folder);
+        run.core.runCommand(IDM_KEEP_MACHINE);
+        for (char c : std::string("2+3=")) run.core.runPcKey(typed(static_cast<unsigned char>(c)));
+        run.core.end();
+    }
+    {
+        Run run(clock, folder);
+        ASSERT_NE(run.core.calculator()->tape, nullptr);
+        ASSERT_EQ(run.core.calculator()->tape->size(), 2);
+        EXPECT_EQ(run.core.calculator()->tape->keys(1), "3 =");
+        EXPECT_EQ(run.core.calculator()->tape->result(1), "5.00");
+        run.core.runPcKey(typed('+'));
+        EXPECT_EQ(run.core.calculator()->tape->size(), 3) << "the kept tape goes on";
+        run.core.runCommand(IDM_CLEAR_TAPE);
+        run.core.timerFired(ProgramTimer::Save);
+    }
+    Run next(clock, folder);
+    EXPECT_TRUE(next.core.calculator()->tape == nullptr || next.core.calculator()->tape->empty());
 }
 
 }  // namespace
