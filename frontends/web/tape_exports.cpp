@@ -24,7 +24,8 @@ char registerValue[sizeof zantor::RegisterRow::value];
 template <size_t N>
 const char* copied(std::string_view text, char (&out)[N]) {
     const size_t size = std::min(text.size(), N - 1);
-    std::memcpy(out, text.data(), size);
+    // (An empty view may have no bytes at all to copy from.)
+    if (size > 0) std::memcpy(out, text.data(), size);
     out[size] = '\0';
     return out;
 }
