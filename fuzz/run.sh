@@ -81,7 +81,8 @@ for name in "${targets[@]}"; do
   mapfile -t all < <(logs "$name")
   # Inputs add up over the jobs; the edges and the slowest input are the most any job saw.
   inputs=$(cat "${all[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{n += $1} END {print n + 0}')
-  edges=$(cat "${all[@]}" | grep -o 'cov: [0-9]*' | cut -d' ' -f2 | sort -n | tail -n1)
+  # (A target that failed at its first input has no figures: none is no failure of the script.)
+  edges=$(cat "${all[@]}" | { grep -o 'cov: [0-9]*' || true; } | cut -d' ' -f2 | sort -n | tail -n1)
   slowest=$(cat "${all[@]}" | sed -n 's/^slowest input: \([0-9.]*\) ms$/\1/p' | sort -g | tail -n1)
   # A finding is an input kept in the artifact folder by this run: a crash, a broken
   # invariant, a leak, a time-out or too much memory.

@@ -119,7 +119,7 @@ open(target, "wb").write(out)
 EOF
 # The page's scripts in one: emscripten's loader, the parts of the page, then the page itself
 # (one request less before the first paint).
-scripts="a11y.js storage.js scale.js update.js app.js"
+scripts="a11y.js storage.js scale.js tape.js update.js app.js"
 for name in $(cd frontends/web/page && ls); do
     case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
 done

@@ -122,15 +122,18 @@ EMSCRIPTEN_KEEPALIVE void zw_run_command(int command) {
     machine().runCommand(command);
 }
 
-// The context menu, an item a line: its command id, a tab, its text, and where it has one, a
-// tab and the PC key shown beside it; an empty line for a separator.
+// The context menu, an item a line: its command id, its text, the PC key shown beside it
+// (empty where it has none) and, for a check item, 1 when checked and 0 when not (empty for
+// any other), a tab between them; an empty line for a separator.
 EMSCRIPTEN_KEEPALIVE const char* zw_menu() {
     static std::string lines;
     lines.clear();
     for (const zantor::ProgramMenuItem& item : machine().menuItems()) {
         if (item.text != nullptr) {
-            lines += std::to_string(item.command) + '\t' + item.text;
-            if (item.pcKey != nullptr) lines += std::string("\t") + item.pcKey;
+            lines += std::to_string(item.command) + '\t' + item.text + '\t';
+            if (item.pcKey != nullptr) lines += item.pcKey;
+            lines += '\t';
+            if (item.checkable) lines += item.checked ? '1' : '0';
         }
         lines += '\n';
     }

@@ -32,6 +32,9 @@ EM_JS(void, zw_host_announce, (const char* text, int size), {
 });
 EM_JS(void, zw_host_start_timer, (int timer, int periodMs), { Module.zantorHost.startTimer(timer, periodMs); });
 EM_JS(void, zw_host_stop_timer, (int timer), { Module.zantorHost.stopTimer(timer); });
+EM_JS(void, zw_host_menu_changed, (), { Module.zantorHost.menuChanged(); });
+EM_JS(void, zw_host_show_tape, (int shown), { Module.zantorHost.showTape(shown !== 0); });
+EM_JS(void, zw_host_refresh_tape, (), { Module.zantorHost.refreshTape(); });
 // clang-format on
 
 namespace zantor::web {
@@ -75,11 +78,15 @@ WebMachine::~WebMachine() = default;
 bool WebMachine::start() {
     auto fresh =
         std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
+    // (The old core's last calls may still tell of its tape: they are not this one's.)
+    const bool tapeWasShown = tapeShown_;
     if (!fresh->start(resources_)) return false;
     const bool again = core_ != nullptr;
     core_ = std::move(fresh);
     off_ = false;
     closeAsked_ = false;
+    // The tape shown before OFF shows again (the new core starts with it hidden).
+    if (again && tapeWasShown) core_->runCommand(IDM_TAPE);
     paintWhole();
     sinceLoad_ = Boxes{};
     // A new start after OFF: the display is news to whoever heard it go dark.
@@ -289,11 +296,34 @@ void WebMachine::stopTimer(ProgramTimer timer) {
     zw_host_stop_timer(static_cast<int>(timer));
 }
 
-void WebMachine::menuChanged() {}
+void WebMachine::menuChanged() {
+    zw_host_menu_changed();
+}
 
-void WebMachine::showTape(bool) {}
+void WebMachine::showTape(bool shown) {
+    tapeShown_ = shown;
+    zw_host_show_tape(shown ? 1 : 0);
+}
 
-void WebMachine::refreshTape() {}
+void WebMachine::refreshTape() {
+    zw_host_refresh_tape();
+}
+
+void WebMachine::copyTape() {
+    if (core_ && !off_) core_->copyTape();
+}
+
+void WebMachine::clearTape() {
+    runCommand(IDM_CLEAR_TAPE);
+}
+
+void WebMachine::showTapeView(bool shown) {
+    if (core_ && !off_ && core_->tapeShown() != shown) runCommand(IDM_TAPE);
+}
+
+const RegistersView* WebMachine::registers() const {
+    return core_ ? &core_->registers() : nullptr;
+}
 
 // --- The face ---
 

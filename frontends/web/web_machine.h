@@ -66,6 +66,16 @@ class WebMachine : private ProgramHost {
     // with the reason. Either way the whole face is painted.
     bool loadState(std::string_view text, std::string& reason);
 
+    // The tape's view: Copy tape puts its lines on the clipboard (keys, a tab, the result);
+    // the registers as of the last refreshTape (none before start).
+    void copyTape();
+    void clearTape();
+    // Shows or hides the tape as Show the tape does (nothing while off).
+    void showTapeView(bool shown);
+    const RegistersView* registers() const;
+    // Whether the page shows the tape (the core's Show the tape).
+    bool tapeShown() const { return tapeShown_; }
+
     bool isOff() const { return off_; }
     // None before start.
     const Calculator* calculator() const { return core_ ? core_->calculator() : nullptr; }
@@ -120,6 +130,7 @@ class WebMachine : private ProgramHost {
     bool off_ = false;
     bool closeAsked_ = false;
     bool dragAsked_ = false;
+    bool tapeShown_ = false;
     std::string said_;       // what the page was last told the display says
     Boxes toPaint_;          // what the core asked to repaint since the last paint
     bool wholeFace_ = true;  // the next paint paints everything

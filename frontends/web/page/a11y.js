@@ -62,7 +62,7 @@ const ZantorAccess = (() => {
 
     // The menu: Up and Down move (round), Home and End go to the ends.
     menu.addEventListener('keydown', (event) => {
-      const items = [...menu.querySelectorAll('[role="menuitem"]')];
+      const items = [...menu.querySelectorAll('[role^="menuitem"]')];
       const at = items.indexOf(document.activeElement);
       let to = -1;
       if (event.key === 'ArrowDown') to = (at + 1) % items.length;

@@ -9,8 +9,11 @@
   const kFaceWidth = canvas.width, kFaceHeight = canvas.height;
   // The canvas and the key buttons over it (a11y.js): pointers on either come here.
   const face = document.getElementById('machine');
+  // The tape and the registers (tape.js), placed with the face.
+  const tapePanel = document.getElementById('tape');
+  const tapeButton = document.getElementById('tape-button');
   // Draws the face at the size that fits (scale.js).
-  const view = ZantorScale.create(canvas, face, kFaceWidth, kFaceHeight);
+  const view = ZantorScale.create(canvas, face, kFaceWidth, kFaceHeight, { panel: tapePanel, button: tapeButton });
   const menu = document.getElementById('menu');
   const aboutDialog = document.getElementById('about');
   const licenceDialog = document.getElementById('licence');
@@ -22,10 +25,13 @@
   let zw = null;
   let access = null;  // the key buttons and the spoken display (a11y.js)
   let storage = null;  // the machine kept across loads (storage.js)
+  let tape = null;  // the tape's view (tape.js)
   let frame = null;  // the module's RGBA buffer as an ImageData (its memory never moves)
   let heldPointer = null;  // the one pointer pressed on the face, until it lets go
   let keyHeld = false;  // and whether it pressed a key
   let longPress = 0;  // the timer of a finger held on the body
+  // The menu opened under a finger still held: its lifting is no click on an item.
+  let liftOpened = false;
   const textEncoder = new TextEncoder();
 
   // --- Pointer, mouse, touch and pen.
@@ -59,7 +65,10 @@
     // Not every touch browser makes a context menu of a long press: the page times it itself.
     if (!keyHeld && event.pointerType !== 'mouse') {
       const { clientX, clientY } = event;
-      longPress = setTimeout(() => openMenu(clientX, clientY), kLongPressMs);
+      longPress = setTimeout(() => {
+        openMenu(clientX, clientY);
+        liftOpened = true;
+      }, kLongPressMs);
     }
   }
 
@@ -99,19 +108,21 @@
     menu.querySelector('button').focus();
   }
 
-  // The items, from the module's table (zw_menu: "id<tab>text[<tab>PC key]" a line, empty
-  // for a separator). The PC key shows beside the text, and screen readers hear it as the
-  // item's shortcut.
+  // The items, from the module's table (zw_menu: "id<tab>text<tab>PC key<tab>check" a line,
+  // empty for a separator). The PC key shows beside the text, and screen readers hear it as
+  // the item's shortcut; a check item is a checkbox item, ticked when checked.
   function buildMenu() {
+    menu.replaceChildren();
     for (const line of cString(zw._zw_menu()).split('\n').slice(0, -1)) {
       if (line === '') {
         menu.append(document.createElement('hr'));
         continue;
       }
-      const [command, text, pcKey] = line.split('\t');
+      const [command, text, pcKey, check] = line.split('\t');
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', check ? 'menuitemcheckbox' : 'menuitem');
+      if (check) item.setAttribute('aria-checked', String(check === '1'));
       item.dataset.command = command;
       item.textContent = text;
       if (pcKey) {
@@ -138,6 +149,10 @@
   }
 
   function onMenuClick(event) {
+    if (liftOpened) {
+      liftOpened = false;
+      return;
+    }
     const item = event.target.closest('button');
     if (!item) return;
     closeMenu();
@@ -282,6 +297,17 @@
       putOnClipboard, requestClipboardText,
       announce: (spoken) => { if (access) access.announce(spoken); },
       startTimer, stopTimer,
+      menuChanged: () => { if (access) buildMenu(); },
+      showTape: (shown) => {
+        if (!tape) return;
+        tape.show(shown);
+        view.layout();
+      },
+      refreshTape: () => {
+        if (tape) tape.refresh();
+        // (Clear tape changes the kept machine without a repaint.)
+        if (storage) storage.changed();
+      },
     };
   }
 
@@ -299,6 +325,13 @@
     storage = ZantorStorage.create({ zw, text: cString, tell: (words) => ZantorUpdate.tell(line, words) });
     // The machine the user left, if the browser kept it (the whole face is painted anew).
     storage.restore();
+    tape = ZantorTape.create({
+      zw, text: cString, panel: tapePanel, log: document.getElementById('tape-log'),
+      lines: document.getElementById('tape-lines'), registers: document.getElementById('registers'),
+      button: tapeButton, copy: document.getElementById('copy-tape'), clear: document.getElementById('clear-tape'),
+    });
+    // The tape shows wherever there is room for it; elsewhere the Tape button opens it.
+    if (view.tapePlace() !== 'narrow') zw._zw_show_tape(1);
     performance.mark('zantor-painted');
     buildMenu();
     access = ZantorAccess.create({
@@ -313,7 +346,9 @@
     face.addEventListener('lostpointercapture', onPointerUp);
     face.addEventListener('contextmenu', onContextMenu);
     menu.addEventListener('click', onMenuClick);
+    menu.addEventListener('keydown', () => { liftOpened = false; });
     document.addEventListener('pointerdown', (event) => {
+      liftOpened = false;
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();
     });
     const texts = dialogTexts();

@@ -26,9 +26,20 @@ const ZantorScale = (() => {
     return pixels;
   }
 
+  // Where the tape goes (tape.js), in CSS pixels: beside the face where the window leaves it
+  // this much room at the face's own size; else below it in a portrait window (the body then
+  // scrolls); else over the face, behind the Tape button. The face is the same size in each.
+  const kTapeWidth = 300, kTapeLeast = 240, kTapeGap = 12;
+
+  function tapePlace(width, height, faceWidth) {
+    if (width - faceWidth >= kTapeLeast + 2 * kTapeGap) return 'beside';
+    return height > width ? 'below' : 'narrow';
+  }
+
   // Draws the module's frame into `canvas` (faceWidth × faceHeight face pixels) and keeps it
-  // sized to the window. paint(frame, boxes) puts the boxes (a count, then x, y, w, h each).
-  function create(canvas, holder, faceWidth, faceHeight) {
+  // sized to the window, with the tape's panel and button (`tape`) placed beside it. paint(frame,
+  // boxes) puts the boxes (a count, then x, y, w, h each).
+  function create(canvas, holder, faceWidth, faceHeight, tape) {
     const context = canvas.getContext('2d', { alpha: true });
     // At a fractional scale the frame goes here first, then to the canvas scaled.
     let source = null, sourceContext = null;
@@ -48,11 +59,19 @@ const ZantorScale = (() => {
       const deviceWidth = nowWhole ? faceWidth * chosen : exactLength(Math.max(1, Math.floor(faceWidth * chosen)), ratio);
       const deviceHeight = nowWhole ? faceHeight * chosen : exactLength(Math.max(1, Math.floor(faceHeight * chosen)), ratio);
       const backWidth = nowWhole ? faceWidth : deviceWidth, backHeight = nowWhole ? faceHeight : deviceHeight;
+      const place = tapePlace(root.clientWidth, root.clientHeight, deviceWidth / ratio);
+      const shown = !tape.panel.hidden;
+      // Beside, the face and the tape are centred together.
+      const tapeWidth = Math.min(kTapeWidth, root.clientWidth - deviceWidth / ratio - 2 * kTapeGap);
+      const besideWidth = place === 'beside' && shown ? (tapeWidth + kTapeGap) * ratio : 0;
       // On whole device pixels, so nothing is resampled on the way to the screen.
-      holder.style.left = exactLength(Math.max(0, Math.floor((width - deviceWidth) / 2)), ratio) / ratio + 'px';
-      holder.style.top = exactLength(Math.max(0, Math.floor((height - deviceHeight) / 2)), ratio) / ratio + 'px';
+      const left = exactLength(Math.max(0, Math.floor((width - deviceWidth - besideWidth) / 2)), ratio) / ratio;
+      const top = exactLength(Math.max(0, Math.floor((height - deviceHeight) / 2)), ratio) / ratio;
+      holder.style.left = left + 'px';
+      holder.style.top = top + 'px';
       holder.style.width = deviceWidth / ratio + 'px';
       holder.style.height = deviceHeight / ratio + 'px';
+      placeTape(place, left, top, deviceWidth / ratio, deviceHeight / ratio, tapeWidth);
       if (canvas.width === backWidth && canvas.height === backHeight && whole === nowWhole) return;
       whole = nowWhole;
       scaleX = deviceWidth / faceWidth;
@@ -68,6 +87,20 @@ const ZantorScale = (() => {
       context.imageSmoothingEnabled = !whole && chosen < 1;
       context.imageSmoothingQuality = 'high';
       if (lastFrame !== null) paintAll(lastFrame);
+    }
+
+    function placeTape(place, left, top, width, height, tapeWidth) {
+      const { panel, button } = tape;
+      for (const name of ['beside', 'below', 'narrow']) document.body.classList.toggle(`tape-${name}`, place === name);
+      button.hidden = place !== 'narrow';
+      const style = panel.style;
+      if (place === 'beside') {
+        Object.assign(style, { left: `${left + width + kTapeGap}px`, top: `${top}px`, width: `${tapeWidth}px`, height: `${height}px` });
+      } else if (place === 'below') {
+        Object.assign(style, { left: `${kTapeGap}px`, top: `${top + height + kTapeGap}px`, width: '', height: '' });
+      } else {
+        Object.assign(style, { left: '', top: '', width: '', height: '' });
+      }
     }
 
     function paintAll(frame) {
@@ -100,7 +133,9 @@ const ZantorScale = (() => {
     layout();
     window.addEventListener('resize', layout);
     if (window.screen && screen.orientation) screen.orientation.addEventListener('change', layout);
-    return { layout, paint, paintAll: (frame) => { lastFrame = frame; paintAll(frame); } };
+    return { layout, paint, paintAll: (frame) => { lastFrame = frame; paintAll(frame); },
+             tapePlace: () => tapePlace(document.documentElement.clientWidth, document.documentElement.clientHeight,
+                                        parseFloat(holder.style.width)) };
   }
 
   return { chooseScale, create };

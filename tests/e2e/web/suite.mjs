@@ -127,6 +127,43 @@ async function screenshotFace(page, deviceScale) {
   return { width: 314, height: 560, rgba };
 }
 
+// The tape and the registers as Chromium's accessibility tree gives them to a screen reader:
+// the log's items as "keys: result", the table's rows as [name, value].
+async function tapeAsRead(page) {
+  const texts = (node) => node.role === 'StaticText' ? [node.name] : (node.children || []).flatMap(texts);
+  const find = (node, test, found = []) => {
+    if (test(node)) found.push(node);
+    for (const child of node.children || []) find(child, test, found);
+    return found;
+  };
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const [log] = find(tree, (node) => node.role === 'log' && node.name === 'Tape');
+  if (!log) return null;
+  // (The tree trims the unseen ": " between the two to ":".)
+  const lines = find(log, (node) => node.role === 'listitem').map((item) => texts(item).join('').replace(/\s*:\s*/, ': '));
+  const [table] = find(tree, (node) => node.role === 'table');
+  const rows = find(table || {}, (node) => node.role === 'row')
+    .map((row) => find(row, (node) => node.role === 'rowheader' || node.role === 'cell').map((cell) => texts(cell).join('')))
+    .filter((cells) => cells.length === 2);
+  return { lines, registers: new Map(rows) };
+}
+
+// The face's width in CSS pixels at the largest fit of a window, by the page's rule (a whole
+// number of device pixels per face pixel where that nearly fills it).
+function ZantorScaleFit(width, height, ratio) {
+  const fit = Math.min(width * ratio / 314, height * ratio / 560);
+  const whole = Math.floor(fit);
+  return whole >= 1 && whole / fit >= 0.85 ? 314 * whole / ratio : null;
+}
+
+// The page's places, as CSS pixels.
+async function boxesOf(page, ...ids) {
+  return page.evaluate((ids) => ids.map((id) => {
+    const element = document.getElementById(id);
+    return element.hidden ? null : element.getBoundingClientRect().toJSON();
+  }), ids);
+}
+
 // The page loaded again with a fresh machine: the one it keeps is dropped, and so is the
 // save that leaving the page makes.
 async function fresh(page) {
@@ -290,6 +327,122 @@ const faceSequences = [
 ];
 
 const cases = {
+  async 'the tape and the registers: a log and a table read by screen readers, Copy tape, Clear tape, kept over a reload'({ open }) {
+    const { page, context } = await open({ width: 900, height: 600 });
+    await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write',
+                                                                   'clipboard-sanitized-write']);
+    await page.bringToFront();
+    await fresh(page);
+    const keys = '360 N 6 I/YR 100000 PV 0 FV PMT';
+    await clickKeys(page, keys);
+    const lines = [['360 N', '360.00'], ['6 I/YR', '6.00'], ['100,000 PV', '100,000.00'], ['0 FV', '0.00'], ['PMT', '-599.55']];
+    const expectTape = async (want, what) => {
+      const deadline = Date.now() + 3000;
+      let read = await tapeAsRead(page);
+      const shown = () => JSON.stringify(read?.lines);
+      while (shown() !== JSON.stringify(want.map(([k, r]) => `${k}: ${r}`)) && Date.now() < deadline) {
+        await sleep(50);
+        read = await tapeAsRead(page);
+      }
+      if (shown() !== JSON.stringify(want.map(([k, r]) => `${k}: ${r}`))) throw new Error(`${what}the log reads ${shown()}`);
+      return read;
+    };
+    let read = await expectTape(lines, '');
+    for (const [name, value] of [['N', '360.00'], ['I/YR', '6.00'], ['PV', '100,000.00'], ['PMT', '-599.55'], ['FV', '0.00'],
+                                 ['P/YR', '12.00']]) {
+      if (read.registers.get(name) !== value) throw new Error(`the registers show ${name} as ${read.registers.get(name)}, not ${value}`);
+    }
+    await expectFace(page, keys, null, 'beside the tape: ');
+    // Copy tape: a line each, a tab between the keys and the result.
+    await page.click('#copy-tape');
+    const copied = lines.map(([k, r]) => `${k}\t${r}`).join('\n') + '\n';
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    const deadline = Date.now() + 3000;
+    while ((await clipboard()).replace(/\r\n/g, '\n') !== copied && Date.now() < deadline) await sleep(50);
+    if ((await clipboard()).replace(/\r\n/g, '\n') !== copied) throw new Error(`Copy tape gave ${JSON.stringify(await clipboard())}`);
+    // More lines than the log holds: the newest is in view, and the page has not moved.
+    await clickKeys(page, Array(30).fill('C').join(' '));
+    const more = [...lines, ...Array(30).fill(['C', '0.00'])];
+    await expectTape(more, 'after thirty C: ');
+    const [log, newest] = await page.evaluate(() => [document.getElementById('tape-log').getBoundingClientRect().toJSON(),
+                                                     document.querySelector('#tape-lines li:last-child').getBoundingClientRect().toJSON()]);
+    if (newest.top < log.top || newest.bottom > log.bottom + 0.5) throw new Error(`the newest line ${JSON.stringify(newest)} is outside the log ${JSON.stringify(log)}`);
+    // Kept with the machine over a reload.
+    await reload(page);
+    read = await expectTape(more, 'reloaded: ');
+    if (read.registers.get('PV') !== '100,000.00') throw new Error(`reloaded, PV is ${read.registers.get('PV')}`);
+    await expectFace(page, `${keys} ${Array(30).fill('C').join(' ')}`, null, 'reloaded: ');
+    // Clear tape empties it, for good; the machine stays.
+    await page.click('#clear-tape');
+    await expectTape([], 'cleared: ');
+    await reload(page);
+    read = await expectTape([], 'cleared and reloaded: ');
+    if (read.registers.get('PV') !== '100,000.00') throw new Error(`cleared, PV is ${read.registers.get('PV')}`);
+    // Ctrl+T, the menu's Show the tape, hides it and shows it.
+    await sendKey(page, 'KeyT', 't', { control: true });
+    if ((await boxesOf(page, 'tape'))[0] !== null) throw new Error('Ctrl+T left the tape showing');
+    await sendKey(page, 'KeyT', 't', { control: true });
+    if ((await boxesOf(page, 'tape'))[0] === null) throw new Error('Ctrl+T again left the tape hidden');
+  },
+
+  async 'the tape beside the face where there is room, below it on a phone, behind the Tape button elsewhere'({ open }) {
+    const shots = process.env.ZANTOR_SHOTS;
+    const keys = '360 N 6 I/YR 100000 PV 0 FV PMT';
+    for (const [width, height, scale, touch, place] of [[900, 600, 1, false, 'beside'], [360, 740, 3, true, 'below'],
+                                                         [400, 300, 2, false, 'narrow']]) {
+      const what = `${width}x${height}: `;
+      const { page } = await open({ width, height, scale, touch });
+      await fresh(page);
+      await clickKeys(page, keys);
+      await expectFace(page, keys, null, what);
+      // The face keeps the size it has without the tape.
+      const [face, tape, button] = await boxesOf(page, 'face', 'tape', 'tape-button');
+      const fit = ZantorScaleFit(width, height, scale);
+      if (Math.abs(face.width - fit) > 0.01) throw new Error(`${what}the face is ${face.width} wide, not ${fit}`);
+      const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      if (place === 'beside') {
+        if (!tape || button || tape.left < face.right || Math.abs(tape.top - face.top) > 0.5 ||
+            Math.abs(tape.height - face.height) > 0.5 || tape.right > width) {
+          throw new Error(`${what}beside: the face ${JSON.stringify(face)}, the tape ${JSON.stringify(tape)}`);
+        }
+      } else if (place === 'below') {
+        if (!tape || button || tape.top < face.bottom || face.top < 0 || face.bottom > height) {
+          throw new Error(`${what}below: the face ${JSON.stringify(face)}, the tape ${JSON.stringify(tape)}`);
+        }
+        // The body scrolls down to the tape's end.
+        const bottom = await page.evaluate(() => {
+          document.body.scrollTo(0, document.body.scrollHeight);
+          return document.getElementById('tape').getBoundingClientRect().bottom;
+        });
+        if (bottom > height + 0.5) throw new Error(`${what}scrolled to the end, the tape ends at ${bottom}`);
+        if (shots) await page.screenshot({ path: join(shots, 'web-tape-below.png') });
+        await page.evaluate(() => document.body.scrollTo(0, 0));
+      } else {
+        if (tape || !button || overlap(button, face)) {
+          throw new Error(`${what}no room: the tape ${JSON.stringify(tape)}, the button ${JSON.stringify(button)}, the face ${JSON.stringify(face)}`);
+        }
+        const expanded = () => page.evaluate(() => document.getElementById('tape-button').getAttribute('aria-expanded'));
+        if (await expanded() !== 'false') throw new Error(`${what}the closed Tape button is expanded`);
+        await page.click('#tape-button');
+        const [open] = await boxesOf(page, 'tape');
+        if (!open || await expanded() !== 'true' || open.right > width + 0.5 || open.top < 0) {
+          throw new Error(`${what}the Tape button opened ${JSON.stringify(open)}`);
+        }
+        const read = await tapeAsRead(page);
+        if (!read || read.lines.at(-1) !== 'PMT: -599.55') throw new Error(`${what}the opened tape reads ${JSON.stringify(read?.lines)}`);
+        if (shots) await page.screenshot({ path: join(shots, 'web-tape-narrow.png') });
+        // Escape closes it, the focus back on the button.
+        await page.focus('#copy-tape');
+        await page.keyboard.press('Escape');
+        const [closed] = await boxesOf(page, 'tape');
+        const focused = await page.evaluate(() => document.activeElement.id);
+        if (closed || focused !== 'tape-button') throw new Error(`${what}Escape left the tape ${JSON.stringify(closed)}, the focus on ${focused}`);
+        await expectFace(page, keys, null, `${what}Escape is no C: `);
+      }
+      if (shots && place === 'beside') await page.screenshot({ path: join(shots, 'web-tape-beside.png') });
+    }
+  },
+
   async 'the face equals zantor-keys at scale 1'({ open }) {
     const { page } = await open({ width: 400, height: 640 });
     for (const keys of faceSequences) {
@@ -520,7 +673,7 @@ const cases = {
     // Copy and Paste in the menu, with their PC keys.
     const choose = async (label, shortcut) => {
       await clickFace(page, 12, 300, { button: 'right' });  // the body, left of the keys
-      const item = await page.evaluateHandle((label) => [...document.querySelectorAll('#menu [role="menuitem"]')]
+      const item = await page.evaluateHandle((label) => [...document.querySelectorAll('#menu [role^="menuitem"]')]
         .find((node) => node.firstChild.textContent === label), label);
       const shown = await item.evaluate((node) => node ? [node.textContent, node.getAttribute('aria-keyshortcuts')] : null);
       if (!shown || shown[1] !== shortcut) throw new Error(`the menu's ${label}: ${JSON.stringify(shown)}`);
@@ -693,7 +846,14 @@ const cases = {
       for (const child of node.children || []) walk(child);
     };
     walk(tree);
-    const buttons = nodes.filter((node) => node.role === 'button');
+    // (The tape's buttons are beside the keys, outside their group.)
+    const group = nodes.find((node) => node.role === 'group' && node.name === 'Keys');
+    const buttons = [];
+    const keysOf = (node) => {
+      if (node.role === 'button') buttons.push(node);
+      for (const child of node.children || []) keysOf(child);
+    };
+    if (group) keysOf(group);
     const names = buttons.map((node) => node.name);
     if (buttons.length !== 40) throw new Error(`the tree has ${buttons.length} buttons: ${names.join(' | ')}`);
     if (names.some((name) => !name) || new Set(names).size !== 40) throw new Error(`unnamed or twice-named keys: ${names.join(' | ')}`);
@@ -837,7 +997,7 @@ const cases = {
     const key = await page.evaluate(() => document.activeElement.dataset.code);
     await sendKey(page, 'ContextMenu', 'ContextMenu');
     const focused = () => page.evaluate(() => {
-      const items = [...document.querySelectorAll('#menu [role="menuitem"]')];
+      const items = [...document.querySelectorAll('#menu [role^="menuitem"]')];
       return { at: items.indexOf(document.activeElement), count: items.length,
                menu: document.getElementById('menu').getAttribute('role') };
     });
@@ -884,7 +1044,9 @@ const cases = {
         throw new Error(`${what}the face ${JSON.stringify(box)} is not inside the window`);
       }
       // Crisp: every device pixel has a colour of the face, and each face pixel's centre its own.
-      const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height } }));
+      // (As the screen shows it: the page below the face scrolls, and no taller window is laid out.)
+      const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
+                                                     captureBeyondViewport: false }));
       const colours = new Set();
       for (let i = 0; i < reference.rgba.length; i += 4) {
         if (reference.rgba[i + 3] !== 0) colours.add(reference.rgba.readUInt32BE(i));
@@ -935,7 +1097,7 @@ const cases = {
     await session.detach();
     const layout = await page.evaluate(() => {
       const menu = document.getElementById('menu').getBoundingClientRect();
-      const items = [...document.querySelectorAll('#menu [role="menuitem"]')].map((item) => {
+      const items = [...document.querySelectorAll('#menu [role^="menuitem"]')].map((item) => {
         const range = document.createRange();
         range.selectNodeContents(item);
         return { height: item.getBoundingClientRect().height, lines: new Set([...range.getClientRects()].map((r) => r.top)).size,
