@@ -1,6 +1,6 @@
-// The page and the module keep one contract (page_contract.inc, outcome.inc): every function
-// the page calls is exported and defined, every export is defined, and the outcomes and
-// buffers the page names exist.
+// The page and the module keep one contract (page_contract.inc): every function the page
+// calls is exported and defined, every export is defined, and the buffers the page names
+// exist.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,17 +77,14 @@ TEST(PageContract, TheModuleCallsThePagesHostOnlyByTheContractsNames) {
     }
 }
 
-TEST(PageContract, ThePageNamesOnlyTheContractsOutcomesAndBuffers) {
-    const std::set<std::string> outcomes =
-        matches(readFile("frontends/common/outcome.inc"), R"re(ZANTOR_OUTCOME\((\w+),)re");
+TEST(PageContract, ThePageNamesOnlyTheContractsBuffers) {
     const std::set<std::string> buffers = matches(kContract, R"re(ZANTOR_WEB_BUFFER\((\w+),)re");
-    for (const std::string& name : matches(kPage, R"re(\boutcome\.(\w+))re")) {
-        EXPECT_TRUE(outcomes.count(name)) << name;
-    }
     for (const std::string& name : matches(kPage, R"re(\bsizes\.(\w+))re")) {
         EXPECT_TRUE(buffers.count(name)) << name;
     }
-    EXPECT_TRUE(outcomes.count("NotOurs") && buffers.count("KeyText"));
+    EXPECT_TRUE(buffers.count("KeyText"));
+    // The contract's script carries no outcome codes: the page acts on what the module does.
+    EXPECT_TRUE(matches(kPage, R"re(\boutcome\.(\w+))re").empty());
 }
 
 }  // namespace
