@@ -33,8 +33,19 @@ function expectSame(actual, keys, hold = null, what = '') {
   }
 }
 
+// The page paints from its own event loop (a restart after the close mark, for one): on a
+// loaded machine the picture may come a moment after the click, so it is asked for again
+// for up to a second before the difference counts.
 async function expectFace(page, keys, hold = null, what = '') {
-  expectSame(await canvasPixels(page), keys, hold, what);
+  const expected = zk.screenshot(keys, hold);
+  for (let tries = 0; ; tries++) {
+    const found = differences(await canvasPixels(page), expected);
+    if (found.count === 0) return;
+    if (tries >= 20) {
+      throw new Error(`${what}after "${keys}"${hold ? ` holding ${hold}` : ''}: ${found.text}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 function keyCentre(code) {
