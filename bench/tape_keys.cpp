@@ -1,28 +1,19 @@
 // One key press with the tape recording it against the same press without a tape, on the
-// mixed stream of engine_keys.cpp: the tape's cost per key, which is to stay within a tenth
-// of the press itself. Lines are written on some half of the keys of the stream, and the ring
-// fills and turns over. And the registers view's refresh, which runs after every key too.
+// mixed stream engine_keys.cpp times (mixed_key_stream.h): the tape's cost per key, which is to
+// stay within a tenth of the press itself. Lines are written on some half of the keys of the
+// stream, and the ring fills and turns over. And the registers view's refresh, which runs after
+// every key too.
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <vector>
 
+#include "bench/mixed_key_stream.h"
 #include "display/clock.h"
 #include "engine/calculator.h"
-#include "engine/key_script.h"
 #include "frontends/common/registers_view.h"
 #include "frontends/common/tape.h"
 
 namespace {
-
-constexpr const char* kStream =
-    "1234.56 + 78.9 × 3 = STO 1 "
-    "2 × ( 3 + 4 ) ÷ 5 = RCL 1 - 17 % = "
-    "9 √x x² 1/x e^x LN 5 n! "
-    "7 →M 3 M+ RM + RCL 1 = DISP 4 2 ÷ 3 = RND DISP 2 "
-    "100 INPUT 110 %CHG 5 - 8 SWAP = 2 × 3 K = 4 = = "
-    "12 . 5 +/- E 3 ← ← STO + 2 C C "
-    "ORANGE ORANGE PURPLE C";
 
 void pressKeys(benchmark::State& state, bool withTape) {
     zantor::ManualClock clock;
@@ -30,20 +21,7 @@ void pressKeys(benchmark::State& state, bool withTape) {
     calc.loadWithoutPictures();
     std::optional<zantor::Tape> tape;
     if (withTape) tape.emplace(calc);
-    std::vector<zantor::ScriptStep> steps;
-    if (!zantor::parseKeyScript(kStream, steps) || steps.empty()) {
-        state.SkipWithError("the key stream does not parse");
-        return;
-    }
-    size_t next = 0;
-    for (auto _ : state) {
-        calc.pressKey(steps[next].code);
-        calc.keyDown = true;
-        calc.releaseKey();
-        benchmark::DoNotOptimize(calc.display->value);
-        if (++next == steps.size()) next = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    zantor::bench::pressMixedStream(state, calc);
     if (tape) state.counters["lines"] = static_cast<double>(tape->size());
 }
 

@@ -1,6 +1,6 @@
-// Naming the message of a display read back from a saved text, which holds the cells but not
-// which message they show. The keys record the message where they show it; this is only for
-// a machine loaded from a file, once.
+// Naming the message of a display rebuilt from its cells alone, which do not say which message
+// they show: a machine loaded from a saved text, once, and a tape line's words when the line is
+// first read. The keys record the message where they show it, so no key press comes here.
 #include <array>
 #include <string>
 #include <string_view>

@@ -29,7 +29,7 @@ bool ProgramCore::runFocusKey(const PcKeyEvent& event) {
             // shift key latches and the next key's release puts the shift out, as with clicks.
             act(zantor::runCommand(*calculator_, IDM_KEY_FIRST + step.to));
             announceIfChanged();
-            machineChanged();
+            keyDone();
             return true;
     }
     return false;

@@ -24,7 +24,8 @@ void copyInto(std::string_view text, char* out, size_t capacity) {
     out[length] = '\0';
 }
 
-// "R" and a register's number, up to two digits.
+// A register's name and number ("R7", "CF12", "N3"), the number up to two digits.
+static_assert(kStorageCount <= 100 && kCashFlowCount <= 100);
 std::string_view numbered(char* buffer, std::string_view prefix, int index) {
     size_t length = prefix.size();
     std::memcpy(buffer, prefix.data(), length);

@@ -1,10 +1,10 @@
 #pragma once
 // Where the main window opens: at a first start (or when nothing is kept) the reference's
 // centred place, and while the machine is kept the place the window was last left at, moved
-// back inside the work area when the screen has changed since. Either way a window taller
-// than the work area when the face is shown enlarged (doubled on a small screen) starts at the
-// work area's top, so that its top stays on the screen; at 1× the reference's place stands even
-// there.
+// back inside the work area when the screen has changed since. A kept place for a window taller
+// than the work area starts at the work area's top, so that its top stays on the screen; at a
+// first start so does a face shown enlarged (doubled on a small screen), while at 1× the
+// reference's place stands even there.
 #include <cstdint>
 
 #include "pictures/geometry.h"

@@ -250,10 +250,14 @@ int runLicenceViewer(GtkWindow* owner, const ResourceSource& resources) {
     return runModal(DialogParts{dialog, ok});
 }
 
-void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view text) {
+namespace {
+
+// The error box both ways of showing one make: its title, its text, OK and the error sign.
+GtkWidget* makeMessageBox(GtkWindow* owner, GtkDialogFlags flags, std::string_view title,
+                          std::string_view text) {
     const std::string message(text);
-    GtkWidget* box = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                            GTK_BUTTONS_OK, "%s", message.c_str());
+    GtkWidget* box = gtk_message_dialog_new(owner, flags, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
+                                            message.c_str());
     gtk_window_set_title(GTK_WINDOW(box), std::string(title).c_str());
     // The error sign, where the icon theme has one (GTK 3 boxes show none by themselves).
     if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
@@ -263,8 +267,26 @@ void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view te
         gtk_widget_show(sign);
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
+    return box;
+}
+
+}  // namespace
+
+void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view text) {
+    GtkWidget* box = makeMessageBox(owner, GTK_DIALOG_MODAL, title, text);
     gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
+}
+
+void showMessageBox(GtkWindow* owner, std::string_view title, std::string_view text) {
+    GtkWidget* box = makeMessageBox(
+        owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        title, text);
+    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* shown, gint, gpointer) {
+                         gtk_widget_destroy(GTK_WIDGET(shown));
+                     }),
+                     nullptr);
+    gtk_widget_show(box);
 }
 
 }  // namespace zantor::gtk

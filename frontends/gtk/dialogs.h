@@ -28,6 +28,9 @@ DialogParts buildAboutDialog(GtkWindow* owner, const ResourceSource& resources);
 // An error box with its title, its text and OK, run until it is closed; `owner` may be null
 // (before the window exists).
 void runMessageBox(GtkWindow* owner, std::string_view title, std::string_view text);
+// The same box shown over `owner` and run by the main loop: the caller returns at once, and
+// the box goes with its OK or with its owner.
+void showMessageBox(GtkWindow* owner, std::string_view title, std::string_view text);
 
 // Brings the open dialog, if one is, to the front with the keyboard. Called after the main
 // window was brought forward, so that a modal dialog is not left hidden behind the window it

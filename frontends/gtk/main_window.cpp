@@ -69,27 +69,6 @@ PointerButton buttonOf(const GdkEventButton& event) {
     return PointerButton::Other;
 }
 
-// An error box over the window, as runMessageBox makes it, that the main loop runs: the key
-// or timer that found the problem returns at once, and the box goes with its OK.
-void showNoticeBox(GtkWindow* owner, const std::string& title, const std::string& text) {
-    GtkWidget* box = gtk_message_dialog_new(
-        owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-        GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
-    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
-    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), "dialog-error")) {
-        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-        GtkWidget* sign = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
-        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), sign);
-        gtk_widget_show(sign);
-        G_GNUC_END_IGNORE_DEPRECATIONS
-    }
-    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* shown, gint, gpointer) {
-                         gtk_widget_destroy(GTK_WIDGET(shown));
-                     }),
-                     nullptr);
-    gtk_widget_show(box);
-}
-
 }  // namespace
 
 uint32_t MonotonicClock::nowMs() const {
@@ -178,7 +157,7 @@ void MainWindow::build(GtkApplication* app) {
 
 void MainWindow::showWaitingMessages() {
     for (const auto& [title, text] : std::exchange(waitingMessages_, {}))
-        showNoticeBox(GTK_WINDOW(window_), title, text);
+        showMessageBox(GTK_WINDOW(window_), title, text);
 }
 
 void MainWindow::buildMenu() {
@@ -303,7 +282,7 @@ void MainWindow::showMessage(std::string_view title, std::string_view text) {
     } else if (window_ == nullptr) {
         waitingMessages_.emplace_back(title, text);
     } else {
-        showNoticeBox(GTK_WINDOW(window_), std::string(title), std::string(text));
+        showMessageBox(GTK_WINDOW(window_), title, text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontends/common/tape_text.h"
+#include "frontends/common/windows_text.h"
 #include "frontends/win32/face_scale.h"
 #include "pictures/resource_ids.h"
 
@@ -32,26 +33,27 @@ std::wstring wide(std::string_view utf8) {
 }
 
 // The save box of comdlg32, looked up rather than imported: the exe needs Windows' own
-// core DLLs only, and the box is asked for rarely.
+// core DLLs only, and the box is asked for rarely. Its wide form, so that a path the ANSI code
+// page cannot spell comes back whole, as the UTF-8 the file writer takes.
 bool askSavePath(HWND owner, std::string& path) {
-    using GetSaveFileName = BOOL(WINAPI*)(OPENFILENAMEA*);
+    using GetSaveFileName = BOOL(WINAPI*)(OPENFILENAMEW*);
     HMODULE library = LoadLibraryA("comdlg32.dll");
     if (library == nullptr) return false;
     const auto ask = reinterpret_cast<GetSaveFileName>(
-        reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
-    char file[MAX_PATH] = "tape.txt";
-    OPENFILENAMEA box{};
+        reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")));
+    wchar_t file[MAX_PATH] = L"tape.txt";
+    OPENFILENAMEW box{};
     box.lStructSize = sizeof(box);
     box.hwndOwner = owner;
-    box.lpstrFilter = "Text files\0*.txt\0All files\0*.*\0";
+    box.lpstrFilter = L"Text files\0*.txt\0All files\0*.*\0";
     box.lpstrFile = file;
     box.nMaxFile = MAX_PATH;
-    box.lpstrDefExt = "txt";
+    box.lpstrDefExt = L"txt";
     box.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
     const bool chosen = ask != nullptr && ask(&box);
     FreeLibrary(library);
-    if (chosen) path = file;
-    return chosen;
+    if (chosen) path = utf8OfWide(file, -1);
+    return chosen && !path.empty();
 }
 
 }  // namespace

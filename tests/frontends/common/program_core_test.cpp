@@ -491,6 +491,14 @@ TEST_F(ProgramCoreTest, TheTapeWindowOpensAndClosesAndIsRefreshedAfterEveryKey) 
     core.pointerUp(centreOf(key::k3).x, centreOf(key::k3).y, PointerButton::Primary);
     calls = host.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 2) << "press and release";
+    // Space on the focused key (N, one Tab from the display) is a key like the others.
+    PcKeyEvent tab;
+    tab.named = NamedKey::Tab;
+    EXPECT_TRUE(core.runPcKey(tab));
+    host.take();
+    EXPECT_TRUE(core.runPcKey(typed(U' ')));
+    calls = host.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tape refreshed"), 1) << "Space";
     core.runCommand(IDM_TAPE);
     calls = host.take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "tape hidden"), calls.end());

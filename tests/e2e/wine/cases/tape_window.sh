@@ -51,8 +51,9 @@ case_tape_window() {
     not_ok "Copy tape puts the lines on the clipboard, a tab before each result" "$(clipboard_text | tail -n 2 | tr '\n' '|')"
   fi
 
-  # Save tape... asks where, in the system's save box, and writes the lines there.
-  local saved=$work/saved-tape.txt
+  # Save tape... asks where, in the system's save box, and writes the lines there: a name
+  # with a letter beyond ASCII comes back whole from the box, not in the ANSI code page.
+  local saved=$work/saved-tape-café.txt
   rm -f "$saved"
   xdotool mousemove --window "$tape" 60 60 click 1
   xdotool key alt+s
@@ -63,12 +64,12 @@ case_tape_window() {
     xdotool key Return
     saved_payment() { grep -q -- '-599\.55' "$saved" 2>/dev/null; }
     if POLL=0.2 poll 10 saved_payment; then
-      ok "Save tape... writes the tape's lines to the file chosen"
+      ok "Save tape... writes the tape's lines to the file chosen, its name beyond ASCII"
     else
-      not_ok "Save tape... writes the tape's lines to the file chosen" "$(head -c 200 "$saved" 2>/dev/null)"
+      not_ok "Save tape... writes the tape's lines to the file chosen, its name beyond ASCII" "$(ls "$work" | grep -a saved-tape; head -c 200 "$saved" 2>/dev/null)"
     fi
   else
-    not_ok "Save tape... writes the tape's lines to the file chosen" "no save box"
+    not_ok "Save tape... writes the tape's lines to the file chosen, its name beyond ASCII" "no save box"
   fi
 
   # Dragged by its body, the face takes the tape window along.
