@@ -10,31 +10,10 @@
 #include "frontends/win32/popup_menu.h"
 #include "pictures/resource_ids.h"
 #include "tests/e2e/wine/dialog_check.h"
+#include "tests/support/quiet_host.h"
 
 namespace zantor::checks {
 namespace {
-
-// A host that does nothing: the menu needs none of its services.
-class QuietHost final : public ProgramHost {
-  public:
-    void repaint(std::span<const Rect>) override {}
-    void showAbout() override {}
-    void showLicence() override {}
-    void showMessage(std::string_view, std::string_view) override {}
-    void reportProblem(std::string_view) override {}
-    void putOnClipboard(std::string_view) override {}
-    void requestClipboardText() override {}
-    void closeProgram() override {}
-    void beginWindowDrag() override {}
-    void beep() override {}
-    void announce(std::string_view) override {}
-    void showFocus(KeyCode) override {}
-    void startTimer(ProgramTimer, uint32_t) override {}
-    void stopTimer(ProgramTimer) override {}
-    void menuChanged() override {}
-    void showTape(bool) override {}
-    void refreshTape() override {}
-};
 
 class StillClock final : public Clock {
   public:

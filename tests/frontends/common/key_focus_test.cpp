@@ -13,12 +13,13 @@
 #include "frontends/common/software_canvas.h"
 #include "frontends/common/window_size.h"
 #include "pictures/resource_ids.h"
+#include "tests/support/quiet_host.h"
 
 namespace zantor {
 namespace {
 
 // Writes down the focus moves, the repaints and the announcements; nothing else is asked here.
-class FocusHost : public ProgramHost {
+class FocusHost : public QuietHost {
   public:
     std::vector<std::string> calls;
     std::vector<Rect> repainted;
@@ -31,20 +32,6 @@ class FocusHost : public ProgramHost {
     void announce(std::string_view spoken) override {
         calls.push_back("announce " + std::string(spoken));
     }
-    void showAbout() override {}
-    void showLicence() override {}
-    void showMessage(std::string_view, std::string_view) override {}
-    void reportProblem(std::string_view) override {}
-    void putOnClipboard(std::string_view) override {}
-    void requestClipboardText() override {}
-    void closeProgram() override {}
-    void beginWindowDrag() override {}
-    void beep() override {}
-    void startTimer(ProgramTimer, uint32_t) override {}
-    void stopTimer(ProgramTimer) override {}
-    void menuChanged() override {}
-    void showTape(bool) override {}
-    void refreshTape() override {}
 
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };
