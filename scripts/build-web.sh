@@ -140,6 +140,14 @@ node -e "const fs = require('fs'), file = process.argv[1];
     const r = new (require('clean-css'))({ level: 1 }).minify(fs.readFileSync(file, 'utf8'));
     if (r.errors.length) { console.error(file + ': ' + r.errors.join('; ')); process.exit(1); }
     fs.writeFileSync(file, r.styles + '\\n')" "$out.new/style.css"
+# The launcher's large icons, drawn in smooth shades, take a palette of their own (pngquant,
+# where it is installed: the colours stay within what the eye tells apart), which is a third
+# of their bytes; the small ones are exact already.
+if command -v pngquant >/dev/null; then
+    for icon in "$out.new"/icon-192.png "$out.new"/icon-512.png "$out.new"/icon-maskable-512.png; do
+        pngquant --quality=85-98 --speed 1 --strip --force --output "$icon" "$icon"
+    done
+fi
 # (optipng counts raw bytes; the server's gzip sees them again, so an icon is kept only when
 # it is smaller gzipped too.)
 for icon in "$out.new"/*.png; do

@@ -11,7 +11,7 @@ declare -A groups=(
   [fuzz]="clang libclang-rt-14-dev"
   # The Debian package's and the Windows installer's tools and checks.
   [package]="lintian nsis appstream desktop-file-utils man-db groff-base"
-  [web]="emscripten chromium nodejs npm python3 node-terser node-clean-css optipng brotli zopfli"
+  [web]="emscripten chromium nodejs npm python3 node-terser node-clean-css optipng pngquant brotli zopfli"
 )
 
 # Node and npm may come from another build of Node than Debian's: any on PATH will do.
