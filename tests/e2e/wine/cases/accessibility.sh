@@ -212,10 +212,22 @@ about_size() {
 tip_size() {
   key_xy "$1"
   focus "$window"
-  # From a place on the body first: wherever the pointer was, it then moves onto the key.
+  # From a place on the body first: wherever the pointer was, it then moves onto the key. A
+  # tip waits for the pointer to move after the last key, and on a loaded machine a key typed
+  # just before (the Enter that closed a box) may arrive after the first moves: the pointer
+  # then moves on the key again until the tip shows.
   xdotool mousemove --window "$window" $((150 * $2)) $((140 * $2)) \
-    mousemove --window "$window" $((KEY_X * $2)) $((KEY_Y * $2)) mousemove_relative 1 1
-  size_of_window '^$'
+    mousemove --window "$window" $((KEY_X * $2)) $((KEY_Y * $2))
+  local tip="" try
+  for try in 1 2 3 4 5; do
+    xdotool mousemove_relative 1 1
+    tip=$(wait_for_window '^$' 2) && break
+    xdotool mousemove_relative -- -1 -1
+  done
+  if [ -n "$tip" ]; then
+    window_geometry "$tip"
+    echo "$WIDTH $HEIGHT"
+  fi
   xdotool mousemove 0 0
 }
 
