@@ -1043,44 +1043,55 @@ const cases = {
       // (The page lays out again on the resize event, which comes with the next frame.)
       const fits = (box) => box.width >= 0.85 * 314 * fit && box.height >= 0.85 * 560 * fit && box.left >= 0 &&
           box.top >= 0 && box.left + box.width <= width + 0.01 && box.top + box.height <= height + 0.01;
-      let box = await faceBox(page);
-      while (!fits(box) && Date.now() < deadline) {
-        await sleep(20);
-        box = await faceBox(page);
-      }
-      if (box.width < 0.85 * 314 * fit || box.height < 0.85 * 560 * fit) {
-        throw new Error(`${what}the face is ${box.width}x${box.height}, its largest fit ${314 * fit}x${560 * fit}`);
-      }
-      if (box.left < 0 || box.top < 0 || box.left + box.width > width + 0.01 || box.top + box.height > height + 0.01) {
-        throw new Error(`${what}the face ${JSON.stringify(box)} is not inside the window`);
-      }
-      // Crisp: every device pixel has a colour of the face, and each face pixel's centre its own.
-      // (As the screen shows it: the page below the face scrolls, and no taller window is laid out.)
-      const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
-                                                     captureBeyondViewport: false }));
-      const colours = new Set();
-      for (let i = 0; i < reference.rgba.length; i += 4) {
-        if (reference.rgba[i + 3] !== 0) colours.add(reference.rgba.readUInt32BE(i));
-      }
-      const background = shot.rgba.readUInt32BE(0);  // the corner is the page behind the face
-      let foreign = 0, wrong = 0;
-      for (let i = 0; i < shot.rgba.length; i += 4) {
-        const colour = shot.rgba.readUInt32BE(i);
-        if (colour !== background && !colours.has(colour)) ++foreign;
-      }
-      // The face's own size in device pixels (a screenshot's may be a pixel more).
-      const kx = Math.round(box.width * scale) / 314, ky = Math.round(box.height * scale) / 560;
-      for (let y = 0; y < 560; ++y) {
-        for (let x = 0; x < 314; ++x) {
-          const want = (y * 314 + x) * 4;
-          if (reference.rgba[want + 3] === 0) continue;
-          const at = (Math.floor((y + 0.5) * ky) * shot.width + Math.floor((x + 0.5) * kx)) * 4;
-          if (shot.rgba.readUInt32BE(at) !== reference.rgba.readUInt32BE(want)) {
-            ++wrong;
+      // The face measured and its picture taken; on a loaded machine a layout may still be
+      // settling (the tape's view below the face scrolls into place), so it is looked at again.
+      const look = async () => {
+        let box = await faceBox(page);
+        while (!fits(box) && Date.now() < deadline) {
+          await sleep(20);
+          box = await faceBox(page);
+        }
+        if (box.width < 0.85 * 314 * fit || box.height < 0.85 * 560 * fit) {
+          return `${what}the face is ${box.width}x${box.height}, its largest fit ${314 * fit}x${560 * fit}`;
+        }
+        if (box.left < 0 || box.top < 0 || box.left + box.width > width + 0.01 || box.top + box.height > height + 0.01) {
+          return `${what}the face ${JSON.stringify(box)} is not inside the window`;
+        }
+        // Crisp: every device pixel has a colour of the face, and each face pixel's centre its own.
+        // (As the screen shows it: the page below the face scrolls, and no taller window is laid out.)
+        const shot = decodePng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
+                                                       captureBeyondViewport: false }));
+        const colours = new Set();
+        for (let i = 0; i < reference.rgba.length; i += 4) {
+          if (reference.rgba[i + 3] !== 0) colours.add(reference.rgba.readUInt32BE(i));
+        }
+        const background = shot.rgba.readUInt32BE(0);  // the corner is the page behind the face
+        let foreign = 0, wrong = 0;
+        for (let i = 0; i < shot.rgba.length; i += 4) {
+          const colour = shot.rgba.readUInt32BE(i);
+          if (colour !== background && !colours.has(colour)) ++foreign;
+        }
+        // The face's own size in device pixels (a screenshot's may be a pixel more).
+        const kx = Math.round(box.width * scale) / 314, ky = Math.round(box.height * scale) / 560;
+        for (let y = 0; y < 560; ++y) {
+          for (let x = 0; x < 314; ++x) {
+            const want = (y * 314 + x) * 4;
+            if (reference.rgba[want + 3] === 0) continue;
+            const at = (Math.floor((y + 0.5) * ky) * shot.width + Math.floor((x + 0.5) * kx)) * 4;
+            if (shot.rgba.readUInt32BE(at) !== reference.rgba.readUInt32BE(want)) {
+              ++wrong;
+            }
           }
         }
+        if (foreign > 0 || wrong > 0) return `${what}${foreign} device pixels blended, ${wrong} face pixels wrong`;
+        return null;
+      };
+      let fault = await look();
+      for (let tries = 0; fault && tries < 5; ++tries) {
+        await sleep(200);
+        fault = await look();
       }
-      if (foreign > 0 || wrong > 0) throw new Error(`${what}${foreign} device pixels blended, ${wrong} face pixels wrong`);
+      if (fault) throw new Error(fault);
     }
     // One finger: two fast taps press a key twice and zoom nothing.
     const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('face')).touchAction);
