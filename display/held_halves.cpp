@@ -1,8 +1,8 @@
 #include "display/held_halves.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "display/round_decimals.h"
 
@@ -65,11 +65,12 @@ bool roundAwayAt(const HeldDigits& held, int cut, double& away) {
     } else if (power < 0 && -power < kExactPowerOfTenCount) {
         magnitude = static_cast<double>(up) / kExactPowersOfTen[-power];
     } else {
+        // "<up>e<power>"
         char text[40];
-        const int written =
-            std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(up), power);
-        if (written <= 0 || written >= static_cast<int>(sizeof text)) return false;
-        magnitude = parseNumberPrefix(text, static_cast<size_t>(written));
+        char* p = std::to_chars(text, text + 20, up).ptr;
+        *p++ = 'e';
+        p = std::to_chars(p, text + sizeof text, power).ptr;
+        magnitude = parseNumberPrefix(text, static_cast<size_t>(p - text));
     }
     away = held.negative ? -magnitude : magnitude;
     return true;

@@ -1,6 +1,6 @@
 #include "engine/cash_flow_display.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace zantor {
 
@@ -18,8 +18,8 @@ void showCashFlow(Calculator& calc, bool showCount) {
             display.cashFlowTag = 1;
             value = calc.flowIndex > 0 ? calc.cashFlows[j] : 0.0;
         }
-        char label[16];
-        std::snprintf(label, sizeof label, " %d", j);
+        char label[16] = " ";
+        *std::to_chars(label + 1, label + sizeof label - 1, j).ptr = '\0';
         display.showValue(value);
         display.showText(label, DisplayMessage::kCashFlowLabel);
     }

@@ -1,5 +1,6 @@
 // The clearing keys: C clears the operation at hand, C ALL the registers as well.
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "engine/core_keys.h"
 #include "engine/saturate.h"
@@ -67,9 +68,11 @@ void pressCALL(Calculator& calc) {
     display.pendAnnunciator = false;
 
     // The P/YR setting survives, and the machine says so; 0 comes back after the message time.
-    char message[32];
-    std::snprintf(message, sizeof message, " %d  P_YR",
-                  static_cast<int>(saturateToInt32(f.periodsPerYear)));
+    char message[32] = " ";
+    char* p = std::to_chars(message + 1, message + 16,
+                            static_cast<int>(saturateToInt32(f.periodsPerYear)))
+                  .ptr;
+    std::memcpy(p, "  P_YR", sizeof "  P_YR");
     display.showText(message, DisplayMessage::kPeriodsPerYear);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/escaped_text.h"
 
-#include <cstdio>
-
 namespace zantor {
 
 std::string escapedForMessage(std::string_view text, size_t longest) {
@@ -9,9 +7,9 @@ std::string escapedForMessage(std::string_view text, size_t longest) {
     for (size_t i = 0; i < text.size() && i < longest; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c >= 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", c);
-            out += escape;
+            constexpr char kHex[] = "0123456789abcdef";
+            const char escape[] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+            out.append(escape, sizeof escape);
         } else {
             out += static_cast<char>(c);
         }

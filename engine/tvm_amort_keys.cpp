@@ -1,6 +1,6 @@
 // AMORT: the range it covers, its totals, and the = key that steps through them.
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 
 #include "engine/saturate.h"
 #include "engine/tvm_keys.h"
@@ -11,9 +11,15 @@ namespace {
 
 // The range text stays until the next key: no time-out brings a value back over it.
 void showRange(Calculator& calc) {
+    // " first-last"
     char text[32];
-    std::snprintf(text, sizeof text, " %d-%d", static_cast<int>(calc.amortFirst),
-                  static_cast<int>(calc.amortLast));
+    char* end = text + sizeof text - 1;
+    char* p = text;
+    *p++ = ' ';
+    p = std::to_chars(p, end, static_cast<int>(calc.amortFirst)).ptr;
+    *p++ = '-';
+    p = std::to_chars(p, end, static_cast<int>(calc.amortLast)).ptr;
+    *p = '\0';
     calc.display->amortStep = 1;
     calc.display->showText(text, DisplayMessage::kAmortRange);
     calc.display->messageShown = false;
