@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "display/round_decimals.h"
+
 namespace zantor::exact_decimal {
 namespace {
 
@@ -337,6 +339,19 @@ size_t parse(const char* text, size_t length, double& x) {
         return read;
     }
     a.point = static_cast<int>(decimalPoint);
+    // Up to 15 digits are an exact double, and so is 10^k up to 10^22: one product or quotient
+    // of the two is rounded once, to the nearest double.
+    const long long scale = decimalPoint - a.count;
+    if (!sticky && a.count <= 15 && scale > -kExactPowerOfTenCount &&
+        scale < kExactPowerOfTenCount) {
+        std::uint64_t whole = 0;
+        for (int j = 0; j < a.count; ++j) whole = whole * 10 + a.d[j];
+        const double power = kExactPowersOfTen[scale < 0 ? -scale : scale];
+        const double magnitude =
+            scale < 0 ? static_cast<double>(whole) / power : static_cast<double>(whole) * power;
+        x = negative ? -magnitude : magnitude;
+        return read;
+    }
 
     // a × 2^binary in [0.5, 1): halve by 2^(3 × point) < 10^point while it is 1 or more, then
     // double likewise while below a tenth, and once at a time to past a half.
