@@ -1,8 +1,9 @@
 #pragma once
 // Locale-free number texts. The window toolkit may switch the C locale to one whose decimal
 // point is a comma, and C runtimes round printf differently, so the display builds and reads
-// its texts with std::to_chars / std::from_chars. The texts are exactly what the C locale's
-// printf gives.
+// its texts with std::to_chars / std::from_chars, or where the C++ library has no such
+// conversions for doubles, works them out itself (number_text_exact.h). The texts are exactly
+// what the C locale's printf gives.
 #include <cstddef>
 
 namespace zantor {
