@@ -329,7 +329,7 @@ size_t parse(const char* text, size_t length, double& x) {
                                      : std::numeric_limits<double>::infinity();
     a.trim();
     const long long decimalPoint = point + exponent;
-    // Below 10^-324 is below half the least subnormal; from 10^309 on, above the largest double.
+    // Under 10^-325 lies below half the least subnormal, 10^310 and more past the largest double.
     if (a.count == 0 || decimalPoint < -324) {
         x = signedZero;
         return read;
