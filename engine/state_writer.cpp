@@ -1,5 +1,6 @@
 // The writer of the saved state: one "name value" line per field, then the tape's section.
 #include <algorithm>
+#include <cstring>
 
 #include "display/display_text.h"
 #include "engine/machine_state.h"
@@ -22,92 +23,57 @@ int glyphOfCellCharacter(char c) {
 
 namespace {
 
-class Writer {
-  public:
-    std::string out;
+void appendValue(std::string& out, const Field& field, const void* at) {
+    switch (field.kind) {
+        case FieldKind::kNumber:
+            appendStateNumber(out, *static_cast<const double*>(at));
+            break;
+        case FieldKind::kInteger:
+            out += std::to_string(*static_cast<const int32_t*>(at));
+            break;
+        case FieldKind::kFlag:
+            out += *static_cast<const bool*>(at) ? "yes" : "no";
+            break;
+        case FieldKind::kName: {
+            int32_t code = 0;
+            std::memcpy(&code, at, sizeof code);
+            // Every value the machine holds has a name; "?" would be refused on reading.
+            const auto index = static_cast<uint32_t>(code);
+            out +=
+                index < field.nameCount && field.names[index] != nullptr ? field.names[index] : "?";
+            break;
+        }
+        case FieldKind::kText:
+        case FieldKind::kCells:
+            break;
+    }
+}
 
-    // The newest version, with every field.
-    bool since(int) const { return true; }
-
-    void number(const char* name, double x) {
-        start(name);
-        appendStateNumber(out, x);
-        out += '\n';
-    }
-    template <size_t N>
-    void numbers(const char* name, const std::array<double, N>& xs) {
-        start(name);
-        for (size_t i = 0; i < N; ++i) {
-            if (i > 0) out += ' ';
-            appendStateNumber(out, xs[i]);
-        }
-        out += '\n';
-    }
-    void integer(const char* name, int32_t x, int32_t, int32_t) {
-        start(name);
-        out += std::to_string(x);
-        out += '\n';
-    }
-    template <size_t N>
-    void integers(const char* name, const std::array<int32_t, N>& xs, int32_t, int32_t) {
-        start(name);
-        for (size_t i = 0; i < N; ++i) {
-            if (i > 0) out += ' ';
-            out += std::to_string(xs[i]);
-        }
-        out += '\n';
-    }
-    void flag(const char* name, bool x) {
-        start(name);
-        out += x ? "yes\n" : "no\n";
-    }
-    template <class E, size_t N>
-    void choice(const char* name, const E& x, const std::array<const char*, N>& names) {
-        start(name);
-        appendName(x, names);
-        out += '\n';
-    }
-    template <class E, size_t L, size_t N>
-    void choices(const char* name, const std::array<E, L>& xs,
-                 const std::array<const char*, N>& names) {
-        start(name);
-        for (size_t i = 0; i < L; ++i) {
-            if (i > 0) out += ' ';
-            appendName(xs[i], names);
-        }
-        out += '\n';
-    }
-    template <size_t N>
-    void quoted(const char* name, const char (&text)[N]) {
-        start(name);
+void appendField(std::string& out, const Field& field, const Calculator& calc,
+                 const int32_t& messageAge) {
+    out += field.name;
+    out += ' ';
+    const Display& d = *calc.display;
+    if (field.kind == FieldKind::kText) {
         out += '"';
-        out.append(text, std::find(text, text + N, '\0'));
-        out += "\"\n";
-    }
-    void cells(const char* name, const std::array<GlyphCode, kCellCount>& cells,
-               const std::array<SeparatorMark, kCellCount>& marks) {
-        start(name);
+        out.append(d.text, std::find(d.text, d.text + sizeof d.text, '\0'));
+        out += '"';
+    } else if (field.kind == FieldKind::kCells) {
         out += '"';
         for (int i = 0; i < kCellCount; ++i) {
-            out += cellCharacter(cells[i]);
-            if (marks[i] == kMarkPoint) out += '.';
-            if (marks[i] == kMarkComma) out += ',';
+            out += cellCharacter(d.cells[i]);
+            if (d.marks[i] == kMarkPoint) out += '.';
+            if (d.marks[i] == kMarkComma) out += ',';
         }
-        out += "\"\n";
+        out += '"';
+    } else {
+        for (int i = 0; i < field.count; ++i) {
+            if (i > 0) out += ' ';
+            appendValue(out, field, field.at(calc, messageAge, i));
+        }
     }
-
-  private:
-    void start(const char* name) {
-        out += name;
-        out += ' ';
-    }
-    // Every value the machine holds has a name; "?" would be refused on reading.
-    template <class E, size_t N>
-    void appendName(E x, const std::array<const char*, N>& names) {
-        const auto index = static_cast<size_t>(x);
-        out += index < N && names[index] != nullptr ? names[index] : "?";
-    }
-};
+    out += '\n';
+}
 
 }  // namespace
 
@@ -118,14 +84,14 @@ std::string writeFields(const Calculator& calc) {
         const uint32_t elapsed = calc.clock().nowMs() - d.messageTick;
         messageAge = static_cast<int32_t>(std::min<uint32_t>(elapsed, kMaxMessageAge));
     }
-    Writer writer;
-    writer.out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
-    writer.out += kStateHeader;
-    writer.out += '\n';
-    visitFields(calc, messageAge, writer);
-    writeTape(calc, writer.out);
-    writer.out += "end\n";
-    return std::move(writer.out);
+    std::string out;
+    out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
+    out += kStateHeader;
+    out += '\n';
+    for (const Field& field : kFields) appendField(out, field, calc, messageAge);
+    writeTape(calc, out);
+    out += "end\n";
+    return out;
 }
 
 }  // namespace zantor::state
