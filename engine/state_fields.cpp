@@ -76,30 +76,46 @@ const void* messageAgeAt(const Calculator&, const int32_t& messageAge, int) {
     return &messageAge;
 }
 
-template <auto M>
-constexpr Field number(const char* name, int since = 1) {
+using Where = const void* (*)(const Calculator&, const int32_t&, int);
+
+template <size_t L>
+constexpr Field field(const char (&name)[L], FieldKind kind, int count, Where at) {
+    static_assert(L <= kFieldNameSize);
+    Field out{};
+    for (size_t i = 0; i < L; ++i) out.name[i] = name[i];
+    out.kind = kind;
+    out.count = static_cast<uint8_t>(count);
+    out.since = 1;
+    out.at = at;
+    return out;
+}
+
+template <auto M, size_t L>
+constexpr Field number(const char (&name)[L], int since = 1) {
     static_assert(std::is_same_v<typename ValuesOf<M>::Type, double>);
-    return {name,
-            &at<M>,
-            FieldKind::kNumber,
-            ValuesOf<M>::kCount,
-            static_cast<uint8_t>(since),
-            0,
-            nullptr,
-            0,
-            0};
+    Field out = field(name, FieldKind::kNumber, ValuesOf<M>::kCount, &at<M>);
+    out.since = static_cast<uint8_t>(since);
+    return out;
 }
 
-template <auto M>
-constexpr Field integer(const char* name, int32_t lo, int32_t hi) {
+template <size_t L>
+constexpr Field integer(const char (&name)[L], Where at, int count, int32_t lo, int32_t hi) {
+    Field out = field(name, FieldKind::kInteger, count, at);
+    out.lo = lo;
+    out.hi = hi;
+    return out;
+}
+
+template <auto M, size_t L>
+constexpr Field integer(const char (&name)[L], int32_t lo, int32_t hi) {
     static_assert(std::is_same_v<typename ValuesOf<M>::Type, int32_t>);
-    return {name, &at<M>, FieldKind::kInteger, ValuesOf<M>::kCount, 1, 0, nullptr, lo, hi};
+    return integer(name, &at<M>, ValuesOf<M>::kCount, lo, hi);
 }
 
-template <auto M>
-constexpr Field flag(const char* name) {
+template <auto M, size_t L>
+constexpr Field flag(const char (&name)[L]) {
     static_assert(std::is_same_v<typename ValuesOf<M>::Type, bool>);
-    return {name, &at<M>, FieldKind::kFlag, 1, 1, 0, nullptr, 0, 0};
+    return field(name, FieldKind::kFlag, 1, &at<M>);
 }
 
 // The reader and the writer copy a code as the 32-bit integer that holds it.
@@ -112,18 +128,13 @@ constexpr bool isCode() {
     }
 }
 
-template <auto M, size_t N>
-constexpr Field choice(const char* name, const std::array<const char*, N>& names) {
+template <auto M, size_t L, size_t N>
+constexpr Field choice(const char (&name)[L], const std::array<const char*, N>& names) {
     static_assert(isCode<typename ValuesOf<M>::Type>());
-    return {name,
-            &at<M>,
-            FieldKind::kName,
-            ValuesOf<M>::kCount,
-            1,
-            static_cast<uint8_t>(N),
-            names.data(),
-            0,
-            0};
+    Field out = field(name, FieldKind::kName, ValuesOf<M>::kCount, &at<M>);
+    out.nameCount = static_cast<uint8_t>(N);
+    out.names = names.data();
+    return out;
 }
 
 constexpr Field kTable[] = {
@@ -202,12 +213,12 @@ constexpr Field kTable[] = {
     choice<&Display::error>("display.error", kErrorNames),
     flag<&Display::statSecond>("display.statSecond"),
     number<&Display::value>("display.value"),
-    {"display.text", nullptr, FieldKind::kText, 1, 1, 0, nullptr, 0, 0},
+    field("display.text", FieldKind::kText, 1, nullptr),
     flag<&Display::integerPartCut>("display.integerPartCut"),
-    {"display.cells", nullptr, FieldKind::kCells, 1, 1, 0, nullptr, 0, 0},
+    field("display.cells", FieldKind::kCells, 1, nullptr),
     flag<&Display::textShown>("display.textShown"),
     flag<&Display::messageShown>("display.messageShown"),
-    {"display.messageAge", &messageAgeAt, FieldKind::kInteger, 1, 1, 0, nullptr, 0, kMaxMessageAge},
+    integer("display.messageAge", &messageAgeAt, 1, 0, kMaxMessageAge),
     flag<&Display::entering>("display.entering"),
     integer<&Display::entryLength>("display.entryLength", 0, kMaxEntryLength),
     integer<&Display::pointPosition>("display.pointPosition", 0, kMaxEntryLength),

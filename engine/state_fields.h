@@ -27,16 +27,20 @@ enum class FieldKind : uint8_t {
     kCells,    // the display's cells with their marks, in double quotes
 };
 
+// The longest name and its end.
+constexpr size_t kFieldNameSize = 28;
+
 struct Field {
-    const char* name;
-    // Where value `i` of the field lies (0 for a field of one value); `messageAge` stands for
-    // the display's message time, which is kept relative to the clock. None for a text or the
-    // cells, which the kind names.
-    const void* (*at)(const Calculator& calc, const int32_t& messageAge, int i);
+    // Held in the table itself rather than pointed to: the table packs smaller so.
+    char name[kFieldNameSize];
     FieldKind kind;
     uint8_t count;      // the values on its line, one space between (an array's length)
     uint8_t since;      // the version that brought it
     uint8_t nameCount;  // of a kName field; a null name is a code the machine never holds
+    // Where value `i` of the field lies (0 for a field of one value); `messageAge` stands for
+    // the display's message time, which is kept relative to the clock. None for a text or the
+    // cells, which the kind names.
+    const void* (*at)(const Calculator& calc, const int32_t& messageAge, int i);
     const char* const* names;
     int32_t lo, hi;  // of a kInteger field
 };
