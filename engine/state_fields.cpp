@@ -1,25 +1,20 @@
-// The table of the saved state's fields. Each entry is made from a pointer to the member it
-// stands for, which gives its kind and length, so the table cannot name a field as of another
-// type than the machine holds.
+// The walk over the saved state's fields, in the order they are written.
 #include "engine/state_fields.h"
 
-#include <array>
 #include <limits>
 #include <type_traits>
-
-#include "display/display.h"
 
 namespace zantor::state {
 namespace {
 
 // Enumerations are written by name; a null name is a value the machine never holds.
-constexpr std::array<const char*, 3> kShiftNames = {"none", "orange", "purple"};
-constexpr std::array<const char*, kPrefixModeCount> kPrefixNames = {
-    "none", "sto", "rcl", "disp", "stoCashFlow", "rclCashFlow"};
-constexpr std::array<const char*, 8> kOpNames = {"none",   "add",   "subtract", "multiply",
-                                                 "divide", "power", nullptr,    "recall"};
-constexpr std::array<const char*, 5> kErrorNames = {"none", "tvm", "full", "stat", "func"};
-constexpr std::array<const char*, 3> kMarkNames = {nullptr, "point", "comma"};
+constexpr const char* kShiftNames[] = {"none", "orange", "purple"};
+constexpr const char* kPrefixNames[] = {"none", "sto", "rcl", "disp", "stoCashFlow", "rclCashFlow"};
+static_assert(std::size(kPrefixNames) == kPrefixModeCount);
+constexpr const char* kOpNames[] = {"none",   "add",   "subtract", "multiply",
+                                    "divide", "power", nullptr,    "recall"};
+constexpr const char* kErrorNames[] = {"none", "tvm", "full", "stat", "func"};
+constexpr const char* kMarkNames[] = {nullptr, "point", "comma"};
 
 constexpr int32_t kAnyInt = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
@@ -27,207 +22,125 @@ constexpr int32_t kMaxDisp = 9;  // setDigits keeps DISP within 0 to 9
 // An entry holds at most twelve characters; an E keyed after them makes thirteen.
 constexpr int32_t kMaxEntryLength = kCellCount;
 
-template <class M>
-struct MemberOf;
-template <class Part, class T>
-struct MemberOf<T Part::*> {
-    using Type = T;
-    using Owner = Part;
-};
-
-// A field's values: the member itself, or an array's elements.
-template <class T>
-struct Values {
-    using Type = T;
-    static constexpr int kCount = 1;
-    static const T* at(const T& x, int) { return &x; }
-};
-template <class T, size_t N>
-struct Values<std::array<T, N>> {
-    using Type = T;
-    static constexpr int kCount = static_cast<int>(N);
-    static const T* at(const std::array<T, N>& xs, int i) { return &xs[static_cast<size_t>(i)]; }
-};
-
-template <auto M>
-using ValuesOf = Values<typename MemberOf<decltype(M)>::Type>;
-
-// The part of the machine a member belongs to.
-const Calculator& part(const Calculator& calc, const Calculator*) {
-    return calc;
-}
-const FinanceRegisters& part(const Calculator& calc, const FinanceRegisters*) {
-    return calc.finance;
-}
-const StatRegisters& part(const Calculator& calc, const StatRegisters*) {
-    return calc.stats;
-}
-const Display& part(const Calculator& calc, const Display*) {
-    return *calc.display;
+template <size_t N>
+void numbers(FieldVisitor& v, const char* name, std::array<double, N>& xs) {
+    for (size_t i = 0; i < N; ++i) v.number(name, xs[i], static_cast<int>(i), N);
 }
 
-template <auto M>
-const void* at(const Calculator& calc, const int32_t&, int i) {
-    using Owner = typename MemberOf<decltype(M)>::Owner;
-    return ValuesOf<M>::at(part(calc, static_cast<const Owner*>(nullptr)).*M, i);
+void integer(FieldVisitor& v, const char* name, int32_t& x, int32_t lo, int32_t hi) {
+    v.integer(name, x, 0, 1, lo, hi);
 }
 
-const void* messageAgeAt(const Calculator&, const int32_t& messageAge, int) {
-    return &messageAge;
+// A code is shown as the 32-bit integer it holds, and put back only when the visitor changed
+// it (the writer's machine is never written to).
+template <class E, size_t N>
+void code(FieldVisitor& v, const char* name, E& x, int i, int count,
+          const char* const (&names)[N]) {
+    static_assert(std::is_same_v<std::underlying_type_t<E>, int32_t>);
+    int32_t value = static_cast<int32_t>(x);
+    v.code(name, value, i, count, names, N);
+    if (value != static_cast<int32_t>(x)) x = static_cast<E>(value);
 }
-
-using Where = const void* (*)(const Calculator&, const int32_t&, int);
-
-template <size_t L>
-constexpr Field field(const char (&name)[L], FieldKind kind, int count, Where at) {
-    static_assert(L <= kFieldNameSize);
-    Field out{};
-    for (size_t i = 0; i < L; ++i) out.name[i] = name[i];
-    out.kind = kind;
-    out.count = static_cast<uint8_t>(count);
-    out.since = 1;
-    out.at = at;
-    return out;
-}
-
-template <auto M, size_t L>
-constexpr Field number(const char (&name)[L], int since = 1) {
-    static_assert(std::is_same_v<typename ValuesOf<M>::Type, double>);
-    Field out = field(name, FieldKind::kNumber, ValuesOf<M>::kCount, &at<M>);
-    out.since = static_cast<uint8_t>(since);
-    return out;
-}
-
-template <size_t L>
-constexpr Field integer(const char (&name)[L], Where at, int count, int32_t lo, int32_t hi) {
-    Field out = field(name, FieldKind::kInteger, count, at);
-    out.lo = lo;
-    out.hi = hi;
-    return out;
-}
-
-template <auto M, size_t L>
-constexpr Field integer(const char (&name)[L], int32_t lo, int32_t hi) {
-    static_assert(std::is_same_v<typename ValuesOf<M>::Type, int32_t>);
-    return integer(name, &at<M>, ValuesOf<M>::kCount, lo, hi);
-}
-
-template <auto M, size_t L>
-constexpr Field flag(const char (&name)[L]) {
-    static_assert(std::is_same_v<typename ValuesOf<M>::Type, bool>);
-    return field(name, FieldKind::kFlag, 1, &at<M>);
-}
-
-// The reader and the writer copy a code as the 32-bit integer that holds it.
-template <class T>
-constexpr bool isCode() {
-    if constexpr (std::is_enum_v<T>) {
-        return std::is_same_v<std::underlying_type_t<T>, int32_t>;
-    } else {
-        return std::is_same_v<T, int32_t>;
-    }
-}
-
-template <auto M, size_t L, size_t N>
-constexpr Field choice(const char (&name)[L], const std::array<const char*, N>& names) {
-    static_assert(isCode<typename ValuesOf<M>::Type>());
-    Field out = field(name, FieldKind::kName, ValuesOf<M>::kCount, &at<M>);
-    out.nameCount = static_cast<uint8_t>(N);
-    out.names = names.data();
-    return out;
-}
-
-constexpr Field kTable[] = {
-    choice<&Calculator::shift>("shift", kShiftNames),
-    choice<&Calculator::prefixMode>("prefix", kPrefixNames),
-    number<&Calculator::storage>("storage"),
-    number<&Calculator::memory>("memory"),
-
-    number<&FinanceRegisters::muRate>("muRate"),
-    number<&FinanceRegisters::cost>("cost"),
-    number<&FinanceRegisters::price>("price"),
-    number<&FinanceRegisters::marRate>("marRate"),
-    number<&FinanceRegisters::tvmN>("tvmN"),
-    number<&FinanceRegisters::tvmRate>("tvmRate"),
-    number<&FinanceRegisters::tvmPV>("tvmPV"),
-    number<&FinanceRegisters::tvmPMT>("tvmPMT"),
-    number<&FinanceRegisters::tvmFV>("tvmFV"),
-    number<&FinanceRegisters::irrRate>("irrRate"),
-    number<&FinanceRegisters::tvmYears>("tvmYears"),
-    number<&FinanceRegisters::nomRate>("nomRate"),
-    number<&FinanceRegisters::effRate>("effRate"),
-    number<&FinanceRegisters::periodsPerYear>("periodsPerYear"),
-
-    number<&Calculator::amortPrincipal>("amortPrincipal"),
-    number<&Calculator::amortInterest>("amortInterest"),
-    number<&Calculator::amortBalance>("amortBalance"),
-    integer<&Calculator::amortFirst>("amortFirst", kAnyInt, kMaxInt),
-    integer<&Calculator::amortLast>("amortLast", kAnyInt, kMaxInt),
-
-    number<&StatRegisters::statN>("statN"),
-    number<&StatRegisters::sumX>("sumX"),
-    number<&StatRegisters::sumY>("sumY"),
-    number<&StatRegisters::sumX2>("sumX2"),
-    number<&StatRegisters::sumY2>("sumY2"),
-    number<&StatRegisters::sumXY>("sumXY"),
-    number<&StatRegisters::devXX>("devXX"),
-    number<&StatRegisters::devYY>("devYY"),
-    // A text of version 1 has these worked out from the plain sums.
-    number<&StatRegisters::meanX>("meanX", kVersionStatMoments),
-    number<&StatRegisters::meanXRest>("meanXRest", kVersionStatMoments),
-    number<&StatRegisters::meanY>("meanY", kVersionStatMoments),
-    number<&StatRegisters::meanYRest>("meanYRest", kVersionStatMoments),
-    number<&StatRegisters::momentXX>("momentXX", kVersionStatMoments),
-    number<&StatRegisters::momentXXRest>("momentXXRest", kVersionStatMoments),
-    number<&StatRegisters::momentYY>("momentYY", kVersionStatMoments),
-    number<&StatRegisters::momentYYRest>("momentYYRest", kVersionStatMoments),
-    number<&StatRegisters::momentXY>("momentXY", kVersionStatMoments),
-    number<&StatRegisters::momentXYRest>("momentXYRest", kVersionStatMoments),
-
-    number<&Calculator::cashFlows>("cashFlows"),
-    integer<&Calculator::flowCounts>("flowCounts", kAnyInt, kMaxInt),
-    // One more than the register last reached; 0 before any.
-    integer<&Calculator::flowIndex>("flowIndex", 0, kCashFlowCount),
-    flag<&Calculator::flowIndexTens>("flowIndexTens"),
-
-    integer<&Calculator::level>("level", 0, kLevelCount - 1),
-    choice<&Calculator::pendingOp>("pendingOp", kOpNames),
-    number<&Calculator::pendingOperand>("pendingOperand"),
-    choice<&Calculator::storeOp>("storeOp", kOpNames),
-    number<&Calculator::secondValue>("secondValue"),
-    choice<&Calculator::constantOp>("constantOp", kOpNames),
-    number<&Calculator::constantOperand>("constantOperand"),
-    flag<&Calculator::percentPending>("percentPending"),
-    number<&Calculator::percentValue>("percentValue"),
-
-    integer<&Display::digits>("display.digits", 0, kMaxDisp),
-    choice<&Display::decimalMark>("display.decimalMark", kMarkNames),
-    flag<&Display::beginMode>("display.beginMode"),
-    flag<&Display::shiftAnnunciator>("display.shiftAnnunciator"),
-    flag<&Display::statsAnnunciator>("display.statsAnnunciator"),
-    flag<&Display::pendAnnunciator>("display.pendAnnunciator"),
-    flag<&Display::inputAnnunciator>("display.inputAnnunciator"),
-    flag<&Display::batteryAnnunciator>("display.batteryAnnunciator"),
-    integer<&Display::amortStep>("display.amortStep", 0, 4),
-    integer<&Display::cashFlowTag>("display.cashFlowTag", 0, 2),
-    choice<&Display::error>("display.error", kErrorNames),
-    flag<&Display::statSecond>("display.statSecond"),
-    number<&Display::value>("display.value"),
-    field("display.text", FieldKind::kText, 1, nullptr),
-    flag<&Display::integerPartCut>("display.integerPartCut"),
-    field("display.cells", FieldKind::kCells, 1, nullptr),
-    flag<&Display::textShown>("display.textShown"),
-    flag<&Display::messageShown>("display.messageShown"),
-    integer("display.messageAge", &messageAgeAt, 1, 0, kMaxMessageAge),
-    flag<&Display::entering>("display.entering"),
-    integer<&Display::entryLength>("display.entryLength", 0, kMaxEntryLength),
-    integer<&Display::pointPosition>("display.pointPosition", 0, kMaxEntryLength),
-    integer<&Display::exponentPosition>("display.exponentPosition", 0, kMaxEntryLength),
-    flag<&Display::exponentNegative>("display.exponentNegative"),
-};
 
 }  // namespace
 
-constinit const std::span<const Field> kFields = kTable;
+void visitFields(Calculator& calc, int32_t& messageAge, FieldVisitor& v) {
+    code(v, "shift", calc.shift, 0, 1, kShiftNames);
+    code(v, "prefix", calc.prefixMode, 0, 1, kPrefixNames);
+    numbers(v, "storage", calc.storage);
+    v.number("memory", calc.memory, 0, 1);
+
+    FinanceRegisters& f = calc.finance;
+    v.number("muRate", f.muRate, 0, 1);
+    v.number("cost", f.cost, 0, 1);
+    v.number("price", f.price, 0, 1);
+    v.number("marRate", f.marRate, 0, 1);
+    v.number("tvmN", f.tvmN, 0, 1);
+    v.number("tvmRate", f.tvmRate, 0, 1);
+    v.number("tvmPV", f.tvmPV, 0, 1);
+    v.number("tvmPMT", f.tvmPMT, 0, 1);
+    v.number("tvmFV", f.tvmFV, 0, 1);
+    v.number("irrRate", f.irrRate, 0, 1);
+    v.number("tvmYears", f.tvmYears, 0, 1);
+    v.number("nomRate", f.nomRate, 0, 1);
+    v.number("effRate", f.effRate, 0, 1);
+    v.number("periodsPerYear", f.periodsPerYear, 0, 1);
+
+    v.number("amortPrincipal", calc.amortPrincipal, 0, 1);
+    v.number("amortInterest", calc.amortInterest, 0, 1);
+    v.number("amortBalance", calc.amortBalance, 0, 1);
+    integer(v, "amortFirst", calc.amortFirst, kAnyInt, kMaxInt);
+    integer(v, "amortLast", calc.amortLast, kAnyInt, kMaxInt);
+
+    StatRegisters& s = calc.stats;
+    v.number("statN", s.statN, 0, 1);
+    v.number("sumX", s.sumX, 0, 1);
+    v.number("sumY", s.sumY, 0, 1);
+    v.number("sumX2", s.sumX2, 0, 1);
+    v.number("sumY2", s.sumY2, 0, 1);
+    v.number("sumXY", s.sumXY, 0, 1);
+    v.number("devXX", s.devXX, 0, 1);
+    v.number("devYY", s.devYY, 0, 1);
+    // Added in version 2; a text of version 1 has them worked out from the plain sums.
+    if (v.version() >= kVersionStatMoments) {
+        v.number("meanX", s.meanX, 0, 1);
+        v.number("meanXRest", s.meanXRest, 0, 1);
+        v.number("meanY", s.meanY, 0, 1);
+        v.number("meanYRest", s.meanYRest, 0, 1);
+        v.number("momentXX", s.momentXX, 0, 1);
+        v.number("momentXXRest", s.momentXXRest, 0, 1);
+        v.number("momentYY", s.momentYY, 0, 1);
+        v.number("momentYYRest", s.momentYYRest, 0, 1);
+        v.number("momentXY", s.momentXY, 0, 1);
+        v.number("momentXYRest", s.momentXYRest, 0, 1);
+    }
+
+    numbers(v, "cashFlows", calc.cashFlows);
+    for (int i = 0; i < kCashFlowCount; ++i) {
+        v.integer("flowCounts", calc.flowCounts[static_cast<size_t>(i)], i, kCashFlowCount, kAnyInt,
+                  kMaxInt);
+    }
+    // One more than the register last reached; 0 before any.
+    integer(v, "flowIndex", calc.flowIndex, 0, kCashFlowCount);
+    v.flag("flowIndexTens", calc.flowIndexTens);
+
+    integer(v, "level", calc.level, 0, kLevelCount - 1);
+    for (int i = 0; i < kLevelCount; ++i) {
+        code(v, "pendingOp", calc.pendingOp[static_cast<size_t>(i)], i, kLevelCount, kOpNames);
+    }
+    numbers(v, "pendingOperand", calc.pendingOperand);
+    code(v, "storeOp", calc.storeOp, 0, 1, kOpNames);
+    v.number("secondValue", calc.secondValue, 0, 1);
+    code(v, "constantOp", calc.constantOp, 0, 1, kOpNames);
+    v.number("constantOperand", calc.constantOperand, 0, 1);
+    v.flag("percentPending", calc.percentPending);
+    v.number("percentValue", calc.percentValue, 0, 1);
+
+    Display& d = *calc.display;
+    integer(v, "display.digits", d.digits, 0, kMaxDisp);
+    v.code("display.decimalMark", d.decimalMark, 0, 1, kMarkNames, std::size(kMarkNames));
+    v.flag("display.beginMode", d.beginMode);
+    v.flag("display.shiftAnnunciator", d.shiftAnnunciator);
+    v.flag("display.statsAnnunciator", d.statsAnnunciator);
+    v.flag("display.pendAnnunciator", d.pendAnnunciator);
+    v.flag("display.inputAnnunciator", d.inputAnnunciator);
+    v.flag("display.batteryAnnunciator", d.batteryAnnunciator);
+    integer(v, "display.amortStep", d.amortStep, 0, 4);
+    integer(v, "display.cashFlowTag", d.cashFlowTag, 0, 2);
+    code(v, "display.error", d.error, 0, 1, kErrorNames);
+    v.flag("display.statSecond", d.statSecond);
+    v.number("display.value", d.value, 0, 1);
+    v.text("display.text", d.text);
+    v.flag("display.integerPartCut", d.integerPartCut);
+    v.cells("display.cells", d.cells, d.marks);
+    v.flag("display.textShown", d.textShown);
+    v.flag("display.messageShown", d.messageShown);
+    integer(v, "display.messageAge", messageAge, 0, kMaxMessageAge);
+    v.flag("display.entering", d.entering);
+    integer(v, "display.entryLength", d.entryLength, 0, kMaxEntryLength);
+    integer(v, "display.pointPosition", d.pointPosition, 0, kMaxEntryLength);
+    integer(v, "display.exponentPosition", d.exponentPosition, 0, kMaxEntryLength);
+    v.flag("display.exponentNegative", d.exponentNegative);
+}
 
 }  // namespace zantor::state

@@ -1,11 +1,12 @@
 #pragma once
-// The fields of the saved state, in the order they are written: one table that the writer and
-// the reader both walk, so the two cannot disagree on a name, a kind or a range.
+// The fields of the saved state, in the order they are written: one walk that the writer and
+// the reader both take, so the two cannot disagree on a name, a kind or a range.
+#include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "display/display.h"
 #include "engine/calculator.h"
 
 namespace zantor::state {
@@ -17,36 +18,38 @@ constexpr int kVersionStatMoments = 2;
 // A message's age past its time counts the same however far past: it ends at the next tick.
 constexpr int32_t kMaxMessageAge = static_cast<int32_t>(kMessageTimeMs) + 1;
 
-// How a field's values are written.
-enum class FieldKind : uint8_t {
-    kNumber,   // doubles, as appendStateNumber writes them
-    kInteger,  // 32-bit integers in decimal, within lo to hi
-    kFlag,     // yes or no
-    kName,     // 32-bit codes, each written as its name in `names`
-    kText,     // the display's text, in double quotes
-    kCells,    // the display's cells with their marks, in double quotes
+// What visitFields shows the fields to, value by value: value `i` of the `count` on a
+// field's line (an array's elements; 0 of 1 for a single value). The names of a code's values
+// are `names`, `nameCount` of them; a null name is a code the machine never holds. The walk is
+// one function for every visitor, its fields passed as arguments rather than kept in a table,
+// so they take no room in the page's memory.
+class FieldVisitor {
+  public:
+    explicit FieldVisitor(int version) : version_(version) {}
+    // The version of the text: the fields of a later one are left out.
+    int version() const { return version_; }
+
+    virtual void number(const char* name, double& x, int i, int count) = 0;
+    virtual void integer(const char* name, int32_t& x, int i, int count, int32_t lo,
+                         int32_t hi) = 0;
+    virtual void flag(const char* name, bool& x) = 0;
+    virtual void code(const char* name, int32_t& x, int i, int count, const char* const* names,
+                      int nameCount) = 0;
+    virtual void text(const char* name, char (&text)[32]) = 0;
+    virtual void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                       std::array<SeparatorMark, kCellCount>& marks) = 0;
+
+  protected:
+    ~FieldVisitor() = default;
+
+  private:
+    int version_;
 };
 
-// The longest name and its end.
-constexpr size_t kFieldNameSize = 28;
-
-struct Field {
-    // Held in the table itself rather than pointed to: the table packs smaller so.
-    char name[kFieldNameSize];
-    FieldKind kind;
-    uint8_t count;      // the values on its line, one space between (an array's length)
-    uint8_t since;      // the version that brought it
-    uint8_t nameCount;  // of a kName field; a null name is a code the machine never holds
-    // Where value `i` of the field lies (0 for a field of one value); `messageAge` stands for
-    // the display's message time, which is kept relative to the clock. None for a text or the
-    // cells, which the kind names.
-    const void* (*at)(const Calculator& calc, const int32_t& messageAge, int i);
-    const char* const* names;
-    int32_t lo, hi;  // of a kInteger field
-};
-
-// Every field of the newest version, in the order they are written.
-extern const std::span<const Field> kFields;
+// Shows every field of `calc` of the visitor's version to it, in the order they are written.
+// `messageAge` stands for the display's message time, which is kept relative to the clock.
+// (The writer's machine is read only: its visitor changes nothing it is shown.)
+void visitFields(Calculator& calc, int32_t& messageAge, FieldVisitor& v);
 
 // The cells as text: each glyph's character followed by its mark ('.' or ','), as zantor-keys
 // prints the display, except that glyph 33 (drawn as an 8) is 'B' so every character names

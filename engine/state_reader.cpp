@@ -5,7 +5,6 @@
 // saves back unchanged. Every piece of the text a reason shows is escaped, so the reason is one
 // line of plain text wherever it is printed.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -69,207 +68,228 @@ size_t wordCount(std::string_view text) {
     return text.empty() ? 0 : count;
 }
 
-// Reads the fields of one version from the text's field lines, in the table's order.
-class Reader {
+// Whether a field of that name is among those of a version.
+class FieldFinder final : public FieldVisitor {
   public:
-    Reader(const std::vector<StateLine>& lines, int version, std::string& reason)
-        : lines_(lines), version_(version), reason_(reason) {}
+    FieldFinder(int version, std::string_view name) : FieldVisitor(version), name_(name) {}
+    bool found = false;
 
-    // False with the reason on the first fault.
-    bool read(Calculator& calc, int32_t& messageAge) {
-        for (const Field& field : kFields) {
-            if (field.since > version_) continue;
-            const StateLine* line = find(field);
-            if (line == nullptr || !readLine(field, *line, calc, messageAge)) return false;
-        }
-        // The first line no field took.
-        if (next_ < lines_.size()) return notHere(lines_[next_]);
-        return true;
+    void number(const char* name, double&, int, int) override { see(name); }
+    void integer(const char* name, int32_t&, int, int, int32_t, int32_t) override { see(name); }
+    void flag(const char* name, bool&) override { see(name); }
+    void code(const char* name, int32_t&, int, int, const char* const*, int) override { see(name); }
+    void text(const char* name, char (&)[32]) override { see(name); }
+    void cells(const char* name, std::array<GlyphCode, kCellCount>&,
+               std::array<SeparatorMark, kCellCount>&) override {
+        see(name);
     }
 
   private:
-    bool isField(std::string_view name) const {
-        return std::any_of(kFields.begin(), kFields.end(), [&](const Field& field) {
-            return field.since <= version_ && name == field.name;
-        });
+    void see(const char* name) { found = found || name_ == name; }
+    std::string_view name_;
+};
+
+// Reads the fields of one version from the text's field lines, in the order of the walk.
+class Reader final : public FieldVisitor {
+  public:
+    Reader(const std::vector<StateLine>& lines, int version, Calculator& calc, int32_t& messageAge,
+           std::string& reason)
+        : FieldVisitor(version),
+          lines_(lines),
+          calc_(calc),
+          messageAge_(messageAge),
+          reason_(reason) {}
+
+    // False with the reason on the first fault.
+    bool read() {
+        visitFields(calc_, messageAge_, *this);
+        // The first line no field took.
+        if (ok_ && next_ < lines_.size()) notHere(lines_[next_]);
+        return ok_;
     }
-    bool notHere(const StateLine& line) {
-        std::string& reason = lineFault(reason_, line);
+
+    void number(const char* name, double& x, int i, int count) override {
+        std::string_view word;
+        if (!value(name, i, count, " numbers", word) || readStateNumber(word, x)) return;
+        appendQuoted(fault(), word) += " is not a number as saved";
+    }
+    void integer(const char* name, int32_t& x, int i, int count, int32_t lo, int32_t hi) override {
+        std::string_view word;
+        if (!value(name, i, count, " whole numbers", word)) return;
+        int64_t read = 0;
+        if (!readInteger(word, read)) {
+            appendQuoted(fault(), word) += " is not a whole number";
+        } else if (read < lo || read > hi) {
+            // A whole number as read, which needs no escaping.
+            std::string& reason = fault();
+            reason += word;
+            reason += " is outside ";
+            reason += std::to_string(lo);
+            reason += " to ";
+            reason += std::to_string(hi);
+        } else {
+            x = static_cast<int32_t>(read);
+        }
+    }
+    void flag(const char* name, bool& x) override {
+        std::string_view word;
+        if (!value(name, 0, 1, "", word)) return;
+        if (word == "yes" || word == "no") {
+            x = word == "yes";
+        } else {
+            appendQuoted(fault(), word) += " is neither yes nor no";
+        }
+    }
+    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
+              int nameCount) override {
+        std::string_view word;
+        if (!value(name, i, count, " names", word)) return;
+        for (int32_t n = 0; n < nameCount; ++n) {
+            if (names[n] != nullptr && word == names[n]) {
+                x = n;
+                return;
+            }
+        }
+        std::string& reason = appendQuoted(fault(), word) += " is not one of ";
+        const char* separator = "";
+        for (int n = 0; n < nameCount; ++n) {
+            if (names[n] == nullptr) continue;
+            reason += separator;
+            reason += names[n];
+            separator = ", ";
+        }
+    }
+    void text(const char* name, char (&text)[32]) override {
+        std::string_view inner;
+        if (!quoted(name, inner)) return;
+        static_assert(sizeof text == 32, "the reason names the longest text");
+        if (inner.size() >= sizeof text) return fail("longer than 31");
+        for (char c : inner) {
+            if (c < ' ' || c > '~' || c == '"') return fail("a character no text holds");
+        }
+        std::fill(text, text + sizeof text, '\0');
+        inner.copy(text, inner.size());
+    }
+    void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+               std::array<SeparatorMark, kCellCount>& marks) override {
+        std::string_view inner;
+        if (!quoted(name, inner)) return;
+        int count = 0;
+        for (char c : inner) {
+            if (c == '.' || c == ',') {
+                if (count == 0 || marks[count - 1] != kMarkNone) {
+                    return fail("a mark with no cell of its own");
+                }
+                marks[count - 1] = c == '.' ? kMarkPoint : kMarkComma;
+                continue;
+            }
+            const int code = glyphOfCellCharacter(c);
+            if (code < 0) {
+                appendQuoted(fault() += "no glyph is written ", {&c, 1});
+                return;
+            }
+            if (count == kCellCount) return fail("more than the display's cells");
+            cells[count] = static_cast<GlyphCode>(code);
+            marks[count] = kMarkNone;
+            ++count;
+        }
+        if (count != kCellCount) fail("fewer than the display's cells");
+    }
+
+  private:
+    bool isField(std::string_view name) {
+        FieldFinder finder(version(), name);
+        visitFields(calc_, messageAge_, finder);
+        return finder.found;
+    }
+
+    // Starts the reason for a fault in the field's line.
+    std::string& fault() { return lineFault(line_); }
+    std::string& lineFault(const StateLine* line) {
+        ok_ = false;
+        return state::lineFault(reason_, *line);
+    }
+    void fail(const char* what) { fault() += what; }
+
+    void notHere(const StateLine& line) {
+        std::string& reason = lineFault(&line);
         if (isField(line.name)) {
             reason += kOutOfOrder;
         } else {
             reason += "no such field in a machine state of version ";
-            reason += std::to_string(version_);
+            reason += std::to_string(version());
         }
-        return false;
     }
 
     // The field's line, which must be the next one, or null (with the reason) when it is
     // missing or not in its place.
-    const StateLine* find(const Field& field) {
-        if (next_ < lines_.size() && lines_[next_].name == field.name) return &lines_[next_++];
+    const StateLine* find(const char* name) {
+        if (next_ < lines_.size() && lines_[next_].name == name) return &lines_[next_++];
         if (next_ < lines_.size() && !isField(lines_[next_].name)) {
             notHere(lines_[next_]);
             return nullptr;
         }
         const bool elsewhere =
             std::any_of(lines_.begin() + static_cast<ptrdiff_t>(next_), lines_.end(),
-                        [&](const StateLine& line) { return line.name == field.name; });
+                        [&](const StateLine& line) { return line.name == name; });
+        ok_ = false;
         if (!elsewhere) {
             reason_ = "field ";
-            reason_ += field.name;
+            reason_ += name;
             reason_ += " is missing";
         } else {
-            lineFault(reason_, lines_[next_]) += kOutOfOrder;
+            lineFault(&lines_[next_]) += kOutOfOrder;
             reason_ += ": field ";
-            reason_ += field.name;
+            reason_ += name;
             reason_ += " comes before it";
         }
         return nullptr;
     }
 
-    bool readLine(const Field& field, const StateLine& line, Calculator& calc,
-                  int32_t& messageAge) {
-        Display& d = *calc.display;
-        if (field.kind == FieldKind::kText || field.kind == FieldKind::kCells) {
-            const std::string_view v = line.value;
-            if (v.size() < 2 || v.front() != '"' || v.back() != '"') {
-                return fail(line, "not a text in double quotes");
-            }
-            const std::string_view inner = v.substr(1, v.size() - 2);
-            return field.kind == FieldKind::kText ? readText(line, inner, d.text)
-                                                  : readCells(line, inner, d);
-        }
-        std::string_view rest = line.value;
-        if (field.count > 1 && wordCount(rest) != field.count) {
-            std::string& reason = lineFault(reason_, line);
-            reason += "not ";
-            reason += std::to_string(field.count);
-            reason += field.kind == FieldKind::kNumber    ? " numbers"
-                      : field.kind == FieldKind::kInteger ? " whole numbers"
-                                                          : " names";
-            reason += " with one space between";
-            return false;
-        }
-        for (int i = 0; i < field.count; ++i) {
-            const size_t space = field.count > 1 ? rest.find(' ') : std::string_view::npos;
-            const std::string_view word = rest.substr(0, space);
-            rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
-            // The table gives where the value lies as read-only; the machine it lies in is this
-            // one, which is not.
-            void* at = const_cast<void*>(field.at(calc, messageAge, i));
-            if (!readValue(field, line, word, at)) return false;
-        }
-        return true;
-    }
-
-    bool readValue(const Field& field, const StateLine& line, std::string_view text, void* at) {
-        switch (field.kind) {
-            case FieldKind::kNumber:
-                if (readStateNumber(text, *static_cast<double*>(at))) return true;
-                appendQuoted(lineFault(reason_, line), text) += " is not a number as saved";
-                return false;
-            case FieldKind::kInteger:
-                return readBounded(field, line, text, *static_cast<int32_t*>(at));
-            case FieldKind::kFlag:
-                if (text == "yes" || text == "no") {
-                    *static_cast<bool*>(at) = text == "yes";
-                    return true;
-                }
-                appendQuoted(lineFault(reason_, line), text) += " is neither yes nor no";
-                return false;
-            case FieldKind::kName:
-                return readName(field, line, text, at);
-            case FieldKind::kText:
-            case FieldKind::kCells:
-                break;
-        }
-        return false;
-    }
-
-    bool readBounded(const Field& field, const StateLine& line, std::string_view text, int32_t& x) {
-        int64_t value = 0;
-        if (!readInteger(text, value)) {
-            appendQuoted(lineFault(reason_, line), text) += " is not a whole number";
-            return false;
-        }
-        if (value < field.lo || value > field.hi) {
-            // A whole number as read, which needs no escaping.
-            std::string& reason = lineFault(reason_, line);
-            reason += text;
-            reason += " is outside ";
-            reason += std::to_string(field.lo);
-            reason += " to ";
-            reason += std::to_string(field.hi);
-            return false;
-        }
-        x = static_cast<int32_t>(value);
-        return true;
-    }
-
-    // The code is copied as the 32-bit integer that holds it (engine/state_fields.cpp).
-    bool readName(const Field& field, const StateLine& line, std::string_view text, void* at) {
-        for (int32_t i = 0; i < field.nameCount; ++i) {
-            if (field.names[i] != nullptr && text == field.names[i]) {
-                std::memcpy(at, &i, sizeof i);
-                return true;
-            }
-        }
-        std::string& reason = appendQuoted(lineFault(reason_, line), text) += " is not one of ";
-        const char* separator = "";
-        for (int i = 0; i < field.nameCount; ++i) {
-            if (field.names[i] == nullptr) continue;
-            reason += separator;
-            reason += field.names[i];
-            separator = ", ";
-        }
-        return false;
-    }
-
-    bool readText(const StateLine& line, std::string_view inner, char (&text)[32]) {
-        static_assert(sizeof text == 32, "the reason names the longest text");
-        if (inner.size() >= sizeof text) return fail(line, "longer than 31");
-        for (char c : inner) {
-            if (c < ' ' || c > '~' || c == '"') return fail(line, "a character no text holds");
-        }
-        std::fill(text, text + sizeof text, '\0');
-        inner.copy(text, inner.size());
-        return true;
-    }
-
-    bool readCells(const StateLine& line, std::string_view inner, Display& d) {
-        int count = 0;
-        for (char c : inner) {
-            if (c == '.' || c == ',') {
-                if (count == 0 || d.marks[count - 1] != kMarkNone) {
-                    return fail(line, "a mark with no cell of its own");
-                }
-                d.marks[count - 1] = c == '.' ? kMarkPoint : kMarkComma;
-                continue;
-            }
-            const int code = glyphOfCellCharacter(c);
-            if (code < 0) {
-                appendQuoted(lineFault(reason_, line) += "no glyph is written ", {&c, 1});
+    // Value `i` of the field's line into `word`: the line is found at its first, and a line
+    // of more than one value must have them all, one space between, `kind` telling of what.
+    // False on a fault, now or before.
+    bool value(const char* name, int i, int count, const char* kind, std::string_view& word) {
+        if (!ok_) return false;
+        if (i == 0) {
+            line_ = find(name);
+            if (line_ == nullptr) return false;
+            rest_ = line_->value;
+            if (count > 1 && wordCount(rest_) != static_cast<size_t>(count)) {
+                std::string& reason = fault();
+                reason += "not ";
+                reason += std::to_string(count);
+                reason += kind;
+                reason += " with one space between";
                 return false;
             }
-            if (count == kCellCount) return fail(line, "more than the display's cells");
-            d.cells[count] = static_cast<GlyphCode>(code);
-            d.marks[count] = kMarkNone;
-            ++count;
         }
-        if (count != kCellCount) return fail(line, "fewer than the display's cells");
+        const size_t space = count > 1 ? rest_.find(' ') : std::string_view::npos;
+        word = rest_.substr(0, space);
+        rest_.remove_prefix(space == std::string_view::npos ? rest_.size() : space + 1);
         return true;
     }
 
-    bool fail(const StateLine& line, const char* what) {
-        lineFault(reason_, line) += what;
-        return false;
+    // The field's text between its double quotes.
+    bool quoted(const char* name, std::string_view& inner) {
+        std::string_view v;
+        if (!value(name, 0, 1, "", v)) return false;
+        if (v.size() < 2 || v.front() != '"' || v.back() != '"') {
+            fail("not a text in double quotes");
+            return false;
+        }
+        inner = v.substr(1, v.size() - 2);
+        return true;
     }
 
     const std::vector<StateLine>& lines_;
-    int version_;
+    Calculator& calc_;
+    int32_t& messageAge_;
     std::string& reason_;
+    bool ok_ = true;
     size_t next_ = 0;
+    const StateLine* line_ = nullptr;  // the line of the field being read
+    std::string_view rest_;            // its values not yet read
 };
 
 // The version the header names, or 0 (with the reason) for a text this program cannot read.
@@ -381,7 +401,7 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason,
     TapeSection tape;
     if (!splitLines(text, version, lines, tape, reason)) return false;
     int32_t messageAge = 0;
-    if (!Reader(lines, version, reason).read(calc, messageAge)) return false;
+    if (!Reader(lines, version, calc, messageAge, reason).read()) return false;
     Display& d = *calc.display;
     if (!d.messageShown && messageAge != 0) {
         reason = "display.messageAge is set with no message shown";

@@ -1,6 +1,5 @@
 // The writer of the saved state: one "name value" line per field, then the tape's section.
 #include <algorithm>
-#include <cstring>
 
 #include "display/display_text.h"
 #include "engine/machine_state.h"
@@ -23,57 +22,62 @@ int glyphOfCellCharacter(char c) {
 
 namespace {
 
-void appendValue(std::string& out, const Field& field, const void* at) {
-    switch (field.kind) {
-        case FieldKind::kNumber:
-            appendStateNumber(out, *static_cast<const double*>(at));
-            break;
-        case FieldKind::kInteger:
-            out += std::to_string(*static_cast<const int32_t*>(at));
-            break;
-        case FieldKind::kFlag:
-            out += *static_cast<const bool*>(at) ? "yes" : "no";
-            break;
-        case FieldKind::kName: {
-            int32_t code = 0;
-            std::memcpy(&code, at, sizeof code);
-            // Every value the machine holds has a name; "?" would be refused on reading.
-            const auto index = static_cast<uint32_t>(code);
-            out +=
-                index < field.nameCount && field.names[index] != nullptr ? field.names[index] : "?";
-            break;
-        }
-        case FieldKind::kText:
-        case FieldKind::kCells:
-            break;
-    }
-}
+// Writes the newest version, with every field; it reads the machine and changes nothing.
+class Writer final : public FieldVisitor {
+  public:
+    explicit Writer(std::string& out) : FieldVisitor(kStateVersion), out_(out) {}
 
-void appendField(std::string& out, const Field& field, const Calculator& calc,
-                 const int32_t& messageAge) {
-    out += field.name;
-    out += ' ';
-    const Display& d = *calc.display;
-    if (field.kind == FieldKind::kText) {
-        out += '"';
-        out.append(d.text, std::find(d.text, d.text + sizeof d.text, '\0'));
-        out += '"';
-    } else if (field.kind == FieldKind::kCells) {
-        out += '"';
-        for (int i = 0; i < kCellCount; ++i) {
-            out += cellCharacter(d.cells[i]);
-            if (d.marks[i] == kMarkPoint) out += '.';
-            if (d.marks[i] == kMarkComma) out += ',';
-        }
-        out += '"';
-    } else {
-        for (int i = 0; i < field.count; ++i) {
-            if (i > 0) out += ' ';
-            appendValue(out, field, field.at(calc, messageAge, i));
-        }
+    void number(const char* name, double& x, int i, int count) override {
+        start(name, i);
+        appendStateNumber(out_, x);
+        end(i, count);
     }
-    out += '\n';
-}
+    void integer(const char* name, int32_t& x, int i, int count, int32_t, int32_t) override {
+        start(name, i);
+        out_ += std::to_string(x);
+        end(i, count);
+    }
+    void flag(const char* name, bool& x) override {
+        start(name, 0);
+        out_ += x ? "yes\n" : "no\n";
+    }
+    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
+              int nameCount) override {
+        start(name, i);
+        // Every value the machine holds has a name; "?" would be refused on reading.
+        out_ += x >= 0 && x < nameCount && names[x] != nullptr ? names[x] : "?";
+        end(i, count);
+    }
+    void text(const char* name, char (&text)[32]) override {
+        start(name, 0);
+        out_ += '"';
+        out_.append(text, std::find(text, text + sizeof text, '\0'));
+        out_ += "\"\n";
+    }
+    void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+               std::array<SeparatorMark, kCellCount>& marks) override {
+        start(name, 0);
+        out_ += '"';
+        for (int i = 0; i < kCellCount; ++i) {
+            out_ += cellCharacter(cells[i]);
+            if (marks[i] == kMarkPoint) out_ += '.';
+            if (marks[i] == kMarkComma) out_ += ',';
+        }
+        out_ += "\"\n";
+    }
+
+  private:
+    // The name before a line's first value, a space before each other.
+    void start(const char* name, int i) {
+        if (i == 0) out_ += name;
+        out_ += ' ';
+    }
+    void end(int i, int count) {
+        if (i + 1 == count) out_ += '\n';
+    }
+
+    std::string& out_;
+};
 
 }  // namespace
 
@@ -88,7 +92,9 @@ std::string writeFields(const Calculator& calc) {
     out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
     out += kStateHeader;
     out += '\n';
-    for (const Field& field : kFields) appendField(out, field, calc, messageAge);
+    Writer writer(out);
+    // The walk takes a machine it may change; the writer changes nothing in it.
+    visitFields(const_cast<Calculator&>(calc), messageAge, writer);
     writeTape(calc, out);
     out += "end\n";
     return out;
