@@ -29,15 +29,25 @@ class FieldVisitor {
     // The version of the text: the fields of a later one are left out.
     int version() const { return version_; }
 
-    virtual void number(const char* name, double& x, int i, int count) = 0;
-    virtual void integer(const char* name, int32_t& x, int i, int count, int32_t lo,
-                         int32_t hi) = 0;
-    virtual void flag(const char* name, bool& x) = 0;
-    virtual void code(const char* name, int32_t& x, int i, int count, const char* const* names,
-                      int nameCount) = 0;
-    virtual void text(const char* name, char (&text)[32]) = 0;
-    virtual void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
-                       std::array<SeparatorMark, kCellCount>& marks) = 0;
+    // What the walk calls for each field: out of line, so that a field costs one short call.
+    void number(const char* name, double& x);
+    void numbers(const char* name, double* xs, int count);
+    void integer(const char* name, int32_t& x, int32_t lo, int32_t hi);
+    void integers(const char* name, int32_t* xs, int count, int32_t lo, int32_t hi);
+    void flag(const char* name, bool& x);
+    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
+              int nameCount);
+
+    // What each visitor does with a value.
+    virtual void onNumber(const char* name, double& x, int i, int count) = 0;
+    virtual void onInteger(const char* name, int32_t& x, int i, int count, int32_t lo,
+                           int32_t hi) = 0;
+    virtual void onFlag(const char* name, bool& x) = 0;
+    virtual void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                        int nameCount) = 0;
+    virtual void onText(const char* name, char (&text)[32]) = 0;
+    virtual void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                         std::array<SeparatorMark, kCellCount>& marks) = 0;
 
   protected:
     ~FieldVisitor() = default;

@@ -74,13 +74,15 @@ class FieldFinder final : public FieldVisitor {
     FieldFinder(int version, std::string_view name) : FieldVisitor(version), name_(name) {}
     bool found = false;
 
-    void number(const char* name, double&, int, int) override { see(name); }
-    void integer(const char* name, int32_t&, int, int, int32_t, int32_t) override { see(name); }
-    void flag(const char* name, bool&) override { see(name); }
-    void code(const char* name, int32_t&, int, int, const char* const*, int) override { see(name); }
-    void text(const char* name, char (&)[32]) override { see(name); }
-    void cells(const char* name, std::array<GlyphCode, kCellCount>&,
-               std::array<SeparatorMark, kCellCount>&) override {
+    void onNumber(const char* name, double&, int, int) override { see(name); }
+    void onInteger(const char* name, int32_t&, int, int, int32_t, int32_t) override { see(name); }
+    void onFlag(const char* name, bool&) override { see(name); }
+    void onCode(const char* name, int32_t&, int, int, const char* const*, int) override {
+        see(name);
+    }
+    void onText(const char* name, char (&)[32]) override { see(name); }
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>&,
+                 std::array<SeparatorMark, kCellCount>&) override {
         see(name);
     }
 
@@ -108,12 +110,13 @@ class Reader final : public FieldVisitor {
         return ok_;
     }
 
-    void number(const char* name, double& x, int i, int count) override {
+    void onNumber(const char* name, double& x, int i, int count) override {
         std::string_view word;
         if (!value(name, i, count, " numbers", word) || readStateNumber(word, x)) return;
         appendQuoted(fault(), word) += " is not a number as saved";
     }
-    void integer(const char* name, int32_t& x, int i, int count, int32_t lo, int32_t hi) override {
+    void onInteger(const char* name, int32_t& x, int i, int count, int32_t lo,
+                   int32_t hi) override {
         std::string_view word;
         if (!value(name, i, count, " whole numbers", word)) return;
         int64_t read = 0;
@@ -131,7 +134,7 @@ class Reader final : public FieldVisitor {
             x = static_cast<int32_t>(read);
         }
     }
-    void flag(const char* name, bool& x) override {
+    void onFlag(const char* name, bool& x) override {
         std::string_view word;
         if (!value(name, 0, 1, "", word)) return;
         if (word == "yes" || word == "no") {
@@ -140,8 +143,8 @@ class Reader final : public FieldVisitor {
             appendQuoted(fault(), word) += " is neither yes nor no";
         }
     }
-    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
-              int nameCount) override {
+    void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                int nameCount) override {
         std::string_view word;
         if (!value(name, i, count, " names", word)) return;
         for (int32_t n = 0; n < nameCount; ++n) {
@@ -159,7 +162,7 @@ class Reader final : public FieldVisitor {
             separator = ", ";
         }
     }
-    void text(const char* name, char (&text)[32]) override {
+    void onText(const char* name, char (&text)[32]) override {
         std::string_view inner;
         if (!quoted(name, inner)) return;
         static_assert(sizeof text == 32, "the reason names the longest text");
@@ -170,8 +173,8 @@ class Reader final : public FieldVisitor {
         std::fill(text, text + sizeof text, '\0');
         inner.copy(text, inner.size());
     }
-    void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
-               std::array<SeparatorMark, kCellCount>& marks) override {
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                 std::array<SeparatorMark, kCellCount>& marks) override {
         std::string_view inner;
         if (!quoted(name, inner)) return;
         int count = 0;

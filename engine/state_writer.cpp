@@ -27,35 +27,37 @@ class Writer final : public FieldVisitor {
   public:
     explicit Writer(std::string& out) : FieldVisitor(kStateVersion), out_(out) {}
 
-    void number(const char* name, double& x, int i, int count) override {
+    void onNumber(const char* name, double& x, int i, int count) override {
         start(name, i);
         appendStateNumber(out_, x);
         end(i, count);
     }
-    void integer(const char* name, int32_t& x, int i, int count, int32_t, int32_t) override {
+    void onInteger(const char* name, int32_t& x, int i, int count, int32_t, int32_t) override {
         start(name, i);
         out_ += std::to_string(x);
         end(i, count);
     }
-    void flag(const char* name, bool& x) override {
+    void onFlag(const char* name, bool& x) override {
         start(name, 0);
         out_ += x ? "yes\n" : "no\n";
     }
-    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
-              int nameCount) override {
+    void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                int nameCount) override {
         start(name, i);
         // Every value the machine holds has a name; "?" would be refused on reading.
         out_ += x >= 0 && x < nameCount && names[x] != nullptr ? names[x] : "?";
         end(i, count);
     }
-    void text(const char* name, char (&text)[32]) override {
+    void onText(const char* name, char (&text)[32]) override {
         start(name, 0);
         out_ += '"';
-        out_.append(text, std::find(text, text + sizeof text, '\0'));
+        size_t length = 0;
+        while (length < sizeof text && text[length] != '\0') ++length;
+        out_.append(text, length);
         out_ += "\"\n";
     }
-    void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
-               std::array<SeparatorMark, kCellCount>& marks) override {
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                 std::array<SeparatorMark, kCellCount>& marks) override {
         start(name, 0);
         out_ += '"';
         for (int i = 0; i < kCellCount; ++i) {
