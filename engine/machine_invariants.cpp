@@ -68,8 +68,11 @@ std::string machineFault(const Calculator& calc) {
     if (calc.level < 0 || calc.level >= kLevelCount) return "the level is outside 0 to 4";
     for (int i = calc.level + 1; i < kLevelCount; ++i) {
         if (calc.pendingOp[i] != PendingOp::kNone) {
-            return "an operation waits at level " + std::to_string(i) +
-                   ", above the current level " + std::to_string(calc.level);
+            std::string fault = "an operation waits at level ";
+            fault += std::to_string(i);
+            fault += ", above the current level ";
+            fault += std::to_string(calc.level);
+            return fault;
         }
     }
     if (calc.flowIndex < 0 || calc.flowIndex > kCashFlowCount) {

@@ -1,9 +1,8 @@
 #pragma once
-// The fields of the saved state, in the order they are written: one list that the writer and
-// the reader both walk, so the two cannot disagree on a name, a kind or a range.
+// The fields of the saved state, in the order they are written: one walk that the writer and
+// the reader both take, so the two cannot disagree on a name, a kind or a range.
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,125 +11,55 @@
 
 namespace zantor::state {
 
-// Enumerations are written by name; a null name is a value the machine never holds.
-constexpr std::array<const char*, 3> kShiftNames = {"none", "orange", "purple"};
-constexpr std::array<const char*, kPrefixModeCount> kPrefixNames = {
-    "none", "sto", "rcl", "disp", "stoCashFlow", "rclCashFlow"};
-constexpr std::array<const char*, 8> kOpNames = {"none",   "add",   "subtract", "multiply",
-                                                 "divide", "power", nullptr,    "recall"};
-constexpr std::array<const char*, 5> kErrorNames = {"none", "tvm", "full", "stat", "func"};
-constexpr std::array<const char*, 3> kMarkNames = {nullptr, "point", "comma"};
-
-constexpr int32_t kAnyInt = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMaxDisp = 9;  // setDigits keeps DISP within 0 to 9
-// An entry holds at most twelve characters; an E keyed after them makes thirteen.
-constexpr int32_t kMaxEntryLength = kCellCount;
-// A message's age past its time counts the same however far past: it ends at the next tick.
-constexpr int32_t kMaxMessageAge = static_cast<int32_t>(kMessageTimeMs) + 1;
-
 // The version that brought the statistics sums about the mean; the tape's section came with
 // the next (kTapeSinceVersion, engine/state_tape.h).
 constexpr int kVersionStatMoments = 2;
 
-// Walks every field of `calc` (a Calculator, const for the writer) with the visitor, in the
-// order they are written; `v.since(version)` says whether the text has the fields a version
-// brought. `messageAge` stands for the display's message time, which is kept relative to the
-// clock.
-template <class Machine, class Visitor>
-void visitFields(Machine& calc, int32_t& messageAge, Visitor& v) {
-    v.choice("shift", calc.shift, kShiftNames);
-    v.choice("prefix", calc.prefixMode, kPrefixNames);
-    v.numbers("storage", calc.storage);
-    v.number("memory", calc.memory);
+// A message's age past its time counts the same however far past: it ends at the next tick.
+constexpr int32_t kMaxMessageAge = static_cast<int32_t>(kMessageTimeMs) + 1;
 
-    auto& f = calc.finance;
-    v.number("muRate", f.muRate);
-    v.number("cost", f.cost);
-    v.number("price", f.price);
-    v.number("marRate", f.marRate);
-    v.number("tvmN", f.tvmN);
-    v.number("tvmRate", f.tvmRate);
-    v.number("tvmPV", f.tvmPV);
-    v.number("tvmPMT", f.tvmPMT);
-    v.number("tvmFV", f.tvmFV);
-    v.number("irrRate", f.irrRate);
-    v.number("tvmYears", f.tvmYears);
-    v.number("nomRate", f.nomRate);
-    v.number("effRate", f.effRate);
-    v.number("periodsPerYear", f.periodsPerYear);
+// What visitFields shows the fields to, value by value: value `i` of the `count` on a
+// field's line (an array's elements; 0 of 1 for a single value). The names of a code's values
+// are `names`, `nameCount` of them; a null name is a code the machine never holds. The walk is
+// one function for every visitor, its fields passed as arguments rather than kept in a table,
+// so they take no room in the page's memory.
+class FieldVisitor {
+  public:
+    explicit FieldVisitor(int version) : version_(version) {}
+    // The version of the text: the fields of a later one are left out.
+    int version() const { return version_; }
 
-    v.number("amortPrincipal", calc.amortPrincipal);
-    v.number("amortInterest", calc.amortInterest);
-    v.number("amortBalance", calc.amortBalance);
-    v.integer("amortFirst", calc.amortFirst, kAnyInt, kMaxInt);
-    v.integer("amortLast", calc.amortLast, kAnyInt, kMaxInt);
+    // What the walk calls for each field: out of line, so that a field costs one short call.
+    void number(const char* name, double& x);
+    void numbers(const char* name, double* xs, int count);
+    void integer(const char* name, int32_t& x, int32_t lo, int32_t hi);
+    void integers(const char* name, int32_t* xs, int count, int32_t lo, int32_t hi);
+    void flag(const char* name, bool& x);
+    void code(const char* name, int32_t& x, int i, int count, const char* const* names,
+              int nameCount);
 
-    auto& s = calc.stats;
-    v.number("statN", s.statN);
-    v.number("sumX", s.sumX);
-    v.number("sumY", s.sumY);
-    v.number("sumX2", s.sumX2);
-    v.number("sumY2", s.sumY2);
-    v.number("sumXY", s.sumXY);
-    v.number("devXX", s.devXX);
-    v.number("devYY", s.devYY);
-    // Added in version 2; a text of version 1 has them worked out from the plain sums.
-    if (v.since(kVersionStatMoments)) {
-        v.number("meanX", s.meanX);
-        v.number("meanXRest", s.meanXRest);
-        v.number("meanY", s.meanY);
-        v.number("meanYRest", s.meanYRest);
-        v.number("momentXX", s.momentXX);
-        v.number("momentXXRest", s.momentXXRest);
-        v.number("momentYY", s.momentYY);
-        v.number("momentYYRest", s.momentYYRest);
-        v.number("momentXY", s.momentXY);
-        v.number("momentXYRest", s.momentXYRest);
-    }
+    // What each visitor does with a value.
+    virtual void onNumber(const char* name, double& x, int i, int count) = 0;
+    virtual void onInteger(const char* name, int32_t& x, int i, int count, int32_t lo,
+                           int32_t hi) = 0;
+    virtual void onFlag(const char* name, bool& x) = 0;
+    virtual void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                        int nameCount) = 0;
+    virtual void onText(const char* name, char (&text)[32]) = 0;
+    virtual void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                         std::array<SeparatorMark, kCellCount>& marks) = 0;
 
-    v.numbers("cashFlows", calc.cashFlows);
-    v.integers("flowCounts", calc.flowCounts, kAnyInt, kMaxInt);
-    // One more than the register last reached; 0 before any.
-    v.integer("flowIndex", calc.flowIndex, 0, kCashFlowCount);
-    v.flag("flowIndexTens", calc.flowIndexTens);
+  protected:
+    ~FieldVisitor() = default;
 
-    v.integer("level", calc.level, 0, kLevelCount - 1);
-    v.choices("pendingOp", calc.pendingOp, kOpNames);
-    v.numbers("pendingOperand", calc.pendingOperand);
-    v.choice("storeOp", calc.storeOp, kOpNames);
-    v.number("secondValue", calc.secondValue);
-    v.choice("constantOp", calc.constantOp, kOpNames);
-    v.number("constantOperand", calc.constantOperand);
-    v.flag("percentPending", calc.percentPending);
-    v.number("percentValue", calc.percentValue);
+  private:
+    int version_;
+};
 
-    auto& d = *calc.display;
-    v.integer("display.digits", d.digits, 0, kMaxDisp);
-    v.choice("display.decimalMark", d.decimalMark, kMarkNames);
-    v.flag("display.beginMode", d.beginMode);
-    v.flag("display.shiftAnnunciator", d.shiftAnnunciator);
-    v.flag("display.statsAnnunciator", d.statsAnnunciator);
-    v.flag("display.pendAnnunciator", d.pendAnnunciator);
-    v.flag("display.inputAnnunciator", d.inputAnnunciator);
-    v.flag("display.batteryAnnunciator", d.batteryAnnunciator);
-    v.integer("display.amortStep", d.amortStep, 0, 4);
-    v.integer("display.cashFlowTag", d.cashFlowTag, 0, 2);
-    v.choice("display.error", d.error, kErrorNames);
-    v.flag("display.statSecond", d.statSecond);
-    v.number("display.value", d.value);
-    v.quoted("display.text", d.text);
-    v.flag("display.integerPartCut", d.integerPartCut);
-    v.cells("display.cells", d.cells, d.marks);
-    v.flag("display.textShown", d.textShown);
-    v.flag("display.messageShown", d.messageShown);
-    v.integer("display.messageAge", messageAge, 0, kMaxMessageAge);
-    v.flag("display.entering", d.entering);
-    v.integer("display.entryLength", d.entryLength, 0, kMaxEntryLength);
-    v.integer("display.pointPosition", d.pointPosition, 0, kMaxEntryLength);
-    v.integer("display.exponentPosition", d.exponentPosition, 0, kMaxEntryLength);
-    v.flag("display.exponentNegative", d.exponentNegative);
-}
+// Shows every field of `calc` of the visitor's version to it, in the order they are written.
+// `messageAge` stands for the display's message time, which is kept relative to the clock.
+// (The writer's machine is read only: its visitor changes nothing it is shown.)
+void visitFields(Calculator& calc, int32_t& messageAge, FieldVisitor& v);
 
 // The cells as text: each glyph's character followed by its mark ('.' or ','), as zantor-keys
 // prints the display, except that glyph 33 (drawn as an 8) is 'B' so every character names

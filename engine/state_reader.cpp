@@ -5,9 +5,7 @@
 // saves back unchanged. Every piece of the text a reason shows is escaped, so the reason is one
 // line of plain text wherever it is printed.
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/escaped_text.h"
@@ -25,32 +23,23 @@ namespace {
 // its lines are compared with each other. The tape's lines are counted apart.
 constexpr size_t kMaxLines = 256;
 
-struct Line {
-    std::string_view name;
-    std::string_view value;
-    int number = 0;  // 1-based, for the reason
-};
+constexpr const char* kOutOfOrder = "out of the order the fields are written in";
 
-std::string quote(std::string_view text) {
+// Appends a piece of the text in double quotes, escaped and cut short.
+std::string& appendQuoted(std::string& reason, std::string_view text) {
     constexpr size_t kShown = 40;
-    std::string out = "\"";
-    out += escapedForMessage(text, kShown);
-    out += '"';
-    return out;
+    reason += '"';
+    reason += escapedForMessage(text, kShown);
+    reason += '"';
+    return reason;
 }
 
-// Splits at single spaces; false when a part is empty (a doubled, leading or trailing space).
-bool splitWords(std::string_view text, std::vector<std::string_view>& words) {
-    words.clear();
-    size_t start = 0;
-    while (true) {
-        const size_t space = text.find(' ', start);
-        const std::string_view word = text.substr(start, space - start);
-        if (word.empty()) return false;
-        words.push_back(word);
-        if (space == std::string_view::npos) return true;
-        start = space + 1;
-    }
+// Starts `reason` for a fault at line `number` that is no field's: "line 7: ".
+std::string& numberedFault(std::string& reason, int number) {
+    reason = "line ";
+    reason += std::to_string(number);
+    reason += ": ";
+    return reason;
 }
 
 // A decimal integer as std::to_string writes it: no sign but '-', no leading zero, no "-0".
@@ -68,149 +57,176 @@ bool readInteger(std::string_view text, int64_t& x) {
     return true;
 }
 
-// Collects the names of a version's fields, in the writer's order.
-class NameList {
-  public:
-    explicit NameList(int version) : version_(version) {}
-    bool since(int version) const { return version_ >= version; }
-    void number(const char* name, double&) { names.push_back(name); }
-    template <class T>
-    void numbers(const char* name, T&) {
-        names.push_back(name);
+// The values of a field of more than one: parts of one space between, each not empty.
+size_t wordCount(std::string_view text) {
+    size_t count = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        if (i == 0 || text[i - 1] == ' ' || i + 1 == text.size()) return 0;
+        ++count;
     }
-    void integer(const char* name, int32_t&, int32_t, int32_t) { names.push_back(name); }
-    template <class T>
-    void integers(const char* name, T&, int32_t, int32_t) {
-        names.push_back(name);
-    }
-    void flag(const char* name, bool&) { names.push_back(name); }
-    template <class E, class N>
-    void choice(const char* name, E&, const N&) {
-        names.push_back(name);
-    }
-    template <class E, class N>
-    void choices(const char* name, E&, const N&) {
-        names.push_back(name);
-    }
-    template <class T>
-    void quoted(const char* name, T&) {
-        names.push_back(name);
-    }
-    template <class C, class M>
-    void cells(const char* name, C&, M&) {
-        names.push_back(name);
-    }
+    return text.empty() ? 0 : count;
+}
 
-    std::vector<std::string_view> names;
+// Whether a field of that name is among those of a version.
+class FieldFinder final : public FieldVisitor {
+  public:
+    FieldFinder(int version, std::string_view name) : FieldVisitor(version), name_(name) {}
+    bool found = false;
+
+    void onNumber(const char* name, double&, int, int) override { see(name); }
+    void onInteger(const char* name, int32_t&, int, int, int32_t, int32_t) override { see(name); }
+    void onFlag(const char* name, bool&) override { see(name); }
+    void onCode(const char* name, int32_t&, int, int, const char* const*, int) override {
+        see(name);
+    }
+    void onText(const char* name, char (&)[32]) override { see(name); }
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>&,
+                 std::array<SeparatorMark, kCellCount>&) override {
+        see(name);
+    }
 
   private:
-    int version_;
+    void see(const char* name) { found = found || name_ == name; }
+    std::string_view name_;
 };
 
-class Reader {
+// Reads the fields of one version from the text's field lines, in the order of the walk.
+class Reader final : public FieldVisitor {
   public:
-    Reader(std::vector<Line>& lines, int version, std::vector<std::string_view> names)
-        : lines_(lines), version_(version), names_(std::move(names)) {}
+    Reader(const std::vector<StateLine>& lines, int version, Calculator& calc, int32_t& messageAge,
+           std::string& reason)
+        : FieldVisitor(version),
+          lines_(lines),
+          calc_(calc),
+          messageAge_(messageAge),
+          reason_(reason) {}
 
-    bool since(int version) const { return version_ >= version; }
-
-    bool ok() const { return reason_.empty(); }
-    const std::string& reason() const { return reason_; }
-    void fail(const Line* line, const std::string& what) {
-        if (!ok()) return;
-        reason_ = line != nullptr ? "line " + std::to_string(line->number) + " (" +
-                                        escapedForMessage(line->name) + "): " + what
-                                  : what;
+    // False with the reason on the first fault.
+    bool read() {
+        visitFields(calc_, messageAge_, *this);
+        // The first line no field took.
+        if (ok_ && next_ < lines_.size()) notHere(lines_[next_]);
+        return ok_;
     }
 
-    void number(const char* name, double& x) {
-        const Line* line = find(name);
-        if (line != nullptr) readNumber(line, line->value, x);
+    void onNumber(const char* name, double& x, int i, int count) override {
+        std::string_view word;
+        if (!value(name, i, count, " numbers", word) || readStateNumber(word, x)) return;
+        appendQuoted(fault(), word) += " is not a number as saved";
     }
-    template <size_t N>
-    void numbers(const char* name, std::array<double, N>& xs) {
-        const Line* line = words(name, N, "numbers");
-        for (size_t i = 0; line != nullptr && i < N && ok(); ++i)
-            readNumber(line, words_[i], xs[i]);
-    }
-    void integer(const char* name, int32_t& x, int32_t lo, int32_t hi) {
-        const Line* line = find(name);
-        if (line != nullptr) readBounded(line, line->value, x, lo, hi);
-    }
-    template <size_t N>
-    void integers(const char* name, std::array<int32_t, N>& xs, int32_t lo, int32_t hi) {
-        const Line* line = words(name, N, "whole numbers");
-        for (size_t i = 0; line != nullptr && i < N && ok(); ++i) {
-            readBounded(line, words_[i], xs[i], lo, hi);
-        }
-    }
-    void flag(const char* name, bool& x) {
-        const Line* line = find(name);
-        if (line == nullptr) return;
-        if (line->value == "yes" || line->value == "no") {
-            x = line->value == "yes";
+    void onInteger(const char* name, int32_t& x, int i, int count, int32_t lo,
+                   int32_t hi) override {
+        std::string_view word;
+        if (!value(name, i, count, " whole numbers", word)) return;
+        int64_t read = 0;
+        if (!readInteger(word, read)) {
+            appendQuoted(fault(), word) += " is not a whole number";
+        } else if (read < lo || read > hi) {
+            // A whole number as read, which needs no escaping.
+            std::string& reason = fault();
+            reason += word;
+            reason += " is outside ";
+            reason += std::to_string(lo);
+            reason += " to ";
+            reason += std::to_string(hi);
         } else {
-            fail(line, quote(line->value) + " is neither yes nor no");
+            x = static_cast<int32_t>(read);
         }
     }
-    template <class E, size_t N>
-    void choice(const char* name, E& x, const std::array<const char*, N>& names) {
-        const Line* line = find(name);
-        if (line != nullptr) readName(line, line->value, x, names);
-    }
-    template <class E, size_t L, size_t N>
-    void choices(const char* name, std::array<E, L>& xs, const std::array<const char*, N>& names) {
-        const Line* line = words(name, L, "names");
-        for (size_t i = 0; line != nullptr && i < L && ok(); ++i) {
-            readName(line, words_[i], xs[i], names);
+    void onFlag(const char* name, bool& x) override {
+        std::string_view word;
+        if (!value(name, 0, 1, "", word)) return;
+        if (word == "yes" || word == "no") {
+            x = word == "yes";
+        } else {
+            appendQuoted(fault(), word) += " is neither yes nor no";
         }
     }
-    template <size_t N>
-    void quoted(const char* name, char (&text)[N]) {
+    void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                int nameCount) override {
+        std::string_view word;
+        if (!value(name, i, count, " names", word)) return;
+        for (int32_t n = 0; n < nameCount; ++n) {
+            if (names[n] != nullptr && word == names[n]) {
+                x = n;
+                return;
+            }
+        }
+        std::string& reason = appendQuoted(fault(), word) += " is not one of ";
+        const char* separator = "";
+        for (int n = 0; n < nameCount; ++n) {
+            if (names[n] == nullptr) continue;
+            reason += separator;
+            reason += names[n];
+            separator = ", ";
+        }
+    }
+    void onText(const char* name, char (&text)[32]) override {
         std::string_view inner;
-        const Line* line = quotedValue(name, inner);
-        if (line == nullptr) return;
-        if (inner.size() >= N) return fail(line, "longer than " + std::to_string(N - 1));
+        if (!quoted(name, inner)) return;
+        static_assert(sizeof text == 32, "the reason names the longest text");
+        if (inner.size() >= sizeof text) return fail("longer than 31");
         for (char c : inner) {
-            if (c < ' ' || c > '~' || c == '"') return fail(line, "a character no text holds");
+            if (c < ' ' || c > '~' || c == '"') return fail("a character no text holds");
         }
-        std::fill(text, text + N, '\0');
+        std::fill(text, text + sizeof text, '\0');
         inner.copy(text, inner.size());
     }
-    void cells(const char* name, std::array<GlyphCode, kCellCount>& cells,
-               std::array<SeparatorMark, kCellCount>& marks) {
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                 std::array<SeparatorMark, kCellCount>& marks) override {
         std::string_view inner;
-        const Line* line = quotedValue(name, inner);
-        if (line == nullptr) return;
+        if (!quoted(name, inner)) return;
         int count = 0;
         for (char c : inner) {
             if (c == '.' || c == ',') {
                 if (count == 0 || marks[count - 1] != kMarkNone) {
-                    return fail(line, "a mark with no cell of its own");
+                    return fail("a mark with no cell of its own");
                 }
                 marks[count - 1] = c == '.' ? kMarkPoint : kMarkComma;
                 continue;
             }
             const int code = glyphOfCellCharacter(c);
-            if (code < 0) return fail(line, "no glyph is written " + quote({&c, 1}));
-            if (count == kCellCount) return fail(line, "more than the display's cells");
+            if (code < 0) {
+                appendQuoted(fault() += "no glyph is written ", {&c, 1});
+                return;
+            }
+            if (count == kCellCount) return fail("more than the display's cells");
             cells[count] = static_cast<GlyphCode>(code);
             marks[count] = kMarkNone;
             ++count;
         }
-        if (count != kCellCount) fail(line, "fewer than the display's cells");
-    }
-
-    // After the walk: the first line no field took.
-    void checkAllUsed() {
-        if (ok() && next_ < lines_.size()) notHere(lines_[next_]);
+        if (count != kCellCount) fail("fewer than the display's cells");
     }
 
   private:
+    bool isField(std::string_view name) {
+        FieldFinder finder(version(), name);
+        visitFields(calc_, messageAge_, finder);
+        return finder.found;
+    }
+
+    // Starts the reason for a fault in the field's line.
+    std::string& fault() { return lineFault(line_); }
+    std::string& lineFault(const StateLine* line) {
+        ok_ = false;
+        return state::lineFault(reason_, *line);
+    }
+    void fail(const char* what) { fault() += what; }
+
+    void notHere(const StateLine& line) {
+        std::string& reason = lineFault(&line);
+        if (isField(line.name)) {
+            reason += kOutOfOrder;
+        } else {
+            reason += "no such field in a machine state of version ";
+            reason += std::to_string(version());
+        }
+    }
+
     // The field's line, which must be the next one, or null (with the reason) when it is
-    // missing, not in its place, or a fault came before.
-    const Line* find(const char* name) {
-        if (!ok()) return nullptr;
+    // missing or not in its place.
+    const StateLine* find(const char* name) {
         if (next_ < lines_.size() && lines_[next_].name == name) return &lines_[next_++];
         if (next_ < lines_.size() && !isField(lines_[next_].name)) {
             notHere(lines_[next_]);
@@ -218,89 +234,76 @@ class Reader {
         }
         const bool elsewhere =
             std::any_of(lines_.begin() + static_cast<ptrdiff_t>(next_), lines_.end(),
-                        [&](const Line& line) { return line.name == name; });
+                        [&](const StateLine& line) { return line.name == name; });
+        ok_ = false;
         if (!elsewhere) {
-            fail(nullptr, std::string("field ") + name + " is missing");
+            reason_ = "field ";
+            reason_ += name;
+            reason_ += " is missing";
         } else {
-            fail(&lines_[next_], std::string("out of the order the fields are written in: field ") +
-                                     name + " comes before it");
+            lineFault(&lines_[next_]) += kOutOfOrder;
+            reason_ += ": field ";
+            reason_ += name;
+            reason_ += " comes before it";
         }
         return nullptr;
     }
-    bool isField(std::string_view name) const {
-        return std::find(names_.begin(), names_.end(), name) != names_.end();
-    }
-    void notHere(const Line& line) {
-        fail(&line, isField(line.name) ? "out of the order the fields are written in"
-                                       : "no such field in a machine state of version " +
-                                             std::to_string(version_));
-    }
-    const Line* words(const char* name, size_t count, const char* kind) {
-        const Line* line = find(name);
-        if (line == nullptr) return nullptr;
-        if (!splitWords(line->value, words_) || words_.size() != count) {
-            fail(line, "not " + std::to_string(count) + " " + kind + " with one space between");
-            return nullptr;
-        }
-        return line;
-    }
-    const Line* quotedValue(const char* name, std::string_view& inner) {
-        const Line* line = find(name);
-        if (line == nullptr) return nullptr;
-        const std::string_view v = line->value;
-        if (v.size() < 2 || v.front() != '"' || v.back() != '"') {
-            fail(line, "not a text in double quotes");
-            return nullptr;
-        }
-        inner = v.substr(1, v.size() - 2);
-        return line;
-    }
-    void readNumber(const Line* line, std::string_view text, double& x) {
-        if (!readStateNumber(text, x)) fail(line, quote(text) + " is not a number as saved");
-    }
-    void readBounded(const Line* line, std::string_view text, int32_t& x, int32_t lo, int32_t hi) {
-        int64_t value = 0;
-        if (!readInteger(text, value)) return fail(line, quote(text) + " is not a whole number");
-        if (value < lo || value > hi) {
-            return fail(line, escapedForMessage(text) + " is outside " + std::to_string(lo) +
-                                  " to " + std::to_string(hi));
-        }
-        x = static_cast<int32_t>(value);
-    }
-    template <class E, size_t N>
-    void readName(const Line* line, std::string_view text, E& x,
-                  const std::array<const char*, N>& names) {
-        for (size_t i = 0; i < N; ++i) {
-            if (names[i] != nullptr && text == names[i]) {
-                x = static_cast<E>(i);
-                return;
+
+    // Value `i` of the field's line into `word`: the line is found at its first, and a line
+    // of more than one value must have them all, one space between, `kind` telling of what.
+    // False on a fault, now or before.
+    bool value(const char* name, int i, int count, const char* kind, std::string_view& word) {
+        if (!ok_) return false;
+        if (i == 0) {
+            line_ = find(name);
+            if (line_ == nullptr) return false;
+            rest_ = line_->value;
+            if (count > 1 && wordCount(rest_) != static_cast<size_t>(count)) {
+                std::string& reason = fault();
+                reason += "not ";
+                reason += std::to_string(count);
+                reason += kind;
+                reason += " with one space between";
+                return false;
             }
         }
-        std::string known;
-        for (const char* n : names) {
-            if (n == nullptr) continue;
-            known += known.empty() ? "" : ", ";
-            known += n;
-        }
-        fail(line, quote(text) + " is not one of " + known);
+        const size_t space = count > 1 ? rest_.find(' ') : std::string_view::npos;
+        word = rest_.substr(0, space);
+        rest_.remove_prefix(space == std::string_view::npos ? rest_.size() : space + 1);
+        return true;
     }
 
-    std::vector<Line>& lines_;
-    int version_;
-    std::vector<std::string_view> names_;
+    // The field's text between its double quotes.
+    bool quoted(const char* name, std::string_view& inner) {
+        std::string_view v;
+        if (!value(name, 0, 1, "", v)) return false;
+        if (v.size() < 2 || v.front() != '"' || v.back() != '"') {
+            fail("not a text in double quotes");
+            return false;
+        }
+        inner = v.substr(1, v.size() - 2);
+        return true;
+    }
+
+    const std::vector<StateLine>& lines_;
+    Calculator& calc_;
+    int32_t& messageAge_;
+    std::string& reason_;
+    bool ok_ = true;
     size_t next_ = 0;
-    std::vector<std::string_view> words_;
-    std::string reason_;
+    const StateLine* line_ = nullptr;  // the line of the field being read
+    std::string_view rest_;            // its values not yet read
 };
 
 // The version the header names, or 0 (with the reason) for a text this program cannot read.
 int readHeader(std::string_view text, std::string& reason) {
-    const size_t headerEnd = text.find('\n');
-    const std::string_view header = text.substr(0, headerEnd);
-    const std::string prefix = std::string(kStateHeaderName) + " ";
+    const std::string_view header = text.substr(0, text.find('\n'));
+    // The name and the space after it.
+    const std::string_view prefix = kStateHeader.substr(0, kStateHeaderName.size() + 1);
     if (header.substr(0, prefix.size()) != prefix) {
-        reason = "not a PC Zantor machine state: the first line is not \"" +
-                 std::string(kStateHeader) + "\"";
+        reason = "not a PC Zantor machine state: the first line is not \"";
+        reason += kStateHeader;
+        reason += '"';
         return 0;
     }
     // An editor or a transfer that wrote CR LF line ends: the lines are all there, but not as
@@ -314,9 +317,10 @@ int readHeader(std::string_view text, std::string& reason) {
     const std::string_view version = header.substr(prefix.size());
     int64_t number = 0;
     if (!readInteger(version, number) || number < 1 || number > kStateVersion) {
-        reason = "version " + quote(version) +
-                 " of the machine state is not known; this program reads 1 to " +
-                 std::to_string(kStateVersion);
+        reason = "version ";
+        appendQuoted(reason, version) +=
+            " of the machine state is not known; this program reads 1 to ";
+        reason += std::to_string(kStateVersion);
         return 0;
     }
     return static_cast<int>(number);
@@ -324,66 +328,65 @@ int readHeader(std::string_view text, std::string& reason) {
 
 // The tape's section, gathered apart from the fields.
 struct TapeSection {
-    std::vector<TapeSectionLine> lines;
+    std::vector<StateLine> lines;
     size_t more = 0;        // lines past the most a section can hold, counted but not kept
     bool expected = false;  // the text's version has the section
     int fieldAfter = 0;     // the first field line after a line of the tape, or 0
 };
 
 // Splits the text into its field lines between the header and the end line, and the tape's.
-bool splitLines(std::string_view text, int version, std::vector<Line>& lines, TapeSection& tape,
-                std::string& reason) {
+bool splitLines(std::string_view text, int version, std::vector<StateLine>& lines,
+                TapeSection& tape, std::string& reason) {
     tape.expected = version >= kTapeSinceVersion;
     const size_t headerEnd = text.find('\n');
     size_t start = headerEnd + 1;
     for (int number = 2;; ++number) {
         const size_t end = start <= text.size() ? text.find('\n', start) : std::string_view::npos;
         if (end == std::string_view::npos) {
-            reason = "cut off at line " + std::to_string(number) + ": no \"end\" line";
+            reason = "cut off at line ";
+            reason += std::to_string(number);
+            reason += ": no \"end\" line";
             return false;
         }
         const std::string_view content = text.substr(start, end - start);
+        start = end + 1;
         if (content == "end") {
-            if (end + 1 != text.size()) {
-                reason = "line " + std::to_string(number + 1) + ": text after the \"end\" line";
-                return false;
-            }
-            return true;
-        }
-        const size_t space = content.find(' ');
-        Line line{content.substr(0, space),
-                  space == std::string_view::npos ? std::string_view() : content.substr(space + 1),
-                  number};
-        if (space == std::string_view::npos || line.name.empty()) {
-            reason = "line " + std::to_string(number) + ": " + quote(content) +
-                     " is not a field name, a space and its value";
+            if (start == text.size()) return true;
+            numberedFault(reason, number + 1) += "text after the \"end\" line";
             return false;
         }
+        const size_t space = content.find(' ');
+        if (space == std::string_view::npos || space == 0) {
+            appendQuoted(numberedFault(reason, number), content) +=
+                " is not a field name, a space and its value";
+            return false;
+        }
+        const StateLine line{content.substr(0, space), content.substr(space + 1), number};
         if (tape.expected && isTapeFieldName(line.name)) {
             if (tape.lines.size() <= static_cast<size_t>(kTapeCapacity)) {
-                tape.lines.push_back({line.name, line.value, number});
+                tape.lines.push_back(line);
             } else {
                 ++tape.more;
             }
-            start = end + 1;
             continue;
         }
         // The tape's section is written after the fields: one written among them is not the
         // writer's (the fields are read as if it were not there, and the tape is dropped).
         if (!tape.lines.empty() && tape.fieldAfter == 0) tape.fieldAfter = number;
         if (lines.size() == kMaxLines) {
-            reason = "line " + std::to_string(number) + ": more lines than a machine state has";
+            numberedFault(reason, number) += "more lines than a machine state has";
             return false;
         }
-        for (const Line& earlier : lines) {
+        for (const StateLine& earlier : lines) {
             if (earlier.name == line.name) {
-                reason = "line " + std::to_string(number) + ": field " + quote(line.name) +
-                         " is given again (first at line " + std::to_string(earlier.number) + ")";
+                appendQuoted(numberedFault(reason, number) += "field ", line.name) +=
+                    " is given again (first at line ";
+                reason += std::to_string(earlier.number);
+                reason += ')';
                 return false;
             }
         }
         lines.push_back(line);
-        start = end + 1;
     }
 }
 
@@ -397,19 +400,11 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason,
     }
     const int version = readHeader(text, reason);
     if (version == 0) return false;
-    std::vector<Line> lines;
+    std::vector<StateLine> lines;
     TapeSection tape;
     if (!splitLines(text, version, lines, tape, reason)) return false;
     int32_t messageAge = 0;
-    NameList names(version);
-    visitFields(calc, messageAge, names);
-    Reader reader(lines, version, std::move(names.names));
-    visitFields(calc, messageAge, reader);
-    if (reader.ok()) reader.checkAllUsed();
-    if (!reader.ok()) {
-        reason = reader.reason();
-        return false;
-    }
+    if (!Reader(lines, version, calc, messageAge, reason).read()) return false;
     Display& d = *calc.display;
     if (!d.messageShown && messageAge != 0) {
         reason = "display.messageAge is set with no message shown";
@@ -426,8 +421,8 @@ bool readFields(Calculator& calc, std::string_view text, std::string& reason,
         tapeReason->clear();
         if (tape.fieldAfter != 0) {
             if (calc.tape) calc.tape->clear();
-            *tapeReason = "line " + std::to_string(tape.fieldAfter) +
-                          ": a field after the tape's section, which comes after the fields";
+            numberedFault(*tapeReason, tape.fieldAfter) +=
+                "a field after the tape's section, which comes after the fields";
         } else if (tape.expected) {
             readTape(calc, tape.lines, tape.more, *tapeReason);
         }

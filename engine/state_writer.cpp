@@ -22,91 +22,63 @@ int glyphOfCellCharacter(char c) {
 
 namespace {
 
-class Writer {
+// Writes the newest version, with every field; it reads the machine and changes nothing.
+class Writer final : public FieldVisitor {
   public:
-    std::string out;
+    explicit Writer(std::string& out) : FieldVisitor(kStateVersion), out_(out) {}
 
-    // The newest version, with every field.
-    bool since(int) const { return true; }
-
-    void number(const char* name, double x) {
-        start(name);
-        appendStateNumber(out, x);
-        out += '\n';
+    void onNumber(const char* name, double& x, int i, int count) override {
+        start(name, i);
+        appendStateNumber(out_, x);
+        end(i, count);
     }
-    template <size_t N>
-    void numbers(const char* name, const std::array<double, N>& xs) {
-        start(name);
-        for (size_t i = 0; i < N; ++i) {
-            if (i > 0) out += ' ';
-            appendStateNumber(out, xs[i]);
-        }
-        out += '\n';
+    void onInteger(const char* name, int32_t& x, int i, int count, int32_t, int32_t) override {
+        start(name, i);
+        out_ += std::to_string(x);
+        end(i, count);
     }
-    void integer(const char* name, int32_t x, int32_t, int32_t) {
-        start(name);
-        out += std::to_string(x);
-        out += '\n';
+    void onFlag(const char* name, bool& x) override {
+        start(name, 0);
+        out_ += x ? "yes\n" : "no\n";
     }
-    template <size_t N>
-    void integers(const char* name, const std::array<int32_t, N>& xs, int32_t, int32_t) {
-        start(name);
-        for (size_t i = 0; i < N; ++i) {
-            if (i > 0) out += ' ';
-            out += std::to_string(xs[i]);
-        }
-        out += '\n';
+    void onCode(const char* name, int32_t& x, int i, int count, const char* const* names,
+                int nameCount) override {
+        start(name, i);
+        // Every value the machine holds has a name; "?" would be refused on reading.
+        out_ += x >= 0 && x < nameCount && names[x] != nullptr ? names[x] : "?";
+        end(i, count);
     }
-    void flag(const char* name, bool x) {
-        start(name);
-        out += x ? "yes\n" : "no\n";
+    void onText(const char* name, char (&text)[32]) override {
+        start(name, 0);
+        out_ += '"';
+        size_t length = 0;
+        while (length < sizeof text && text[length] != '\0') ++length;
+        out_.append(text, length);
+        out_ += "\"\n";
     }
-    template <class E, size_t N>
-    void choice(const char* name, const E& x, const std::array<const char*, N>& names) {
-        start(name);
-        appendName(x, names);
-        out += '\n';
-    }
-    template <class E, size_t L, size_t N>
-    void choices(const char* name, const std::array<E, L>& xs,
-                 const std::array<const char*, N>& names) {
-        start(name);
-        for (size_t i = 0; i < L; ++i) {
-            if (i > 0) out += ' ';
-            appendName(xs[i], names);
-        }
-        out += '\n';
-    }
-    template <size_t N>
-    void quoted(const char* name, const char (&text)[N]) {
-        start(name);
-        out += '"';
-        out.append(text, std::find(text, text + N, '\0'));
-        out += "\"\n";
-    }
-    void cells(const char* name, const std::array<GlyphCode, kCellCount>& cells,
-               const std::array<SeparatorMark, kCellCount>& marks) {
-        start(name);
-        out += '"';
+    void onCells(const char* name, std::array<GlyphCode, kCellCount>& cells,
+                 std::array<SeparatorMark, kCellCount>& marks) override {
+        start(name, 0);
+        out_ += '"';
         for (int i = 0; i < kCellCount; ++i) {
-            out += cellCharacter(cells[i]);
-            if (marks[i] == kMarkPoint) out += '.';
-            if (marks[i] == kMarkComma) out += ',';
+            out_ += cellCharacter(cells[i]);
+            if (marks[i] == kMarkPoint) out_ += '.';
+            if (marks[i] == kMarkComma) out_ += ',';
         }
-        out += "\"\n";
+        out_ += "\"\n";
     }
 
   private:
-    void start(const char* name) {
-        out += name;
-        out += ' ';
+    // The name before a line's first value, a space before each other.
+    void start(const char* name, int i) {
+        if (i == 0) out_ += name;
+        out_ += ' ';
     }
-    // Every value the machine holds has a name; "?" would be refused on reading.
-    template <class E, size_t N>
-    void appendName(E x, const std::array<const char*, N>& names) {
-        const auto index = static_cast<size_t>(x);
-        out += index < N && names[index] != nullptr ? names[index] : "?";
+    void end(int i, int count) {
+        if (i + 1 == count) out_ += '\n';
     }
+
+    std::string& out_;
 };
 
 }  // namespace
@@ -118,14 +90,16 @@ std::string writeFields(const Calculator& calc) {
         const uint32_t elapsed = calc.clock().nowMs() - d.messageTick;
         messageAge = static_cast<int32_t>(std::min<uint32_t>(elapsed, kMaxMessageAge));
     }
-    Writer writer;
-    writer.out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
-    writer.out += kStateHeader;
-    writer.out += '\n';
-    visitFields(calc, messageAge, writer);
-    writeTape(calc, writer.out);
-    writer.out += "end\n";
-    return std::move(writer.out);
+    std::string out;
+    out.reserve(2048 + (calc.tape ? static_cast<size_t>(calc.tape->size()) * 32 : 0));
+    out += kStateHeader;
+    out += '\n';
+    Writer writer(out);
+    // The walk takes a machine it may change; the writer changes nothing in it.
+    visitFields(const_cast<Calculator&>(calc), messageAge, writer);
+    writeTape(calc, out);
+    out += "end\n";
+    return out;
 }
 
 }  // namespace zantor::state

@@ -2,6 +2,7 @@
 // property that a machine loaded from a text goes on exactly as the one that wrote it.
 #include "engine/machine_state.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -351,6 +352,49 @@ TEST_F(MachineStateTest, VersionTwoLoadsAndSavesAsTheNewest) {
     ASSERT_TRUE(loadState(calc, versionTwo(goodText()), reason)) << reason;
     EXPECT_EQ(reason, "");
     EXPECT_EQ(saveState(calc), goodText());
+}
+
+// The whole reason, word for word, where a value is one of many on its line, one of a list
+// of names, or a field that only some versions have: each is made from the field's name,
+// kind and range, which one walk gives the reader.
+TEST_F(MachineStateTest, ReasonsNameTheFieldAndItsRange) {
+    const std::string good = goodText();
+    const auto lineOf = [&](const std::string& text, const char* field) {
+        const size_t at = text.find(std::string("\n") + field + " ");
+        return std::count(text.begin(), text.begin() + at + 1, '\n') + 1;
+    };
+    const auto at = [&](const char* field) {
+        return "line " + std::to_string(lineOf(good, field)) + " (" + field + "): ";
+    };
+    const struct {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {withField(good, "cashFlows", "0 0 0 0 0 0 0 x 0 0 0 0 0 0 0"),
+         at("cashFlows") + "\"x\" is not a number as saved"},
+        {withField(good, "flowCounts", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 -2147483649"),
+         at("flowCounts") + "-2147483649 is outside -2147483648 to 2147483647"},
+        {withField(good, "pendingOp", "none none none non\xd0\xb5 none"),
+         at("pendingOp") + "\"non\\xd0\\xb5\" is not one of none, add, subtract, multiply, "
+                           "divide, power, recall"},
+        {withField(good, "pendingOp", "none none none none"),
+         at("pendingOp") + "not 5 names with one space between"},
+        {withField(good, "display.decimalMark", "none"),
+         at("display.decimalMark") + "\"none\" is not one of point, comma"},
+        {withField(good, "display.messageAge", "2002"),
+         at("display.messageAge") + "2002 is outside 0 to 2001"},
+        {withField(good, "display.text", "\"0123456789012345678901234567890123\""),
+         at("display.text") + "longer than 31"},
+        {withField(good, "meanX", nullptr), "field meanX is missing"},
+        {withField(versionOne(good), "devYY", "0\nmeanX 0"),
+         "line " + std::to_string(lineOf(versionOne(good), "devYY") + 1) +
+             " (meanX): no such field in a machine state of version 1"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(loadState(calc, c.text, reason));
+        EXPECT_EQ(reason, c.reason);
+    }
 }
 
 // Whatever bytes the text holds, the reason is printable ASCII: what it quotes of the text is
