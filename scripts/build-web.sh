@@ -132,7 +132,7 @@ python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 # recompressed with their pixels and format unchanged.
 minify_script() {
     node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
-        { ecma: 2020, compress: { passes: 2, toplevel: true },
+        { ecma: 2020, compress: { passes: 2, toplevel: true, top_retain: ['createZantor'] },
           mangle: { toplevel: true, reserved: ['createZantor'] }, format: { comments: false } })
         .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
         .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
