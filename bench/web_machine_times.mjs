@@ -31,10 +31,12 @@ try {
       let start = performance.now();
       zw._zw_start();
       first.push(performance.now() - start);
-      // A start again (as ON after OFF): the whole face painted.
-      start = performance.now();
-      zw._zw_start();
-      again.push(performance.now() - start);
+      // Starts again (as ON after OFF): the pictures copied, the whole face painted.
+      for (let i = 0; i < 10; ++i) {
+        start = performance.now();
+        zw._zw_start();
+        again.push(performance.now() - start);
+      }
       // Presses at the 5 key: the pressed look and the display repainted.
       for (let i = 0; i < 20; ++i) {
         start = performance.now();

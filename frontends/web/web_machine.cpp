@@ -77,12 +77,15 @@ WebMachine::WebMachine(const ResourceSource& resources)
 WebMachine::~WebMachine() = default;
 
 bool WebMachine::start() {
-    auto fresh =
-        std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
     // (The old core's last calls may still tell of its tape: they are not this one's.)
     const bool tapeWasShown = tapeShown_;
-    if (!fresh->start(resources_)) return false;
     const bool again = core_ != nullptr;
+    // The old machine and its pictures go before the new one's come: the page's memory, which
+    // never grows, holds one machine (two at once, over and over, leave it too cut up to).
+    core_.reset();
+    auto fresh =
+        std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
+    if (!fresh->start(resources_)) return false;
     core_ = std::move(fresh);
     off_ = false;
     closeAsked_ = false;
