@@ -47,7 +47,6 @@ const char* zw_key_name(int code);
 const char* zw_key_pc_keys(int code);
 int zw_key_command(int code);
 int zw_key_in_reading_order(int place);
-int zw_key_centre(int code, int32_t* out);
 const char* zw_spoken_display();
 const char* zw_state_save();
 const char* zw_state_load(const char* text, int size);
@@ -280,17 +279,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 7: {
-                int32_t rect[4] = {}, centre[2] = {};
+                int32_t rect[4] = {};
                 const int code = static_cast<int8_t>(in.next());
                 if (zw_key_rect(code, rect) &&
                     (rect[0] < 0 || rect[1] < 0 || rect[2] > zw_width() || rect[3] > zw_height() ||
                      rect[0] >= rect[2])) {
                     breach("a key rectangle off the face");
-                }
-                if (zw_key_centre(code, centre) &&
-                    (centre[0] < 0 || centre[1] < 0 || centre[0] >= zw_width() ||
-                     centre[1] >= zw_height())) {
-                    breach("a key centre off the face");
                 }
                 const int key = zw_key_in_reading_order(code);
                 if (key < -1 || key >= zantor::kKeyCount ||

@@ -127,11 +127,13 @@ done
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 
 # What the page downloads, made smaller without changing what it does: the scripts without
-# comments and with short local names (the global names the parts share stay), the style
-# without comments and spaces, the icons recompressed with their pixels and format unchanged.
+# comments and with short names (each script is whole in one file: only the loader's name,
+# which the web suite calls too, stays), the style without comments and spaces, the icons
+# recompressed with their pixels and format unchanged.
 minify_script() {
     node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
-        { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } })
+        { ecma: 2020, compress: { passes: 2, toplevel: true, top_retain: ['createZantor'] },
+          mangle: { toplevel: true, reserved: ['createZantor'] }, format: { comments: false } })
         .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
         .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
 }

@@ -1,12 +1,11 @@
-// What a screen reader needs of the page: each key's name, the keys' reading order and
-// centres, and the display in words. The page puts the names on its key buttons in that order
-// and the display in its live region.
+// What a screen reader needs of the page: each key's name, the keys' reading order, and the
+// display in words. The page puts the names on its key buttons in that order and the display
+// in its live region.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <string>
 
-#include "engine/key_table.h"
 #include "frontends/common/key_accessible_names.h"
 #include "frontends/web/web_machine.h"
 #include "pictures/resource_ids.h"
@@ -38,16 +37,6 @@ EMSCRIPTEN_KEEPALIVE const char* zw_key_pc_keys(int code) {
 // left: the order of the key buttons and of the arrow keys' moves), or -1.
 EMSCRIPTEN_KEEPALIVE int zw_key_in_reading_order(int place) {
     return zantor::keyInReadingOrder(place);
-}
-
-// The centre of the key with `code` (x, y) in face pixels; false for a code that is no key.
-EMSCRIPTEN_KEEPALIVE int zw_key_centre(int code, int32_t* out) {
-    if (code < 0 || code >= zantor::kKeyCount) return 0;
-    static const zantor::KeyTable table = zantor::makeKeyTable();
-    const zantor::Point centre = zantor::keyCentre(table, code);
-    out[0] = centre.x;
-    out[1] = centre.y;
-    return 1;
 }
 
 // The display as a screen reader says it ("Display is minus 599.55"), as last announced,

@@ -1,9 +1,11 @@
+#include "frontends/web/page_pictures.h"
 #include "frontends/web/web_machine.h"
 
 namespace zantor::web {
 
 WebMachine& pageMachine() {
-    static WebMachine instance(embeddedResources());
+    static const PagePictures pictures(embeddedResources());
+    static WebMachine instance(pictures);
     return instance;
 }
 

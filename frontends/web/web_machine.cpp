@@ -8,6 +8,7 @@
 #include "frontends/common/commands.h"
 #include "frontends/common/spoken_display.h"
 #include "frontends/common/window_region.h"
+#include "frontends/web/face_rgba.h"
 #include "pictures/resource_ids.h"
 
 // The page's side of the host: each call goes to the function of the same name on the
@@ -76,12 +77,15 @@ WebMachine::WebMachine(const ResourceSource& resources)
 WebMachine::~WebMachine() = default;
 
 bool WebMachine::start() {
-    auto fresh =
-        std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
     // (The old core's last calls may still tell of its tape: they are not this one's.)
     const bool tapeWasShown = tapeShown_;
-    if (!fresh->start(resources_)) return false;
     const bool again = core_ != nullptr;
+    // The old machine and its pictures go before the new one's come: the page's memory, which
+    // never grows, holds one machine (two at once, over and over, leave it too cut up to).
+    core_.reset();
+    auto fresh =
+        std::make_unique<ProgramCore>(static_cast<ProgramHost&>(*this), clock_, std::string());
+    if (!fresh->start(resources_)) return false;
     core_ = std::move(fresh);
     off_ = false;
     closeAsked_ = false;
@@ -357,21 +361,8 @@ void WebMachine::paint() {
 
 // Pixels outside the outline stay (0, 0, 0, 0), as the buffer started.
 void WebMachine::convert(const Rect& box) {
-    const std::vector<uint32_t>& pixels = canvas_.pixels();
-    for (int32_t y = box.top; y < box.bottom; ++y) {
-        const size_t row = static_cast<size_t>(y) * kWindowWidth;
-        for (size_t i = rowRuns_[static_cast<size_t>(y)]; i < rowRuns_[static_cast<size_t>(y) + 1];
-             ++i) {
-            const int32_t left = std::max(runs_[i].left, box.left);
-            const int32_t right = std::min(runs_[i].right, box.right);
-            for (int32_t x = left; x < right; ++x) {
-                // 0x00RRGGBB to the bytes R, G, B, 255 (little-endian).
-                const uint32_t rgb = pixels[row + static_cast<size_t>(x)];
-                rgba_[row + static_cast<size_t>(x)] =
-                    0xFF000000u | (rgb & 0x00FF00u) | (rgb >> 16 & 0xFFu) | (rgb & 0xFFu) << 16;
-            }
-        }
-    }
+    convertToRgba(canvas_.pixels().data(), rgba_.data(), kWindowWidth, Outline{runs_, rowRuns_},
+                  box);
 }
 
 }  // namespace zantor::web

@@ -369,14 +369,8 @@
     document.addEventListener('visibilitychange', onVisibility);
   }
 
-  // The module's bytes are on their way already (the page preloads them): compiled as they
-  // come, then instantiated at once.
-  const compiled = WebAssembly.compileStreaming(fetch('zantor.wasm', { credentials: 'same-origin' }));
-  createZantor({
-    instantiateWasm(imports, done) {
-      compiled.then((module) => done(new WebAssembly.Instance(module, imports), module));
-      return {};
-    },
-  }).then(start);
+  // The module's bytes are on their way already (the page preloads them): the loader
+  // compiles them as they come and instantiates the module at once.
+  createZantor().then(start);
   ZantorUpdate.watch(document.getElementById('update'));
 })();

@@ -133,10 +133,10 @@ const ZantorScale = (() => {
     layout();
     window.addEventListener('resize', layout);
     if (window.screen && screen.orientation) screen.orientation.addEventListener('change', layout);
-    return { layout, paint, paintAll: (frame) => { lastFrame = frame; paintAll(frame); },
+    return { layout, paint,
              tapePlace: () => tapePlace(document.documentElement.clientWidth, document.documentElement.clientHeight,
                                         parseFloat(holder.style.width)) };
   }
 
-  return { chooseScale, create };
+  return { create };
 })();

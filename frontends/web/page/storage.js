@@ -105,8 +105,8 @@ const ZantorStorage = (() => {
       if (document.hidden) save();
     });
     window.addEventListener('pagehide', save);
-    return { restore, save, changed };
+    return { restore, changed };
   }
 
-  return { create, kSetAside };
+  return { create };
 })();

@@ -799,6 +799,10 @@ const cases = {
     await expectFace(page, '6 OFF', null, 'the close mark ');
     await clickKeys(page, 'ON');
     await expectFace(page, 'ON', null, 'ON after the close mark ');
+    // Again and again: each ON's machine takes the place of the one before in the module's
+    // memory, which never grows.
+    await clickKeys(page, Array(30).fill('OFF ON').join(' ') + ' 9');
+    await expectFace(page, '9', null, 'after thirty times OFF and ON ');
   },
 
   async 'offline after the first visit, installable'({ open }) {
