@@ -51,52 +51,68 @@ const ZantorUnpack = (() => {
       return input[ip++];
     };
     if (next() !== 0) fail('the coded stream does not start with 0');
-    let range = 0xffffffff;
-    let code = 0;
-    for (let i = 0; i < 4; i++) code = ((code << 8) | next()) >>> 0;
-    if (code === range) fail('the coded stream is corrupt');
+    // The coder's range and code, unsigned 32-bit numbers: kept in an Int32Array (a plain
+    // variable would hold the larger ones boxed) and compared unsigned.
+    const coder = new Int32Array(2);
+    coder[0] = -1;
+    for (let i = 0; i < 4; i++) coder[1] = (coder[1] << 8) | next();
+    if (coder[1] === -1) fail('the coded stream is corrupt');
 
-    const bit = (at) => {
-      const p = probs[at];
-      const bound = (range >>> 11) * p;
-      let b;
-      if (code < bound) {
-        range = bound;
-        probs[at] = p + ((2048 - p) >> 5);
-        b = 0;
-      } else {
-        range -= bound;
-        code -= bound;
-        probs[at] = p - (p >> 5);
-        b = 1;
-      }
-      if (range < 0x1000000) {
-        range = (range << 8) >>> 0;
-        code = ((code << 8) | next()) >>> 0;
-      }
-      return b;
-    };
-    // `count` bits, highest first, through a tree of probabilities rooted at `at` + 1.
-    const tree = (at, count) => {
+    // Decodes `count` bits, highest first, through the tree of probabilities rooted at `at`
+    // + 1 (each bit's context the bits before it), the coder's state in locals meanwhile.
+    // With a `match` byte (a literal after a match) each bit is first modelled also on that
+    // byte's bit, until the two differ.
+    const tree = (at, count, match) => {
+      let r = coder[0];
+      let c = coder[1];
       let m = 1;
-      for (let i = 0; i < count; i++) m = (m << 1) | bit(at + m);
-      return m - (1 << count);
+      const top = 1 << count;
+      while (m < top) {
+        let i = at + m;
+        let matchBit = 0;
+        if (match >= 0) {
+          matchBit = (match >> 7) & 1;
+          match <<= 1;
+          i += (1 + matchBit) << 8;
+        }
+        const p = probs[i];
+        const bound = Math.imul(r >>> 11, p);
+        if (c >>> 0 < bound >>> 0) {
+          r = bound;
+          probs[i] = p + ((2048 - p) >> 5);
+          m <<= 1;
+        } else {
+          r = (r - bound) | 0;
+          c = (c - bound) | 0;
+          probs[i] = p - (p >> 5);
+          m = (m << 1) | 1;
+        }
+        if (!(r >>> 24)) {
+          if (ip >= n) fail('the input is cut short');
+          r <<= 8;
+          c = (c << 8) | input[ip++];
+        }
+        if ((m & 1) !== matchBit) match = -1;
+      }
+      coder[0] = r;
+      coder[1] = c;
+      return m - top;
     };
-    // The same, lowest bit first.
+    const bit = (at) => tree(at - 1, 1, -1);
+    // `count` bits through a tree as above, lowest bit first.
     const reverse = (at, count) => {
-      let m = 1;
+      let m = tree(at, count, -1);
       let value = 0;
       for (let i = 0; i < count; i++) {
-        const b = bit(at + m);
-        m = (m << 1) | b;
-        value |= b << i;
+        value = (value << 1) | (m & 1);
+        m >>= 1;
       }
       return value;
     };
     const length = (at, posState) => {
-      if (!bit(at)) return tree(at + 2 + (posState << 3), 3);
-      if (!bit(at + 1)) return 8 + tree(at + 130 + (posState << 3), 3);
-      return 16 + tree(at + 258, 8);
+      if (!bit(at)) return tree(at + 2 + (posState << 3), 3, -1);
+      if (!bit(at + 1)) return 8 + tree(at + 130 + (posState << 3), 3, -1);
+      return 16 + tree(at + 258, 8, -1);
     };
 
     let pos = 0;
@@ -106,27 +122,16 @@ const ZantorUnpack = (() => {
     let rep2 = 0;
     let rep3 = 0;
     for (;;) {
-      if (pos === size && ip === n && code === 0) return out;  // finished without a marker
+      if (pos === size && ip === n && coder[1] === 0) return out;  // finished without a marker
       const posState = pos & pbMask;
       if (!bit(kIsMatch + (state << 4) + posState)) {
         if (pos === size) fail('the data goes on past its unpacked size');
         const at = kLiteral +
             0x300 * (((pos & lpMask) << lc) + (pos ? out[pos - 1] >> (8 - lc) : 0));
-        let symbol = 1;
-        if (state >= 7) {
-          // After a match the byte at rep0 predicts this one, bit by bit until they differ.
-          if (rep0 >= pos) fail('a distance goes back before the start');
-          let match = out[pos - rep0 - 1];
-          while (symbol < 0x100) {
-            const matchBit = (match >> 7) & 1;
-            match <<= 1;
-            const b = bit(at + ((1 + matchBit) << 8) + symbol);
-            symbol = (symbol << 1) | b;
-            if (b !== matchBit) break;
-          }
-        }
-        while (symbol < 0x100) symbol = (symbol << 1) | bit(at + symbol);
-        out[pos++] = symbol;
+        // After a match the byte at rep0 predicts this one.
+        if (state >= 7 && rep0 >= pos) fail('a distance goes back before the start');
+        out[pos] = tree(at, 8, state >= 7 ? out[pos - rep0 - 1] : -1);
+        pos++;
         state = state < 4 ? 0 : state < 10 ? state - 3 : state - 6;
         continue;
       }
@@ -166,42 +171,48 @@ const ZantorUnpack = (() => {
         rep1 = rep0;
         len = length(kMatchLen, posState);
         state = state < 7 ? 7 : 10;
-        const slot = tree(kSlot + ((len < 3 ? len : 3) << 6), 6);
+        const slot = tree(kSlot + ((len < 3 ? len : 3) << 6), 6, -1);
         if (slot < 4) {
           rep0 = slot;
         } else {
           const direct = (slot >> 1) - 1;
-          rep0 = (2 | (slot & 1)) * 2 ** direct;
+          rep0 = (2 | (slot & 1)) << direct;
           if (slot < 14) {
             rep0 += reverse(kSpecial + rep0 - slot - 1, direct);
           } else {
             // The middle bits at even odds, the last four modelled.
             let middle = 0;
+            let r = coder[0];
+            let c = coder[1];
             for (let i = direct - 4; i > 0; i--) {
-              range >>>= 1;
+              r >>>= 1;
               middle <<= 1;
-              if (code >= range) {
-                code -= range;
+              if (c >>> 0 >= r) {
+                c -= r;
                 middle |= 1;
               }
-              if (code >= range) fail('the coded stream is corrupt');
-              if (range < 0x1000000) {
-                range = (range << 8) >>> 0;
-                code = ((code << 8) | next()) >>> 0;
+              if (c >>> 0 >= r) fail('the coded stream is corrupt');
+              if (!(r >>> 24)) {
+                r <<= 8;
+                c = (c << 8) | next();
               }
             }
-            rep0 += middle * 16 + reverse(kAlign - 1, 4);
-            if (rep0 === 0xffffffff) {
+            coder[0] = r;
+            coder[1] = c;
+            // (Kept to 32 bits: the end marker's all ones are -1 here, and any distance past
+            // 2^31, far beyond any dictionary, negative.)
+            rep0 = (rep0 + middle * 16 + reverse(kAlign - 1, 4)) | 0;
+            if (rep0 === -1) {
               // The end marker: right only where the data is complete and the coder spent.
               if (pos !== size) fail('the data ends before its unpacked size');
-              if (ip !== n || code !== 0) fail('there is more after the end marker');
+              if (ip !== n || coder[1] !== 0) fail('there is more after the end marker');
               return out;
             }
           }
         }
       }
       len += 2;
-      if (rep0 >= pos || rep0 >= dict) fail('a distance goes back before the start');
+      if (rep0 >= pos || rep0 >= dict || rep0 < 0) fail('a distance goes back before the start');
       if (len > size - pos) fail('a match runs past the unpacked size');
       let from = pos - rep0 - 1;
       const end = pos + len;
