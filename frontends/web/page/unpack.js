@@ -67,14 +67,9 @@ const ZantorUnpack = (() => {
       let c = coder[1];
       let m = 1;
       const top = 1 << count;
+      let i = at + 1;
+      if (match >= 0) i += 0x100 + (match & 0x80) * 2;
       while (m < top) {
-        let i = at + m;
-        let matchBit = 0;
-        if (match >= 0) {
-          matchBit = (match >> 7) & 1;
-          match <<= 1;
-          i += (1 + matchBit) << 8;
-        }
         const p = probs[i];
         const bound = Math.imul(r >>> 11, p);
         if (c >>> 0 < bound >>> 0) {
@@ -92,7 +87,16 @@ const ZantorUnpack = (() => {
           r <<= 8;
           c = (c << 8) | input[ip++];
         }
-        if ((m & 1) !== matchBit) match = -1;
+        i = at + m;
+        if (match >= 0) {
+          // Still on the match byte's bits: the next one's probabilities are in its half.
+          if ((m & 1) !== ((match >> 7) & 1)) {
+            match = -1;
+          } else {
+            match <<= 1;
+            i += 0x100 + (match & 0x80) * 2;
+          }
+        }
       }
       coder[0] = r;
       coder[1] = c;
