@@ -119,6 +119,37 @@ const ZantorUnpack = (() => {
       return 16 + tree(at + 258, 8, -1);
     };
 
+    // A match's distance less one, given its length less 2: -1 for the end marker (kept to
+    // 32 bits, so its all ones are -1, and any distance past 2^31, far beyond any
+    // dictionary, negative).
+    const distance = (len) => {
+      const slot = tree(kSlot + ((len < 3 ? len : 3) << 6), 6, -1);
+      if (slot < 4) return slot;
+      const direct = (slot >> 1) - 1;
+      const base = (2 | (slot & 1)) << direct;
+      if (slot < 14) return base + reverse(kSpecial + base - slot - 1, direct);
+      // The middle bits at even odds, the last four modelled.
+      let middle = 0;
+      let r = coder[0];
+      let c = coder[1];
+      for (let i = direct - 4; i > 0; i--) {
+        r >>>= 1;
+        middle <<= 1;
+        if (c >>> 0 >= r) {
+          c -= r;
+          middle |= 1;
+        }
+        if (c >>> 0 >= r) fail('the coded stream is corrupt');
+        if (!(r >>> 24)) {
+          r <<= 8;
+          c = (c << 8) | next();
+        }
+      }
+      coder[0] = r;
+      coder[1] = c;
+      return (base + middle * 16 + reverse(kAlign - 1, 4)) | 0;
+    };
+
     let pos = 0;
     let state = 0;
     let rep0 = 0;
@@ -152,20 +183,20 @@ const ZantorUnpack = (() => {
             continue;
           }
         } else {
-          let distance;
+          let rep;
           if (!bit(kIsRepG1 + state)) {
-            distance = rep1;
+            rep = rep1;
           } else {
             if (!bit(kIsRepG2 + state)) {
-              distance = rep2;
+              rep = rep2;
             } else {
-              distance = rep3;
+              rep = rep3;
               rep3 = rep2;
             }
             rep2 = rep1;
           }
           rep1 = rep0;
-          rep0 = distance;
+          rep0 = rep;
         }
         len = length(kRepLen, posState);
         state = state < 7 ? 8 : 11;
@@ -175,44 +206,12 @@ const ZantorUnpack = (() => {
         rep1 = rep0;
         len = length(kMatchLen, posState);
         state = state < 7 ? 7 : 10;
-        const slot = tree(kSlot + ((len < 3 ? len : 3) << 6), 6, -1);
-        if (slot < 4) {
-          rep0 = slot;
-        } else {
-          const direct = (slot >> 1) - 1;
-          rep0 = (2 | (slot & 1)) << direct;
-          if (slot < 14) {
-            rep0 += reverse(kSpecial + rep0 - slot - 1, direct);
-          } else {
-            // The middle bits at even odds, the last four modelled.
-            let middle = 0;
-            let r = coder[0];
-            let c = coder[1];
-            for (let i = direct - 4; i > 0; i--) {
-              r >>>= 1;
-              middle <<= 1;
-              if (c >>> 0 >= r) {
-                c -= r;
-                middle |= 1;
-              }
-              if (c >>> 0 >= r) fail('the coded stream is corrupt');
-              if (!(r >>> 24)) {
-                r <<= 8;
-                c = (c << 8) | next();
-              }
-            }
-            coder[0] = r;
-            coder[1] = c;
-            // (Kept to 32 bits: the end marker's all ones are -1 here, and any distance past
-            // 2^31, far beyond any dictionary, negative.)
-            rep0 = (rep0 + middle * 16 + reverse(kAlign - 1, 4)) | 0;
-            if (rep0 === -1) {
-              // The end marker: right only where the data is complete and the coder spent.
-              if (pos !== size) fail('the data ends before its unpacked size');
-              if (ip !== n || coder[1] !== 0) fail('there is more after the end marker');
-              return out;
-            }
-          }
+        rep0 = distance(len);
+        if (rep0 === -1) {
+          // The end marker: right only where the data is complete and the coder spent.
+          if (pos !== size) fail('the data ends before its unpacked size');
+          if (ip !== n || coder[1] !== 0) fail('there is more after the end marker');
+          return out;
         }
       }
       len += 2;
