@@ -25,7 +25,12 @@ DICTIONARY = 1 << 20  # more than the module: the whole of it is in reach
 ROUND_TRIP = r"""
 const fs = require('fs');
 const unpacker = new Function(fs.readFileSync(process.argv[1], 'utf8') + '\nreturn ZantorUnpack;')();
-process.stdout.write(unpacker.lzma(new Uint8Array(fs.readFileSync(process.argv[2]))));
+try {
+  process.stdout.write(unpacker.lzma(new Uint8Array(fs.readFileSync(process.argv[2]))));
+} catch (error) {
+  console.error(error.message);
+  process.exit(1);
+}
 """
 
 
