@@ -37,7 +37,8 @@ fetch('module.lzma').then((r) => r.arrayBuffer()).then((buffer) => {
 
 NODE = """
 const fs = require('fs');
-const unpacker = new Function(fs.readFileSync(process.argv[1], 'utf8') + '\\nreturn ZantorUnpack;')();
+const source = fs.readFileSync(process.argv[1], 'utf8');
+const unpacker = new Function(source + '\\nreturn ZantorUnpack;')();
 const packed = new Uint8Array(fs.readFileSync(process.argv[2])), times = [];
 for (let i = 0; i < %d; i++) {
   const start = process.hrtime.bigint();

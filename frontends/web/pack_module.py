@@ -24,7 +24,8 @@ DICTIONARY = 1 << 20  # more than the module: the whole of it is in reach
 # Reads the packed file, unpacks it and writes the result to stdout.
 ROUND_TRIP = r"""
 const fs = require('fs');
-const unpacker = new Function(fs.readFileSync(process.argv[1], 'utf8') + '\nreturn ZantorUnpack;')();
+const source = fs.readFileSync(process.argv[1], 'utf8');
+const unpacker = new Function(source + '\nreturn ZantorUnpack;')();
 try {
   process.stdout.write(unpacker.lzma(new Uint8Array(fs.readFileSync(process.argv[2]))));
 } catch (error) {

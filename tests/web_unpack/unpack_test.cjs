@@ -19,12 +19,13 @@ const ZantorUnpack = new Function(
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'unpack-test-'));
 const failures = [];
 try {
-  execFileSync(python, [path.join(__dirname, 'fixtures.py'), folder].concat(modulePath ? [modulePath] : []),
+  const fixtures = [path.join(__dirname, 'fixtures.py'), folder];
+  execFileSync(python, fixtures.concat(modulePath ? [modulePath] : []),
                { stdio: ['ignore', 'ignore', 'inherit'] });
   if (!modulePath) console.log('no built module given: its case is skipped');
   const cases = JSON.parse(fs.readFileSync(path.join(folder, 'cases.json'), 'utf8'));
   const read = (name) => new Uint8Array(fs.readFileSync(path.join(folder, name)));
-  const same = (a, b) => a.length === b.length && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
+  const same = (a, b) => Buffer.from(a).equals(Buffer.from(b));
 
   // What decoding `packed` did: 'ok' with the bytes, or the message of the unpacker's Error.
   function decode(packed) {
@@ -110,8 +111,10 @@ try {
   messages.add(refuses('far_repeat with a 4 KB dictionary', far));
 
   // Each of the unpacker's refusals was met at least once by the spoiled copies above.
-  for (const expected of ['cut short', 'bad lc/lp/pb', 'not given', 'too large', 'before the start',
-                          'past its unpacked size', 'runs past the unpacked size', 'ends before its unpacked size', 'start with 0']) {
+  const refusals = ['cut short', 'bad lc/lp/pb', 'not given', 'too large', 'before the start',
+                    'goes on past its unpacked size', 'runs past the unpacked size',
+                    'ends before its unpacked size', 'start with 0'];
+  for (const expected of refusals) {
     if (![...messages].some((message) => message && message.includes(expected))) {
       failures.push('no spoiled copy was refused for "' + expected + '"');
     }
