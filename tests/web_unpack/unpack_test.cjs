@@ -95,7 +95,7 @@ try {
       }
     }
     const size = BigInt(original.length);
-    for (const wrong of [size + 1n, size + 1000n, 0xffffffffffffffffn, 1n << 32n].concat(
+    for (const wrong of [size + 1n, size + 1000n, 0xffffffffffffffffn, 1n << 32n, (1n << 28n) + 1n].concat(
              size ? [size - 1n, 0n] : [])) {
       messages.add(refuses(name + ' size ' + wrong, withSize(packed, wrong)));
     }

@@ -7,6 +7,9 @@
 
 const ZantorUnpack = (() => {
   const kHeader = 13;
+  // Far more than the module: a size beyond it is a spoiled header, not a reason to take
+  // that much memory.
+  const kLargest = 1 << 28;
 
   // Probabilities (11 bits, even odds at 1024), one array, each model at its own offset.
   const kIsMatch = 0;  // [state][posState], 16 posStates per state
@@ -38,7 +41,7 @@ const ZantorUnpack = (() => {
         4096, (input[1] | (input[2] << 8) | (input[3] << 16) | (input[4] << 24)) >>> 0);
     const size = (input[5] | (input[6] << 8) | (input[7] << 16) | (input[8] << 24)) >>> 0;
     const high = (input[9] | (input[10] << 8) | (input[11] << 16) | (input[12] << 24)) >>> 0;
-    if (high || size > 0x7fffffff) {
+    if (high || size > kLargest) {
       fail(high === 0xffffffff && size === 0xffffffff ? 'the unpacked size is not given'
                                                       : 'the unpacked size is too large');
     }
