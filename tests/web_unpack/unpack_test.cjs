@@ -3,6 +3,7 @@
 // short, a wrong size or props byte, a byte changed) throw the unpacker's own Error rather
 // than return anything or fail some other way (a changed byte may decode to other bytes of
 // the right length: the stream has no checksum; the page's worker checks what it fetches).
+// Also the build's packing step, which must fail with an unpacker that gets a byte wrong.
 //   node unpack_test.cjs ROOT PYTHON [MODULE]
 'use strict';
 
@@ -95,8 +96,8 @@ try {
       }
     }
     const size = BigInt(original.length);
-    for (const wrong of [size + 1n, size + 1000n, 0xffffffffffffffffn, 1n << 32n, (1n << 28n) + 1n].concat(
-             size ? [size - 1n, 0n] : [])) {
+    const wrongSizes = [size + 1n, size + 1000n, 0xffffffffffffffffn, 1n << 32n, (1n << 28n) + 1n];
+    for (const wrong of wrongSizes.concat(size ? [size - 1n, 0n] : [])) {
       messages.add(refuses(name + ' size ' + wrong, withSize(packed, wrong)));
     }
     for (const props of [225, 255]) {
@@ -118,6 +119,41 @@ try {
     if (![...messages].some((message) => message && message.includes(expected))) {
       failures.push('no spoiled copy was refused for "' + expected + '"');
     }
+  }
+
+  // The build's packing step checks its output with the unpacker beside it: one that gets a
+  // byte wrong fails the step, and leaves no packed file behind.
+  const tool = path.join(folder, 'tool');
+  fs.mkdirSync(path.join(tool, 'page'), { recursive: true });
+  fs.copyFileSync(path.join(root, 'frontends/web/pack_module.py'),
+                  path.join(tool, 'pack_module.py'));
+  const unpacker = fs.readFileSync(path.join(root, 'frontends/web/page/unpack.js'), 'utf8');
+  const pack = (source) => {
+    fs.writeFileSync(path.join(tool, 'page/unpack.js'), source);
+    try {
+      execFileSync(python, [path.join(tool, 'pack_module.py'), path.join(folder, 'text.bin'),
+                            path.join(tool, 'text.lzma')], { stdio: 'pipe' });
+      return { packed: new Uint8Array(fs.readFileSync(path.join(tool, 'text.lzma'))) };
+    } catch (error) {
+      return { status: error.status, message: String(error.stderr) };
+    }
+  };
+  fs.copyFileSync(path.join(folder, 'text_lc3_lp0_pb2_dict1048576.bin'),
+                  path.join(folder, 'text.bin'));
+  const good = pack(unpacker);
+  if (!good.packed) failures.push('pack_module.py failed: ' + good.message);
+  else if (!same(ZantorUnpack.lzma(good.packed), read('text.bin'))) {
+    failures.push('pack_module.py packed other bytes');
+  }
+  const wrong = unpacker.replace('out[pos] = tree(', 'out[pos] = (pos === 0) + tree(');
+  if (wrong === unpacker) failures.push('no literal to spoil in unpack.js');
+  const bad = pack(wrong);
+  if (bad.packed || !bad.message.includes('does not unpack')) {
+    failures.push('pack_module.py took an unpacker that gets a byte wrong: ' +
+                  (bad.message || 'exit 0'));
+  }
+  if (fs.existsSync(path.join(tool, 'text.lzma'))) {
+    failures.push('pack_module.py left its failed output');
   }
 } finally {
   fs.rmSync(folder, { recursive: true, force: true });
