@@ -64,41 +64,35 @@ const ZantorUnpack = (() => {
     // Decodes `count` bits, highest first, through the tree of probabilities rooted at `at`
     // + 1 (each bit's context the bits before it), the coder's state in locals meanwhile.
     // With a `match` byte (a literal after a match) each bit is first modelled also on that
-    // byte's bit, until the two differ.
+    // byte's bit, in one of two more tables, until the two differ: `offs` is 0x100 while
+    // they agree, then 0.
     const tree = (at, count, match) => {
       let r = coder[0];
       let c = coder[1];
       let m = 1;
       const top = 1 << count;
-      let i = at + 1;
-      if (match >= 0) i += 0x100 + (match & 0x80) * 2;
+      let offs = match >= 0 ? 0x100 : 0;
       while (m < top) {
+        match <<= 1;
+        const i = at + offs + (match & offs) + m;
         const p = probs[i];
         const bound = Math.imul(r >>> 11, p);
         if (c >>> 0 < bound >>> 0) {
           r = bound;
           probs[i] = p + ((2048 - p) >> 5);
           m <<= 1;
+          offs &= ~match;
         } else {
           r = (r - bound) | 0;
           c = (c - bound) | 0;
           probs[i] = p - (p >> 5);
           m = (m << 1) | 1;
+          offs &= match;
         }
         if (!(r >>> 24)) {
           if (ip >= n) fail('the input is cut short');
           r <<= 8;
           c = (c << 8) | input[ip++];
-        }
-        i = at + m;
-        if (match >= 0) {
-          // Still on the match byte's bits: the next one's probabilities are in its half.
-          if ((m & 1) !== ((match >> 7) & 1)) {
-            match = -1;
-          } else {
-            match <<= 1;
-            i += 0x100 + (match & 0x80) * 2;
-          }
         }
       }
       coder[0] = r;
