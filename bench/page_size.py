@@ -4,9 +4,11 @@
 For each file a first visit fetches (the worker's list of files, and the worker itself): its
 bytes raw, at gzip -9, as the copy the folder ships for a server to send (.gz, .br; the file
 itself where no smaller copy is kept), then the sums, with and without the install icons the
-manifest names (which the worker fetches too). With a .wasm, its sections as well.
+manifest names (which the worker fetches too). With the module (a .wasm, or packed as .lzma),
+its sections as well.
 Figures only: nothing here passes or fails on a size."""
 import gzip
+import lzma
 import os
 import re
 import sys
@@ -52,6 +54,8 @@ def read_uleb(data, at):
 
 def sections(path):
     module = open(path, "rb").read()
+    if path.endswith(".lzma"):
+        module = lzma.decompress(module, format=lzma.FORMAT_ALONE)
     at = 8
     while at < len(module):
         kind = module[at]
@@ -80,7 +84,7 @@ for name in names:
 line("all (%d requests)" % len(names), total)
 line("all but the install icons", [t - i for t, i in zip(total, icons)])
 for name in names:
-    if name.endswith(".wasm"):
+    if name.endswith((".wasm", ".lzma")):
         print()
         line(name + " section", ("raw", "gzip -9", "", ""))
         for kind, raw, packed in sections(os.path.join(folder, name)):

@@ -4,6 +4,7 @@
 //   NODE_PATH=tests/e2e/web/node_modules node bench/web_machine_times.mjs SITE_DIR [ROUNDS]
 const { launchChromium } = await import(new URL('../tests/e2e/web/lib/browser.mjs', import.meta.url));
 const { startServer } = await import(new URL('../tests/e2e/web/lib/server.mjs', import.meta.url));
+const { moduleBytes } = await import(new URL('../tests/e2e/web/lib/module.mjs', import.meta.url));
 
 const [site, roundsArg = '30'] = process.argv.slice(2);
 const rounds = Number(roundsArg);
@@ -18,14 +19,14 @@ try {
   const page = await context.newPage();
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForFunction(() => performance.getEntriesByName('zantor-painted').length > 0);
-  const times = await page.evaluate(async (rounds) => {
+  const times = await page.evaluate(async (rounds, bytes) => {
     let repaints = 0;
     const host = new Proxy({}, {
       get: (_, name) => (name === 'text' ? () => '' : name === 'repaint' ? () => ++repaints : () => {}),
     });
     const first = [], again = [], press = [], release = [];
     for (let round = 0; round < rounds; ++round) {
-      const zw = await createZantor();
+      const zw = await createZantor({ wasm: new Uint8Array(bytes) });
       zw.zantorHost = host;
       // The first start: the outline cut from the face, the machine, the whole face painted.
       let start = performance.now();
@@ -48,7 +49,7 @@ try {
       }
     }
     return { first, again, press, release, repaints, isolated: self.crossOriginIsolated };
-  }, rounds);
+  }, rounds, await moduleBytes(page));
   const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
   console.log(`${rounds} fresh modules, ${times.repaints} repaints${times.isolated ? '' : ' (not isolated: the clock is coarse)'}; median ms`);
   for (const name of ['first', 'again', 'press', 'release']) {

@@ -38,7 +38,7 @@ mkdir -p "$out.new"
 # few hundred pieces to leave out the runs of zeros between them, but gzip packs those zeros
 # into almost nothing, and each piece's own header costs more: as one piece, zeros included,
 # the module is smaller on the wire. (Memory starts as zeros, so it holds the same bytes.)
-python3 - "$tree/frontends/web/zantor.wasm" "$out.new/zantor.wasm" <<'EOF'
+python3 - "$tree/frontends/web/zantor.wasm" "$tree/zantor.joined.wasm" <<'EOF'
 import sys
 
 def read_uleb(data, at):
@@ -117,9 +117,13 @@ while at < len(module):
     out += bytes([kind]) + uleb(len(body)) + body
 open(target, "wb").write(out)
 EOF
+# Then packed with LZMA, some 11 % fewer bytes than the best gzip gives: the page unpacks it
+# (unpack.js) before compiling it. The packing step checks that the unpacker gives back every
+# byte, or fails.
+python3 frontends/web/pack_module.py "$tree/zantor.joined.wasm" "$out.new/zantor.lzma" >/dev/null
 # The page's scripts in one: emscripten's loader, the parts of the page, then the page itself
 # (one request less before the first paint).
-scripts="a11y.js storage.js scale.js tape.js update.js app.js"
+scripts="a11y.js storage.js scale.js tape.js update.js unpack.js app.js"
 for name in $(cd frontends/web/page && ls); do
     case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
 done

@@ -369,8 +369,14 @@
     document.addEventListener('visibilitychange', onVisibility);
   }
 
-  // The module's bytes are on their way already (the page preloads them): the loader
-  // compiles them as they come and instantiates the module at once.
-  createZantor().then(start);
+  // The module's bytes are on their way already (the page preloads them), packed with LZMA:
+  // unpacked here, then compiled and instantiated by emscripten's loader.
+  fetch('zantor.lzma', { credentials: 'same-origin' })
+      .then((response) => {
+        if (!response.ok) throw new Error('zantor.lzma: ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then((packed) => createZantor({ wasm: ZantorUnpack.lzma(new Uint8Array(packed)) }))
+      .then(start, () => document.body.classList.add('failed'));
   ZantorUpdate.watch(document.getElementById('update'));
 })();

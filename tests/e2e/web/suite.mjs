@@ -2,15 +2,16 @@
 // checked against zantor-keys. Usage: node suite.mjs [CASE ...]; the last line printed is
 // "N passed, N failed".
 import { spawn, execFileSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync } from 'node:fs';
+import { appendFileSync, copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { get as httpGet } from 'node:http';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { canvasPixels, faceBox, keyRects, launchChromium, openPage, pagePoint, waitPainted } from './lib/browser.mjs';
+import { unpack } from './lib/module.mjs';
 import { decodePng } from './lib/png.mjs';
 import { startServer } from './lib/server.mjs';
 import { differences, ZantorKeys } from './lib/zantor_keys.mjs';
@@ -225,7 +226,11 @@ function writeBuild(folder, mark) {
     appendFileSync(join(staging, stampedName(staging, 'zantor.js')), `\nwindow.zantorBuild = '${mark}';\n`);
     const name = Buffer.from('zantor-build'), payload = Buffer.from(mark);
     const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
-    appendFileSync(join(staging, stampedName(staging, 'zantor.wasm')), Buffer.concat([Buffer.from([0, body.length]), body]));
+    // The module ships packed: unpacked, marked and packed again as the build script packs it.
+    const packed = join(staging, stampedName(staging, 'zantor.lzma')), marked = join(staging, 'marked.wasm');
+    writeFileSync(marked, Buffer.concat([unpack(readFileSync(packed)), Buffer.from([0, body.length]), body]));
+    execFileSync('python3', [join(root, 'frontends/web/pack_module.py'), marked, packed]);
+    rmSync(marked);
     copyFileSync(join(root, 'frontends/web/page/sw.js'), join(staging, 'sw.js'));
     execFileSync('python3', [join(root, 'frontends/web/stamp_worker.py'), staging]);
     for (const name of readdirSync(staging)) copyFileSync(join(staging, name), join(folder, name));
@@ -234,21 +239,25 @@ function writeBuild(folder, mark) {
   }
 }
 
-// The build the page runs, and the one its worker keeps.
+// The build the page runs, and the one its worker keeps (its module unpacked here).
 async function buildOf(page) {
-  return page.evaluate(async () => {
+  const found = await page.evaluate(async () => {
     const names = await caches.keys();
     const cached = [];
     for (const name of names) {
       const cache = await caches.open(name);
       const kept = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
       const script = await (await cache.match(kept.find((path) => /^zantor\.\w+\.js$/.test(path)))).text();
-      cached.push(/zantorBuild = '(\w+)'/.exec(script)?.[1]);
-      const module = new Uint8Array(await (await cache.match(kept.find((path) => /^zantor\.\w+\.wasm$/.test(path)))).arrayBuffer());
-      cached.push(new TextDecoder().decode(module.subarray(module.length - 3)));
+      const packed = await (await cache.match(kept.find((path) => /^zantor\.\w+\.lzma$/.test(path)))).arrayBuffer();
+      cached.push([/zantorBuild = '(\w+)'/.exec(script)?.[1], Array.from(new Uint8Array(packed))]);
     }
     return { script: window.zantorBuild, caches: names, cached };
   });
+  const cached = found.cached.flatMap(([script, packed]) => {
+    const module = unpack(Buffer.from(packed));
+    return [script, module.subarray(module.length - 3).toString()];
+  });
+  return { ...found, cached };
 }
 
 // A free port on the loopback interface.
@@ -1335,7 +1344,11 @@ const cases = {
           if (forever !== /immutable/.test(cache) || (!forever && cache !== 'no-cache')) throw new Error(`${name} is sent with Cache-Control: ${cache}`);
         }
       }
-      if (!existsSync(join(site, `${stampedName(site, 'zantor.wasm')}.gz`))) throw new Error('the module has no .gz copy');
+      // The module is packed already (LZMA, smaller than any gzip of it): sent as it is.
+      const module = stampedName(site, 'zantor.lzma');
+      if (existsSync(join(site, `${module}.gz`)) || !(readFileSync(join(site, module)).length < gzipSync(unpack(readFileSync(join(site, module))), { level: 9 }).length)) {
+        throw new Error(`${module} is not sent packed smaller than gzip would`);
+      }
       // The copies are the server's: asked for by name, there is none.
       const copy = readdirSync(site).find((name) => name.endsWith('.gz'));
       if ((await rawGet(served.url + copy, {})).status !== 404) throw new Error(`${copy} is served by its own name`);

@@ -1,5 +1,6 @@
 // Debian's chromium, headless, driven over the DevTools protocol; one fresh profile per case.
 import puppeteer from 'puppeteer-core';
+import { moduleBytes } from './module.mjs';
 
 export async function launchChromium() {
   const args = [
@@ -79,8 +80,8 @@ export async function pagePoint(page, x, y) {
 
 // Every key's rectangle as the machine's own key table gives it (a second module instance).
 export async function keyRects(page) {
-  return page.evaluate(async () => {
-    const module = await createZantor();
+  return page.evaluate(async (bytes) => {
+    const module = await createZantor({ wasm: new Uint8Array(bytes) });
     const out = module._malloc(16);
     const rects = [];
     for (let code = 0; code < 40; ++code) {
@@ -88,5 +89,5 @@ export async function keyRects(page) {
       rects.push(Array.from(new Int32Array(module.HEAPU8.buffer, out, 4)));
     }
     return rects;
-  });
+  }, await moduleBytes(page));
 }
