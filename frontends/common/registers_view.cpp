@@ -14,10 +14,6 @@ std::string_view label(KeyStroke stroke) {
     return name != nullptr ? name : "?";
 }
 
-std::string_view plain(KeyCode code) {
-    return label(KeyStroke{ShiftState::kNone, code});
-}
-
 void copyInto(std::string_view text, char* out, size_t capacity) {
     const size_t length = std::min(text.size(), capacity - 1);
     std::memcpy(out, text.data(), length);
@@ -47,6 +43,11 @@ void RegistersView::add(std::string_view name, double value) {
     shownCells(scratch_, row.value, sizeof row.value);
 }
 
+// Out of line: the label's lookup once rather than at every register.
+void RegistersView::addKey(KeyStroke stroke, double value) {
+    add(label(stroke), value);
+}
+
 void RegistersView::addText(std::string_view name, std::string_view value) {
     if (size_ >= kRegisterRowCapacity) return;
     RegisterRow& row = rows_[static_cast<size_t>(size_++)];
@@ -63,12 +64,12 @@ void RegistersView::refresh(const Calculator& calc) {
     scratch_.groupMark = shown.groupMark;
 
     const FinanceRegisters& f = calc.finance;
-    add(plain(key::kN), f.tvmN);
-    add(plain(key::kIYR), f.tvmRate);
-    add(plain(key::kPV), f.tvmPV);
-    add(plain(key::kPMT), f.tvmPMT);
-    add(plain(key::kFV), f.tvmFV);
-    add(label(key::kPYR), f.periodsPerYear);
+    addKey(KeyStroke{ShiftState::kNone, key::kN}, f.tvmN);
+    addKey(KeyStroke{ShiftState::kNone, key::kIYR}, f.tvmRate);
+    addKey(KeyStroke{ShiftState::kNone, key::kPV}, f.tvmPV);
+    addKey(KeyStroke{ShiftState::kNone, key::kPMT}, f.tvmPMT);
+    addKey(KeyStroke{ShiftState::kNone, key::kFV}, f.tvmFV);
+    addKey(key::kPYR, f.periodsPerYear);
     addText(label(key::kBEGEND), shown.beginMode ? "BEGIN" : "END");
 
     char name[8];
@@ -83,17 +84,17 @@ void RegistersView::refresh(const Calculator& calc) {
     }
 
     const StatRegisters& s = calc.stats;
-    add(label(key::kStatN), s.statN);
-    add(label(key::kSumX), s.sumX);
-    add(label(key::kSumY), s.sumY);
-    add(label(key::kSumX2), s.sumX2);
-    add(label(key::kSumY2), s.sumY2);
-    add(label(key::kSumXY), s.sumXY);
+    addKey(key::kStatN, s.statN);
+    addKey(key::kSumX, s.sumX);
+    addKey(key::kSumY, s.sumY);
+    addKey(key::kSumX2, s.sumX2);
+    addKey(key::kSumY2, s.sumY2);
+    addKey(key::kSumXY, s.sumXY);
 
-    add(plain(key::kCST), f.cost);
-    add(plain(key::kPRC), f.price);
-    add(plain(key::kMU), f.muRate);
-    add(plain(key::kMAR), f.marRate);
+    addKey(KeyStroke{ShiftState::kNone, key::kCST}, f.cost);
+    addKey(KeyStroke{ShiftState::kNone, key::kPRC}, f.price);
+    addKey(KeyStroke{ShiftState::kNone, key::kMU}, f.muRate);
+    addKey(KeyStroke{ShiftState::kNone, key::kMAR}, f.marRate);
 }
 
 const RegisterRow* RegistersView::find(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "frontends/common/spoken_display.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "display/display_text.h"
@@ -9,15 +11,18 @@
 namespace zantor {
 namespace {
 
-// The cells as characters, blanks at both ends trimmed.
-std::string cellCharacters(const Display& display) {
-    std::string text;
-    for (const GlyphCode code : display.cells) {
-        text += code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : ' ';
+// The cells as characters, blanks at both ends trimmed, in `text`.
+std::string_view cellCharacters(const Display& display, std::array<char, kCellCount>& text) {
+    size_t first = text.size();
+    size_t end = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const GlyphCode code = display.cells[i];
+        text[i] = code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : ' ';
+        if (text[i] == ' ') continue;
+        first = std::min(first, i);
+        end = i + 1;
     }
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return first < end ? std::string_view(&text[first], end - first) : std::string_view();
 }
 
 std::string negated(std::string_view words) {
@@ -160,7 +165,8 @@ std::string_view annunciatorWords(std::string_view name) {
 }
 
 std::string spokenCells(const Display& display) {
-    const std::string text = cellCharacters(display);
+    std::array<char, kCellCount> cells;
+    const std::string_view text = cellCharacters(display, cells);
     if (text.empty()) return spokenWords().blank;
     std::string out;
     if (spokenMessage(display, out)) return out;
