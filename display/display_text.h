@@ -1,5 +1,6 @@
 #pragma once
 // Text renderings of the display for the headless driver and for tests.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ std::string displayLine(const Display& display);
 
 // The lit annunciators in drawing order ("SHIFT", "STATS", ..., "ERROR FUNC").
 std::vector<std::string> annunciatorNames(const Display& display);
+
+// The same names without allocating: one for each of the display's eight places.
+struct AnnunciatorList {
+    std::array<const char*, 8> names{};
+    size_t count = 0;
+    const char* const* begin() const { return names.data(); }
+    const char* const* end() const { return names.data() + count; }
+};
+AnnunciatorList litAnnunciators(const Display& display);
 
 // displayLine, then two spaces and the lit annunciator names separated by one space.
 std::string screenLine(const Display& display);

@@ -225,8 +225,8 @@ std::string spokenAnnunciators(const Display& display, PendingOp waiting) {
     };
     // The cash-flow label already says what its tag says.
     const bool labelShown = display.message == DisplayMessage::kCashFlowLabel;
-    for (const std::string& name : annunciatorNames(display)) {
-        if (labelShown && name.rfind("C-FLOW", 0) == 0) continue;
+    for (const std::string_view name : litAnnunciators(display)) {
+        if (labelShown && name.starts_with("C-FLOW")) continue;
         const std::string_view operation = name == "PEND" ? operationWords(waiting) : "";
         if (!operation.empty()) {
             add(fillPhrase(spokenWords().pendingOperation, operation));
