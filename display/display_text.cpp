@@ -1,5 +1,7 @@
 #include "display/display_text.h"
 
+#include <algorithm>
+
 namespace zantor {
 namespace {
 
@@ -11,6 +13,20 @@ static_assert(sizeof kGlyphCharacters - 1 == glyph::kCount);
 
 char characterOfGlyph(GlyphCode code) {
     return code >= 0 && code < glyph::kCount ? kGlyphCharacters[code] : '?';
+}
+
+std::string_view trimmedCells(const Display& display, std::array<char, kCellCount>& text,
+                              char noGlyph) {
+    size_t first = text.size();
+    size_t end = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const GlyphCode code = display.cells[i];
+        text[i] = code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : noGlyph;
+        if (text[i] == ' ') continue;
+        first = std::min(first, i);
+        end = i + 1;
+    }
+    return first < end ? std::string_view(&text[first], end - first) : std::string_view();
 }
 
 std::string displayLine(const Display& display) {

@@ -2,6 +2,7 @@
 // Text renderings of the display for the headless driver and for tests.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/display.h"
@@ -11,6 +12,11 @@ namespace zantor {
 // The character zantor-keys prints for a glyph code ('?' for none). Glyph 33 looks like 8 and
 // prints as '8'.
 char characterOfGlyph(GlyphCode code);
+
+// The cells' characters, blanks at both ends trimmed, written into `text`; a code with no glyph
+// is `noGlyph`.
+std::string_view trimmedCells(const Display& display, std::array<char, kCellCount>& text,
+                              char noGlyph);
 
 // Each cell's character followed by '.' or ',' for its mark; trailing blanks trimmed.
 std::string displayLine(const Display& display);

@@ -10,20 +10,6 @@
 namespace zantor {
 namespace {
 
-// The cells as characters, blanks at both ends trimmed, in `text`.
-std::string_view cellCharacters(const Display& display, std::array<char, kCellCount>& text) {
-    size_t first = text.size();
-    size_t end = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const GlyphCode code = display.cells[i];
-        text[i] = code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : ' ';
-        if (text[i] == ' ') continue;
-        first = std::min(first, i);
-        end = i + 1;
-    }
-    return first < end ? std::string_view(&text[first], end - first) : std::string_view();
-}
-
 std::string negated(std::string_view words) {
     return fillPhrase(spokenWords().minus, words);
 }
@@ -201,7 +187,7 @@ std::string_view annunciatorWords(std::string_view name) {
 
 std::string spokenCells(const Display& display) {
     std::array<char, kCellCount> cells;
-    const std::string_view text = cellCharacters(display, cells);
+    const std::string_view text = trimmedCells(display, cells, ' ');
     if (text.empty()) return spokenWords().blank;
     std::string out;
     if (spokenMessage(display, out)) return out;
