@@ -30,6 +30,33 @@ std::string_view numbered(char* buffer, std::string_view prefix, int index) {
     return {buffer, length};
 }
 
+// The registers named by their keys, in the view's order.
+struct FinanceRow {
+    KeyStroke stroke;
+    double FinanceRegisters::*reg;
+};
+struct StatRow {
+    KeyStroke stroke;
+    double StatRegisters::*reg;
+};
+constexpr KeyStroke plainKey(KeyCode code) {
+    return {ShiftState::kNone, code};
+}
+constexpr FinanceRow kTvmRows[] = {{plainKey(key::kN), &FinanceRegisters::tvmN},
+                                   {plainKey(key::kIYR), &FinanceRegisters::tvmRate},
+                                   {plainKey(key::kPV), &FinanceRegisters::tvmPV},
+                                   {plainKey(key::kPMT), &FinanceRegisters::tvmPMT},
+                                   {plainKey(key::kFV), &FinanceRegisters::tvmFV},
+                                   {key::kPYR, &FinanceRegisters::periodsPerYear}};
+constexpr StatRow kStatRows[] = {
+    {key::kStatN, &StatRegisters::statN}, {key::kSumX, &StatRegisters::sumX},
+    {key::kSumY, &StatRegisters::sumY},   {key::kSumX2, &StatRegisters::sumX2},
+    {key::kSumY2, &StatRegisters::sumY2}, {key::kSumXY, &StatRegisters::sumXY}};
+constexpr FinanceRow kBusinessRows[] = {{plainKey(key::kCST), &FinanceRegisters::cost},
+                                        {plainKey(key::kPRC), &FinanceRegisters::price},
+                                        {plainKey(key::kMU), &FinanceRegisters::muRate},
+                                        {plainKey(key::kMAR), &FinanceRegisters::marRate}};
+
 }  // namespace
 
 RegistersView::RegistersView() : scratch_(clock_) {}
@@ -64,12 +91,7 @@ void RegistersView::refresh(const Calculator& calc) {
     scratch_.groupMark = shown.groupMark;
 
     const FinanceRegisters& f = calc.finance;
-    addKey(KeyStroke{ShiftState::kNone, key::kN}, f.tvmN);
-    addKey(KeyStroke{ShiftState::kNone, key::kIYR}, f.tvmRate);
-    addKey(KeyStroke{ShiftState::kNone, key::kPV}, f.tvmPV);
-    addKey(KeyStroke{ShiftState::kNone, key::kPMT}, f.tvmPMT);
-    addKey(KeyStroke{ShiftState::kNone, key::kFV}, f.tvmFV);
-    addKey(key::kPYR, f.periodsPerYear);
+    for (const FinanceRow& row : kTvmRows) addKey(row.stroke, f.*row.reg);
     addText(label(key::kBEGEND), shown.beginMode ? "BEGIN" : "END");
 
     char name[8];
@@ -83,18 +105,8 @@ void RegistersView::refresh(const Calculator& calc) {
         add(numbered(name, "N", j), calc.flowCounts[j]);
     }
 
-    const StatRegisters& s = calc.stats;
-    addKey(key::kStatN, s.statN);
-    addKey(key::kSumX, s.sumX);
-    addKey(key::kSumY, s.sumY);
-    addKey(key::kSumX2, s.sumX2);
-    addKey(key::kSumY2, s.sumY2);
-    addKey(key::kSumXY, s.sumXY);
-
-    addKey(KeyStroke{ShiftState::kNone, key::kCST}, f.cost);
-    addKey(KeyStroke{ShiftState::kNone, key::kPRC}, f.price);
-    addKey(KeyStroke{ShiftState::kNone, key::kMU}, f.muRate);
-    addKey(KeyStroke{ShiftState::kNone, key::kMAR}, f.marRate);
+    for (const StatRow& row : kStatRows) addKey(row.stroke, calc.stats.*row.reg);
+    for (const FinanceRow& row : kBusinessRows) addKey(row.stroke, f.*row.reg);
 }
 
 const RegisterRow* RegistersView::find(std::string_view name) const {
