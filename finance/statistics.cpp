@@ -195,12 +195,15 @@ StatResult pair(double first, double second) {
 // A point whose sums overflow would leave infinities and, through Σx² − (Σx)² ÷ n, values that
 // are not numbers in the registers, and every later statistic would be lost with them.
 bool allFinite(const StatRegisters& s) {
-    const double all[] = {s.statN,        s.sumX,      s.sumY,        s.sumX2,        s.sumY2,
-                          s.sumXY,        s.devXX,     s.devYY,       s.meanX,        s.meanXRest,
-                          s.meanY,        s.meanYRest, s.momentXX,    s.momentXXRest, s.momentYY,
-                          s.momentYYRest, s.momentXY,  s.momentXYRest};
-    for (double x : all) {
-        if (!std::isfinite(x)) return false;
+    static constexpr double StatRegisters::*kAll[] = {
+        &StatRegisters::statN,        &StatRegisters::sumX,         &StatRegisters::sumY,
+        &StatRegisters::sumX2,        &StatRegisters::sumY2,        &StatRegisters::sumXY,
+        &StatRegisters::devXX,        &StatRegisters::devYY,        &StatRegisters::meanX,
+        &StatRegisters::meanXRest,    &StatRegisters::meanY,        &StatRegisters::meanYRest,
+        &StatRegisters::momentXX,     &StatRegisters::momentXXRest, &StatRegisters::momentYY,
+        &StatRegisters::momentYYRest, &StatRegisters::momentXY,     &StatRegisters::momentXYRest};
+    for (const auto field : kAll) {
+        if (!std::isfinite(s.*field)) return false;
     }
     return true;
 }

@@ -229,7 +229,10 @@ std::string spokenDisplay(const Calculator& calc) {
     const Display& display = *calc.display;
     std::string out = fillPhrase(spokenWords().displayIs, spokenCells(display));
     const std::string annunciators = spokenAnnunciators(display, waitingOperation(calc));
-    if (!annunciators.empty()) out += ", " + annunciators;
+    if (!annunciators.empty()) {
+        out += ", ";
+        out += annunciators;
+    }
     const std::string prefix = prefixWords(calc);
     if (!prefix.empty()) {
         out += ". ";
