@@ -2,7 +2,6 @@
 // they show: a machine loaded from a saved text, once, and a tape line's words when the line is
 // first read. The keys record the message where they show it, so no key press comes here.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "display/display.h"
@@ -50,16 +49,14 @@ bool matches(std::string_view pattern, std::string_view text) {
 }
 
 DisplayMessage messageOf(const Display& display) {
-    std::string text;
-    for (const GlyphCode code : display.cells) text += characterOfGlyph(code);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return DisplayMessage::kUnnamed;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::array<char, kCellCount> cells;
+    const std::string_view text = trimmedCells(display, cells, '?');
+    if (text.empty()) return DisplayMessage::kUnnamed;
     for (const DrawnMessage& entry : kDrawnMessages) {
         if (matches(entry.drawn, text)) return entry.message;
     }
     const size_t digitsFrom = text[0] == '-' && text.size() > 1 ? 1 : 0;
-    if (text.find_first_not_of("0123456789", digitsFrom) != std::string::npos) {
+    if (text.find_first_not_of("0123456789", digitsFrom) != std::string_view::npos) {
         return DisplayMessage::kUnnamed;
     }
     // A register's number is short; the significant digits fill the cells.

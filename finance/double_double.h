@@ -2,7 +2,9 @@
 // A number held in two doubles, `high` and what it leaves, `rest` (below half a unit in the
 // last place of `high`): some 32 digits, for sums whose terms cancel. The operations are the
 // error-free sum and product of two doubles and the usual steps built on them; each is
-// deterministic IEEE arithmetic, the same on every build.
+// deterministic IEEE arithmetic, the same on every build. Pairs are taken by reference: a pair
+// passed by value is copied to memory at every call on WebAssembly, where these steps are
+// called rather than inlined (frontends/web/CMakeLists.txt).
 #include <cmath>
 
 namespace zantor {
@@ -31,7 +33,7 @@ inline DoubleDouble product(double a, double b) {
     return {p, std::fma(a, b, -p)};
 }
 
-inline DoubleDouble add(DoubleDouble a, DoubleDouble b) {
+inline DoubleDouble add(const DoubleDouble& a, const DoubleDouble& b) {
     const DoubleDouble highs = sum(a.high, b.high);
     if (!std::isfinite(highs.high)) return highs;
     const DoubleDouble rests = sum(a.rest, b.rest);
@@ -39,22 +41,22 @@ inline DoubleDouble add(DoubleDouble a, DoubleDouble b) {
     return sum(first.high, first.rest + rests.rest);
 }
 
-inline DoubleDouble negated(DoubleDouble a) {
+inline DoubleDouble negated(const DoubleDouble& a) {
     return {-a.high, -a.rest};
 }
 
-inline DoubleDouble subtract(DoubleDouble a, DoubleDouble b) {
+inline DoubleDouble subtract(const DoubleDouble& a, const DoubleDouble& b) {
     return add(a, negated(b));
 }
 
-inline DoubleDouble multiply(DoubleDouble a, DoubleDouble b) {
+inline DoubleDouble multiply(const DoubleDouble& a, const DoubleDouble& b) {
     const DoubleDouble p = product(a.high, b.high);
     if (!std::isfinite(p.high)) return p;
     return sum(p.high, p.rest + (a.high * b.rest + a.rest * b.high));
 }
 
 // Three steps of long division, each taking back what the last left.
-inline DoubleDouble divide(DoubleDouble a, DoubleDouble b) {
+inline DoubleDouble divide(const DoubleDouble& a, const DoubleDouble& b) {
     const double q1 = a.high / b.high;
     if (!std::isfinite(q1) || !std::isfinite(b.high)) return {q1, 0};
     DoubleDouble left = subtract(a, multiply(b, {q1, 0}));
@@ -65,7 +67,7 @@ inline DoubleDouble divide(DoubleDouble a, DoubleDouble b) {
 }
 
 // The root of a number of at least 0: the double's root, and one Newton step on what is left.
-inline DoubleDouble root(DoubleDouble a) {
+inline DoubleDouble root(const DoubleDouble& a) {
     if (!(a.high > 0) || std::isinf(a.high)) return {std::sqrt(a.high), 0};
     const double r = std::sqrt(a.high);
     const DoubleDouble left = subtract(a, product(r, r));

@@ -54,7 +54,7 @@ constexpr double kPairRounding = 0x1p-96;
 
 // a − b, 0 where they agree to the pairs' digits: a point removed that was added leaves
 // nothing.
-DD difference(DD a, DD b) {
+DD difference(const DD& a, const DD& b) {
     const DD d = subtract(a, b);
     const double scale = std::fmax(std::fabs(a.high), std::fabs(b.high));
     return std::fabs(d.high) <= kPairRounding * scale ? DD{} : d;
@@ -128,13 +128,13 @@ double terms(double sumSquares, double sum, double n) {
     return std::fmax(std::fabs(sumSquares), sum * sum / n);
 }
 
-DD cleaned(DD moment, double terms) {
+DD cleaned(const DD& moment, double terms) {
     return std::fabs(moment.high) <= kPairRounding * terms ? DD{} : moment;
 }
 
 // A mean and a step from it as one double: what cancels to below the pairs' digits of the
 // two, or of the values themselves (`terms` of n values), is 0.
-double sumOfTerms(DD mean, DD step, double terms, double n) {
+double sumOfTerms(const DD& mean, const DD& step, double terms, double n) {
     const double total = add(mean, step).high;
     const double scale =
         std::fmax(std::fmax(std::fabs(mean.high), std::fabs(step.high)), std::sqrt(terms / n));
@@ -143,8 +143,8 @@ double sumOfTerms(DD mean, DD step, double terms, double n) {
 
 // A sum about the mean below 0 by no more than the rounding of the plain sums' terms is no
 // spread.
-DD spread(DD moment, double terms) {
-    moment = cleaned(moment, terms);
+DD spread(const DD& sum, double terms) {
+    const DD moment = cleaned(sum, terms);
     if (!(moment.high < 0)) return moment;
     return -moment.high <= kRoundingShare * terms ? DD{} : moment;
 }
@@ -165,7 +165,7 @@ DD covariance(const StatRegisters& s) {
 // Points that are all there (two spreads above 0) cannot correlate past ±1: beyond it is the
 // last rounding, or no spread left in y while the slope is not 0. Two spreads below 0 come
 // only from removed points never added, and r is what their sums say, but for rounding.
-double correlation(DD covariance, DD spreadX, DD spreadY) {
+double correlation(const DD& covariance, const DD& spreadX, const DD& spreadY) {
     // Two roots rather than the root of a product that may pass the largest double.
     const DD scale = spreadX.high > 0 ? multiply(root(spreadX), root(spreadY))
                                       : root(multiply(spreadX, spreadY));
@@ -178,7 +178,7 @@ double correlation(DD covariance, DD spreadX, DD spreadY) {
 }
 
 // √(spread ÷ divisor), of a spread of at least 0.
-double deviation(DD spread, double divisor) {
+double deviation(const DD& spread, double divisor) {
     return root(divide(spread, of(divisor))).high;
 }
 
@@ -195,12 +195,15 @@ StatResult pair(double first, double second) {
 // A point whose sums overflow would leave infinities and, through Σx² − (Σx)² ÷ n, values that
 // are not numbers in the registers, and every later statistic would be lost with them.
 bool allFinite(const StatRegisters& s) {
-    const double all[] = {s.statN,        s.sumX,      s.sumY,        s.sumX2,        s.sumY2,
-                          s.sumXY,        s.devXX,     s.devYY,       s.meanX,        s.meanXRest,
-                          s.meanY,        s.meanYRest, s.momentXX,    s.momentXXRest, s.momentYY,
-                          s.momentYYRest, s.momentXY,  s.momentXYRest};
-    for (double x : all) {
-        if (!std::isfinite(x)) return false;
+    static constexpr double StatRegisters::*kAll[] = {
+        &StatRegisters::statN,        &StatRegisters::sumX,         &StatRegisters::sumY,
+        &StatRegisters::sumX2,        &StatRegisters::sumY2,        &StatRegisters::sumXY,
+        &StatRegisters::devXX,        &StatRegisters::devYY,        &StatRegisters::meanX,
+        &StatRegisters::meanXRest,    &StatRegisters::meanY,        &StatRegisters::meanYRest,
+        &StatRegisters::momentXX,     &StatRegisters::momentXXRest, &StatRegisters::momentYY,
+        &StatRegisters::momentYYRest, &StatRegisters::momentXY,     &StatRegisters::momentXYRest};
+    for (const auto field : kAll) {
+        if (!std::isfinite(s.*field)) return false;
     }
     return true;
 }

@@ -1,7 +1,5 @@
 #include "frontends/common/key_accessible_names.h"
 
-#include <vector>
-
 #include "engine/key_names.h"
 #include "frontends/common/keyboard_map.h"
 #include "frontends/common/spoken_words.h"
@@ -44,20 +42,19 @@ std::string pcKeyWords(std::string_view name) {
 // comma or keypad point"). Read from the left, ", " always ends a name: a name never ends
 // with a comma but the comma key's own.
 std::string pcKeyListWords(std::string_view list) {
-    std::vector<std::string_view> names;
+    std::string text;
     size_t start = 0;
     while (start < list.size()) {
         size_t end = list.find(", ", start + 1);
         if (end == std::string_view::npos) end = list.size();
-        names.push_back(list.substr(start, end - start));
+        const std::string_view name = list.substr(start, end - start);
+        // The last name is the one no further name follows.
+        const bool last = end + 2 >= list.size();
+        if (start > 0) {
+            text += name.starts_with("then ") ? ", " : last ? spokenWords().lastAlternative : ", ";
+        }
+        text += pcKeyWords(name);
         start = end + 2;
-    }
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const bool then = names[i].starts_with("then ");
-        if (i > 0)
-            text += then ? ", " : i + 1 == names.size() ? spokenWords().lastAlternative : ", ";
-        text += pcKeyWords(names[i]);
     }
     return text;
 }

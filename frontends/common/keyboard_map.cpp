@@ -132,11 +132,15 @@ bool matches(const PcKey& entry, const PcKey& key) {
     return !isLetter(entry.character) || key.shift == entry.shift;
 }
 
-// The PC keys that press a label directly: the map's, then the accelerator table's.
-std::string directKeys(KeyStroke stroke) {
+// The PC keys that press a label directly: the map's, then the accelerator table's; or only
+// the first of them.
+std::string directKeys(KeyStroke stroke, bool firstOnly = false) {
     std::string keys;
-    const auto add = [&keys](const char* name) {
-        if (!keys.empty()) keys += ", ";
+    const auto add = [&keys, firstOnly](const char* name) {
+        if (!keys.empty()) {
+            if (firstOnly) return;
+            keys += ", ";
+        }
         keys += name;
     };
     for (const KeyboardEntry& entry : kMap) {
@@ -152,8 +156,7 @@ std::string directKeys(KeyStroke stroke) {
 
 // The first PC key of a plain key, for "F2, then 7".
 std::string firstKey(KeyCode code) {
-    const std::string keys = directKeys(plain(code));
-    return keys.substr(0, keys.find(", "));
+    return directKeys(plain(code), true);
 }
 
 }  // namespace
@@ -200,7 +203,9 @@ std::string pcKeysOfKey(KeyCode code) {
         if (keys.empty() && label.stroke.shift != ShiftState::kNone) {
             const KeyCode shiftKey =
                 label.stroke.shift == ShiftState::kOrange ? key::kOrange : key::kPurple;
-            keys = firstKey(shiftKey) + ", then " + firstKey(code);
+            keys = firstKey(shiftKey);
+            keys += ", then ";
+            keys += firstKey(code);
         }
         if (keys.empty()) continue;
         if (!lines.empty()) lines += '\n';
@@ -211,7 +216,8 @@ std::string pcKeysOfKey(KeyCode code) {
         } else {
             lines += label.name;
         }
-        lines += ": " + keys;
+        lines += ": ";
+        lines += keys;
     }
     return lines;
 }

@@ -14,10 +14,6 @@ std::string_view label(KeyStroke stroke) {
     return name != nullptr ? name : "?";
 }
 
-std::string_view plain(KeyCode code) {
-    return label(KeyStroke{ShiftState::kNone, code});
-}
-
 void copyInto(std::string_view text, char* out, size_t capacity) {
     const size_t length = std::min(text.size(), capacity - 1);
     std::memcpy(out, text.data(), length);
@@ -34,6 +30,33 @@ std::string_view numbered(char* buffer, std::string_view prefix, int index) {
     return {buffer, length};
 }
 
+// The registers named by their keys, in the view's order.
+struct FinanceRow {
+    KeyStroke stroke;
+    double FinanceRegisters::*reg;
+};
+struct StatRow {
+    KeyStroke stroke;
+    double StatRegisters::*reg;
+};
+constexpr KeyStroke plainKey(KeyCode code) {
+    return {ShiftState::kNone, code};
+}
+constexpr FinanceRow kTvmRows[] = {{plainKey(key::kN), &FinanceRegisters::tvmN},
+                                   {plainKey(key::kIYR), &FinanceRegisters::tvmRate},
+                                   {plainKey(key::kPV), &FinanceRegisters::tvmPV},
+                                   {plainKey(key::kPMT), &FinanceRegisters::tvmPMT},
+                                   {plainKey(key::kFV), &FinanceRegisters::tvmFV},
+                                   {key::kPYR, &FinanceRegisters::periodsPerYear}};
+constexpr StatRow kStatRows[] = {
+    {key::kStatN, &StatRegisters::statN}, {key::kSumX, &StatRegisters::sumX},
+    {key::kSumY, &StatRegisters::sumY},   {key::kSumX2, &StatRegisters::sumX2},
+    {key::kSumY2, &StatRegisters::sumY2}, {key::kSumXY, &StatRegisters::sumXY}};
+constexpr FinanceRow kBusinessRows[] = {{plainKey(key::kCST), &FinanceRegisters::cost},
+                                        {plainKey(key::kPRC), &FinanceRegisters::price},
+                                        {plainKey(key::kMU), &FinanceRegisters::muRate},
+                                        {plainKey(key::kMAR), &FinanceRegisters::marRate}};
+
 }  // namespace
 
 RegistersView::RegistersView() : scratch_(clock_) {}
@@ -45,6 +68,11 @@ void RegistersView::add(std::string_view name, double value) {
     scratch_.error = ErrorCode::kNone;
     scratch_.showValue(value);
     shownCells(scratch_, row.value, sizeof row.value);
+}
+
+// Out of line: the label's lookup once rather than at every register.
+void RegistersView::addKey(KeyStroke stroke, double value) {
+    add(label(stroke), value);
 }
 
 void RegistersView::addText(std::string_view name, std::string_view value) {
@@ -63,12 +91,7 @@ void RegistersView::refresh(const Calculator& calc) {
     scratch_.groupMark = shown.groupMark;
 
     const FinanceRegisters& f = calc.finance;
-    add(plain(key::kN), f.tvmN);
-    add(plain(key::kIYR), f.tvmRate);
-    add(plain(key::kPV), f.tvmPV);
-    add(plain(key::kPMT), f.tvmPMT);
-    add(plain(key::kFV), f.tvmFV);
-    add(label(key::kPYR), f.periodsPerYear);
+    for (const FinanceRow& row : kTvmRows) addKey(row.stroke, f.*row.reg);
     addText(label(key::kBEGEND), shown.beginMode ? "BEGIN" : "END");
 
     char name[8];
@@ -82,18 +105,8 @@ void RegistersView::refresh(const Calculator& calc) {
         add(numbered(name, "N", j), calc.flowCounts[j]);
     }
 
-    const StatRegisters& s = calc.stats;
-    add(label(key::kStatN), s.statN);
-    add(label(key::kSumX), s.sumX);
-    add(label(key::kSumY), s.sumY);
-    add(label(key::kSumX2), s.sumX2);
-    add(label(key::kSumY2), s.sumY2);
-    add(label(key::kSumXY), s.sumXY);
-
-    add(plain(key::kCST), f.cost);
-    add(plain(key::kPRC), f.price);
-    add(plain(key::kMU), f.muRate);
-    add(plain(key::kMAR), f.marRate);
+    for (const StatRow& row : kStatRows) addKey(row.stroke, calc.stats.*row.reg);
+    for (const FinanceRow& row : kBusinessRows) addKey(row.stroke, f.*row.reg);
 }
 
 const RegisterRow* RegistersView::find(std::string_view name) const {

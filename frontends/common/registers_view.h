@@ -36,6 +36,7 @@ class RegistersView {
 
   private:
     void add(std::string_view name, double value);
+    void addKey(KeyStroke stroke, double value);  // named by the key's label
     void addText(std::string_view name, std::string_view value);
 
     ManualClock clock_;

@@ -1,6 +1,7 @@
 #include "frontends/common/spoken_display.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 #include "display/display_text.h"
 #include "engine/waiting_operation.h"
@@ -9,37 +10,50 @@
 namespace zantor {
 namespace {
 
-// The cells as characters, blanks at both ends trimmed.
-std::string cellCharacters(const Display& display) {
-    std::string text;
-    for (const GlyphCode code : display.cells) {
-        text += code >= 0 && code < glyph::kCount ? characterOfGlyph(code) : ' ';
-    }
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string negated(std::string_view words) {
     return fillPhrase(spokenWords().minus, words);
 }
 
-// The whole numbers the cells show, in order, as digits; a minus before digits is their sign
-// unless it follows a digit (the dash of "1-12").
-struct WholeNumber {
-    bool negative = false;
-    std::string digits;
+// A cell's text gathered in place: one or two characters a cell, so no more than the buffer.
+class CellText {
+  public:
+    void add(char c) {
+        if (size_ < text_.size()) text_[size_++] = c;
+    }
+    void dropLast() { --size_; }
+    bool empty() const { return size_ == 0; }
+    char last() const { return text_[size_ - 1]; }
+    std::string_view view() const { return {text_.data(), size_}; }
+
+  private:
+    std::array<char, 2 * kCellCount> text_;
+    size_t size_ = 0;
 };
 
-std::vector<WholeNumber> wholeNumbers(const Display& display) {
-    std::vector<WholeNumber> numbers;
+// The whole numbers the cells show, in order, as digits; a minus before digits is their sign
+// unless it follows a digit (the dash of "1-12"). Digits and other cells alternate, so there
+// are at most half the cells' numbers, rounded up.
+struct WholeNumbers {
+    struct Number {
+        bool negative = false;
+        std::string_view digits;
+    };
+    std::array<char, kCellCount> digits;
+    std::array<Number, (kCellCount + 1) / 2> numbers;
+    size_t count = 0;
+};
+
+void findWholeNumbers(const Display& display, WholeNumbers& found) {
     bool inNumber = false;
     bool signWaits = false;
     GlyphCode before = glyph::kBlank;
-    for (const GlyphCode code : display.cells) {
+    for (size_t i = 0; i < display.cells.size(); ++i) {
+        const GlyphCode code = display.cells[i];
         if (code >= 0 && code <= 9) {
-            if (!inNumber) numbers.push_back(WholeNumber{signWaits, {}});
-            numbers.back().digits += static_cast<char>('0' + code);
+            found.digits[i] = static_cast<char>('0' + code);
+            if (!inNumber) found.numbers[found.count++] = {signWaits, {&found.digits[i], 0}};
+            WholeNumbers::Number& number = found.numbers[found.count - 1];
+            number.digits = {number.digits.data(), number.digits.size() + 1};
             inNumber = true;
             signWaits = false;
         } else {
@@ -48,17 +62,20 @@ std::vector<WholeNumber> wholeNumbers(const Display& display) {
         }
         before = code;
     }
-    return numbers;
 }
 
 // The phrase with each # replaced by the next number's words.
-std::string fillNumbers(std::string_view phrase, const std::vector<WholeNumber>& numbers) {
+std::string fillNumbers(std::string_view phrase, const WholeNumbers& found) {
     std::string out;
     size_t next = 0;
     for (const char c : phrase) {
-        if (c == '#' && next < numbers.size()) {
-            const WholeNumber& n = numbers[next++];
-            out += n.negative ? negated(n.digits) : n.digits;
+        if (c == '#' && next < found.count) {
+            const WholeNumbers::Number& n = found.numbers[next++];
+            if (n.negative) {
+                out += negated(n.digits);
+            } else {
+                out += n.digits;
+            }
         } else {
             out += c;
         }
@@ -73,14 +90,14 @@ bool spokenNumber(const Display& display, std::string& out) {
     bool negative = false;
     bool inExponent = false;
     bool exponentNegative = false;
-    std::string mantissa;
-    std::string exponent;
+    CellText mantissa;
+    CellText exponent;
     for (int i = 0; i < kCellCount; ++i) {
         const GlyphCode code = display.cells[i];
         if (code >= 0 && code <= 9) {
-            (inExponent ? exponent : mantissa) += static_cast<char>('0' + code);
+            (inExponent ? exponent : mantissa).add(static_cast<char>('0' + code));
         } else if (characterOfGlyph(code) == '8') {  // the second picture of an 8
-            (inExponent ? exponent : mantissa) += '8';
+            (inExponent ? exponent : mantissa).add('8');
         } else if (code == glyph::kMinus) {
             if (i == 0 && mantissa.empty()) {
                 negative = true;
@@ -96,22 +113,29 @@ bool spokenNumber(const Display& display, std::string& out) {
             return false;
         }
         if (display.marks[i] == display.decimalMark && !inExponent && !mantissa.empty()) {
-            mantissa += '.';
+            mantissa.add('.');
         }
     }
     if (mantissa.empty()) return false;
     // A point just keyed has no digits after it yet; a result shows one with no decimals
     // after it where its thirteenth digit is cut off, which says nothing.
-    if (mantissa.back() == '.') {
-        mantissa.pop_back();
-        if (display.entering) mantissa = fillPhrase(words.pointKeyed, mantissa);
-    }
-    out = negative ? negated(mantissa) : mantissa;
+    const bool endsInPoint = mantissa.last() == '.';
+    if (endsInPoint) mantissa.dropLast();
+    out = endsInPoint && display.entering ? fillPhrase(words.pointKeyed, mantissa.view())
+                                          : std::string(mantissa.view());
+    if (negative) out = negated(out);
     if (inExponent) {
         out = fillPhrase(words.exponent, out);
-        std::string power = exponentNegative ? negated(exponent) : exponent;
-        while (!power.empty() && power.back() == ' ') power.pop_back();  // "minus" alone
-        if (!power.empty()) out += " " + power;
+        if (exponentNegative) {
+            // "minus" alone where no digit follows it.
+            std::string power = negated(exponent.view());
+            while (!power.empty() && power.back() == ' ') power.pop_back();
+            out += ' ';
+            out += power;
+        } else if (!exponent.empty()) {
+            out += ' ';
+            out += exponent.view();
+        }
     }
     return true;
 }
@@ -126,8 +150,10 @@ bool spokenMessage(const Display& display, std::string& out) {
         break;
     }
     if (found == nullptr) return false;
-    const std::vector<WholeNumber> numbers = wholeNumbers(display);
-    const bool one = !numbers.empty() && !numbers[0].negative && numbers[0].digits == "1";
+    WholeNumbers numbers;
+    findWholeNumbers(display, numbers);
+    const bool one =
+        numbers.count > 0 && !numbers.numbers[0].negative && numbers.numbers[0].digits == "1";
     out = fillNumbers(one ? found->one : found->other, numbers);
     return true;
 }
@@ -160,19 +186,20 @@ std::string_view annunciatorWords(std::string_view name) {
 }
 
 std::string spokenCells(const Display& display) {
-    const std::string text = cellCharacters(display);
+    std::array<char, kCellCount> cells;
+    const std::string_view text = trimmedCells(display, cells, ' ');
     if (text.empty()) return spokenWords().blank;
     std::string out;
     if (spokenMessage(display, out)) return out;
     if (spokenNumber(display, out)) return out;
     // A text no table knows: its characters one by one.
-    std::string characters;
+    CellText characters;
     for (const char c : text) {
         if (c == ' ') continue;
-        if (!characters.empty()) characters += ' ';
-        characters += c;
+        if (!characters.empty()) characters.add(' ');
+        characters.add(c);
     }
-    return fillPhrase(spokenWords().spelled, characters);
+    return fillPhrase(spokenWords().spelled, characters.view());
 }
 
 std::string spokenAnnunciators(const Display& display, PendingOp waiting) {
@@ -184,8 +211,8 @@ std::string spokenAnnunciators(const Display& display, PendingOp waiting) {
     };
     // The cash-flow label already says what its tag says.
     const bool labelShown = display.message == DisplayMessage::kCashFlowLabel;
-    for (const std::string& name : annunciatorNames(display)) {
-        if (labelShown && name.rfind("C-FLOW", 0) == 0) continue;
+    for (const std::string_view name : litAnnunciators(display)) {
+        if (labelShown && name.starts_with("C-FLOW")) continue;
         const std::string_view operation = name == "PEND" ? operationWords(waiting) : "";
         if (!operation.empty()) {
             add(fillPhrase(spokenWords().pendingOperation, operation));
@@ -202,7 +229,10 @@ std::string spokenDisplay(const Calculator& calc) {
     const Display& display = *calc.display;
     std::string out = fillPhrase(spokenWords().displayIs, spokenCells(display));
     const std::string annunciators = spokenAnnunciators(display, waitingOperation(calc));
-    if (!annunciators.empty()) out += ", " + annunciators;
+    if (!annunciators.empty()) {
+        out += ", ";
+        out += annunciators;
+    }
     const std::string prefix = prefixWords(calc);
     if (!prefix.empty()) {
         out += ". ";

@@ -68,8 +68,8 @@ void messageWords(const TapeRecord& record, char* out, size_t capacity) {
     if (record.resultKind == TapeRecord::Result::kError) {
         display.error = record.error;
         // The error's annunciator, the one name a display with nothing else lit has.
-        const std::vector<std::string> names = annunciatorNames(display);
-        copyCut(names.empty() ? std::string_view() : annunciatorWords(names.front()), out,
+        const AnnunciatorList names = litAnnunciators(display);
+        copyCut(names.count == 0 ? std::string_view() : annunciatorWords(names.names[0]), out,
                 capacity);
         return;
     }

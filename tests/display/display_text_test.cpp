@@ -23,16 +23,33 @@ TEST_F(DisplayTest, LineTrimsOnlyTrailingBlanks) {
     EXPECT_EQ(line(), "   ?  ,");
 }
 
+TEST_F(DisplayTest, TrimmedCellsDropBlanksAtBothEndsOnly) {
+    std::array<char, kCellCount> text;
+    display.clearEntry(false);
+    for (int i = 0; i < kCellCount; ++i) display.setCell(i, glyph::kBlank);
+    EXPECT_EQ(trimmedCells(display, text, '?'), "");
+    display.setCell(2, 1);
+    display.setCell(5, 99);  // no such glyph
+    display.setCell(7, 2);
+    EXPECT_EQ(trimmedCells(display, text, '?'), "1  ? 2");
+    EXPECT_EQ(trimmedCells(display, text, ' '), "1    2");
+    display.setCell(7, glyph::kBlank);
+    EXPECT_EQ(trimmedCells(display, text, ' '), "1");
+}
+
 TEST_F(DisplayTest, ScreenLineNamesLitAnnunciatorsInDrawingOrder) {
     EXPECT_EQ(screenLine(display), " 0.00");
+    // Every place lit at once: the list holds one name for each.
     display.inputAnnunciator = true;
     display.pendAnnunciator = true;
     display.beginMode = true;
+    display.statsAnnunciator = true;
     display.shiftAnnunciator = true;
     display.amortStep = 3;
     display.cashFlowTag = 2;
     display.error = ErrorCode::kTvm;
-    EXPECT_EQ(screenLine(display), " 0.00  SHIFT BEGIN PEND INPUT AMORT INT C-FLOW N ERROR TVM");
+    EXPECT_EQ(screenLine(display),
+              " 0.00  SHIFT STATS BEGIN PEND INPUT AMORT INT C-FLOW N ERROR TVM");
     // STAT takes the ERROR label's place.
     display.statSecond = true;
     EXPECT_EQ(annunciatorNames(display).back(), "STAT");
