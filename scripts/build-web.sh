@@ -133,11 +133,16 @@ python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 # What the page downloads, made smaller without changing what it does: the scripts without
 # comments and with short names (each script is whole in one file: only the loader's name,
 # which the web suite calls too, stays), the style without comments and spaces, the icons
-# recompressed with their pixels and format unchanged.
+# recompressed with their pixels and format unchanged. The module's functions take short
+# names too, but for the few the web suite and the timing bench call on a module of their
+# own; and a function that never uses its own "this" becomes an arrow (none is a constructor).
 minify_script() {
     node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
-        { ecma: 2020, compress: { passes: 2, toplevel: true, top_retain: ['createZantor'] },
-          mangle: { toplevel: true, reserved: ['createZantor'] }, format: { comments: false } })
+        { ecma: 2020,
+          compress: { passes: 5, toplevel: true, top_retain: ['createZantor'], unsafe_arrows: true },
+          mangle: { toplevel: true, reserved: ['createZantor'], properties: { regex: /^_zw_/,
+            reserved: ['_zw_key_rect', '_zw_press_at', '_zw_release', '_zw_start'] } },
+          format: { comments: false, wrap_func_args: false } })
         .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
         .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
 }
