@@ -151,6 +151,23 @@ node -e "const fs = require('fs'), file = process.argv[1];
     const r = new (require('clean-css'))({ level: 1 }).minify(fs.readFileSync(file, 'utf8'));
     if (r.errors.length) { console.error(file + ': ' + r.errors.join('; ')); process.exit(1); }
     fs.writeFileSync(file, r.styles + '\\n')" "$out.new/style.css"
+# The style then goes into the page itself, allowed by its hash alone: one request and one
+# compressed stream less on a first visit, and the page's words and the style's pack together.
+python3 - "$out.new" <<'EOF'
+import base64, hashlib, os, sys
+folder = sys.argv[1]
+page_path, style_path = os.path.join(folder, "index.html"), os.path.join(folder, "style.css")
+page = open(page_path, encoding="utf-8").read()
+style = open(style_path, encoding="utf-8").read().strip()
+link, allowed = '<link rel="stylesheet" href="style.css">\n', "style-src 'self'"
+if page.count(link) != 1 or page.count(allowed) != 1 or "</style" in style:
+    sys.exit("build-web.sh: the page does not take its style as expected")
+digest = base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
+page = page.replace(link, "<style>" + style + "</style>\n")
+page = page.replace(allowed, "style-src 'sha256-%s'" % digest)
+open(page_path, "w", encoding="utf-8").write(page)
+os.remove(style_path)
+EOF
 # The launcher's large icons, drawn in smooth shades, take a palette of their own (pngquant,
 # where it is installed: the colours stay within what the eye tells apart), which is a third
 # of their bytes; the small ones are exact already.
