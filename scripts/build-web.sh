@@ -127,7 +127,10 @@ scripts="a11y.js storage.js scale.js tape.js update.js unpack.js app.js"
 for name in $(cd frontends/web/page && ls); do
     case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
 done
-(cd frontends/web/page && cat "$tree/frontends/web/zantor.js" $scripts) >"$out.new/zantor.js"
+# (Of the loader's views of the module's memory, the page reads only the bytes: the others,
+# which the minifier keeps as it cannot tell a typed array's making has no side effect, go.)
+(cd frontends/web/page && sed -E 's/HEAP(8|16|32|U16|U32|F32|F64)=new [A-Za-z0-9]+\(b\);?//g' \
+    "$tree/frontends/web/zantor.js" | cat - $scripts) >"$out.new/zantor.js"
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 
 # What the page downloads, made smaller without changing what it does: the scripts without
@@ -151,6 +154,10 @@ node -e "const fs = require('fs'), file = process.argv[1];
     const r = new (require('clean-css'))({ level: 1 }).minify(fs.readFileSync(file, 'utf8'));
     if (r.errors.length) { console.error(file + ': ' + r.errors.join('; ')); process.exit(1); }
     fs.writeFileSync(file, r.styles + '\\n')" "$out.new/style.css"
+# The manifest without its spaces.
+python3 -c 'import json, sys
+text = json.dumps(json.load(open(sys.argv[1], encoding="utf-8")), separators=(",", ":"), ensure_ascii=False)
+open(sys.argv[1], "w", encoding="utf-8").write(text + "\n")' "$out.new/manifest.webmanifest"
 # The style then goes into the page itself, allowed by its hash alone: one request and one
 # compressed stream less on a first visit, and the page's words and the style's pack together.
 python3 - "$out.new" <<'EOF'
