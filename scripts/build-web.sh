@@ -127,17 +127,25 @@ scripts="a11y.js storage.js scale.js tape.js update.js unpack.js app.js"
 for name in $(cd frontends/web/page && ls); do
     case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
 done
-(cd frontends/web/page && cat "$tree/frontends/web/zantor.js" $scripts) >"$out.new/zantor.js"
+# (Of the loader's views of the module's memory, the page reads only the bytes: the others,
+# which the minifier keeps as it cannot tell a typed array's making has no side effect, go.)
+(cd frontends/web/page && sed -E 's/HEAP(8|16|32|U16|U32|F32|F64)=new [A-Za-z0-9]+\(b\);?//g' \
+    "$tree/frontends/web/zantor.js" | cat - $scripts) >"$out.new/zantor.js"
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 
 # What the page downloads, made smaller without changing what it does: the scripts without
 # comments and with short names (each script is whole in one file: only the loader's name,
 # which the web suite calls too, stays), the style without comments and spaces, the icons
-# recompressed with their pixels and format unchanged.
+# recompressed with their pixels and format unchanged. The module's functions take short
+# names too, but for the few the web suite and the timing bench call on a module of their
+# own; and a function that never uses its own "this" becomes an arrow (none is a constructor).
 minify_script() {
     node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
-        { ecma: 2020, compress: { passes: 2, toplevel: true, top_retain: ['createZantor'] },
-          mangle: { toplevel: true, reserved: ['createZantor'] }, format: { comments: false } })
+        { ecma: 2020,
+          compress: { passes: 5, toplevel: true, top_retain: ['createZantor'], unsafe_arrows: true },
+          mangle: { toplevel: true, reserved: ['createZantor'], properties: { regex: /^_zw_/,
+            reserved: ['_zw_key_rect', '_zw_press_at', '_zw_release', '_zw_start'] } },
+          format: { comments: false, wrap_func_args: false } })
         .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
         .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
 }
@@ -146,6 +154,27 @@ node -e "const fs = require('fs'), file = process.argv[1];
     const r = new (require('clean-css'))({ level: 1 }).minify(fs.readFileSync(file, 'utf8'));
     if (r.errors.length) { console.error(file + ': ' + r.errors.join('; ')); process.exit(1); }
     fs.writeFileSync(file, r.styles + '\\n')" "$out.new/style.css"
+# The manifest without its spaces.
+python3 -c 'import json, sys
+text = json.dumps(json.load(open(sys.argv[1], encoding="utf-8")), separators=(",", ":"), ensure_ascii=False)
+open(sys.argv[1], "w", encoding="utf-8").write(text + "\n")' "$out.new/manifest.webmanifest"
+# The style then goes into the page itself, allowed by its hash alone: one request and one
+# compressed stream less on a first visit, and the page's words and the style's pack together.
+python3 - "$out.new" <<'EOF'
+import base64, hashlib, os, sys
+folder = sys.argv[1]
+page_path, style_path = os.path.join(folder, "index.html"), os.path.join(folder, "style.css")
+page = open(page_path, encoding="utf-8").read()
+style = open(style_path, encoding="utf-8").read().strip()
+link, allowed = '<link rel="stylesheet" href="style.css">\n', "style-src 'self'"
+if page.count(link) != 1 or page.count(allowed) != 1 or "</style" in style:
+    sys.exit("build-web.sh: the page does not take its style as expected")
+digest = base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
+page = page.replace(link, "<style>" + style + "</style>\n")
+page = page.replace(allowed, "style-src 'sha256-%s'" % digest)
+open(page_path, "w", encoding="utf-8").write(page)
+os.remove(style_path)
+EOF
 # The launcher's large icons, drawn in smooth shades, take a palette of their own (pngquant,
 # where it is installed: the colours stay within what the eye tells apart), which is a third
 # of their bytes; the small ones are exact already.

@@ -7,7 +7,16 @@ is written to OUTDIR under its own name as its 40-byte header (the bit count set
 no picture of the machine has), the table indices of its two colours, then its rows as stored,
 a bit a pixel from the left (1 for the second colour), each row whole bytes. The page
 (page_pictures.cpp) unpacks it at start to exactly the original bytes with the face's table:
-a picture that would not come back byte for byte is written unchanged."""
+a picture that would not come back byte for byte is written unchanged.
+
+A picture of more colours (the face) is written by columns: its header with the compression
+field set to BY_COLUMNS (a value no picture has), its colour table as it is, then its pixels
+a column at a time from the first stored row to the last, the rows' padding as two more, each
+index renumbered along a chain of the table's colours (entry 0 first, then each time the
+unused entry nearest in colour to the last, by squared distance, the lower index on a tie).
+Down a column the face's shades run on longer than along a row, and shades near in colour
+are then near in number: LZMA packs it some 1,000 bytes smaller than as stored. The page
+renumbers its pixels back through the same chain, made from the table."""
 
 import os
 import struct
@@ -22,6 +31,51 @@ def table_of(dib):
     if size != 40 or bits != 8 or compression != 0:
         return None
     return dib[40:40 + 4 * (used or 256)]
+
+
+BY_COLUMNS = 0x100
+
+
+def colour_chain(table):
+    """The table's entries in chain order: entry 0, then each time the nearest unused one."""
+    colours = [table[i:i + 3] for i in range(0, len(table), 4)]
+    chain, left = [0], set(range(1, len(colours)))
+    while left:
+        last = colours[chain[-1]]
+        nearest = min(left, key=lambda i: (sum((a - b) ** 2 for a, b in zip(colours[i], last)), i))
+        chain.append(nearest)
+        left.remove(nearest)
+    return chain
+
+
+def by_columns(dib, table):
+    """Picture `dib` (8-bit, colour table `table`) written by columns, or None."""
+    width, height = struct.unpack("<ii", dib[4:12])
+    stride, rows = (width + 3) & ~3, abs(height)
+    if width <= 0 or height == 0 or len(dib) != 40 + len(table) + stride * rows:
+        return None
+    pixels = dib[40 + len(table):]
+    number = bytearray(256)
+    for place, entry in enumerate(colour_chain(table)):
+        number[entry] = place
+    out = bytearray(dib[:16] + struct.pack("<I", BY_COLUMNS) + dib[20:40] + table)
+    for x in range(stride):
+        out += pixels[x::stride].translate(number)
+    out = bytes(out)
+    return out if from_columns(out) == dib else None
+
+
+def from_columns(packed):
+    """The 8-bit picture back from its columns: what page_pictures.cpp does."""
+    width, height = struct.unpack("<ii", packed[4:12])
+    table = table_of(packed[:16] + bytes(4) + packed[20:])
+    stride, rows = (width + 3) & ~3, abs(height)
+    chain = bytes(colour_chain(table)).ljust(256, b"\0")
+    columns = packed[40 + len(table):]
+    pixels = bytearray(stride * rows)
+    for x in range(stride):
+        pixels[x::stride] = columns[x * rows:(x + 1) * rows].translate(chain)
+    return packed[:16] + bytes(4) + packed[20:40] + table + bytes(pixels)
 
 
 def unpacked(packed, table):
@@ -53,7 +107,7 @@ def packed(dib, face_table):
         return None
     colours = sorted({rows[r * stride + x] for r in range(abs(height)) for x in range(width)})
     if len(colours) > 2:
-        return None
+        return by_columns(dib, table)
     colours = (colours * 2)[:2]
     out = bytearray(dib[:14] + b"\x01\x00" + dib[16:40] + bytes(colours))
     for row in range(abs(height)):

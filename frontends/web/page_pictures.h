@@ -1,7 +1,8 @@
 #pragma once
-// The page's pictures: the embedded resources, with the display's two-colour pictures that the
-// page's build packed to a bit a pixel (pack_pictures.py) unpacked as they are copied, to the
-// very bytes the other programs embed (each a byte a pixel, with the face's colour table).
+// The page's pictures: the embedded resources as the page's build packed them (pack_pictures.py:
+// the display's two-colour pictures to a bit a pixel, the face by columns) unpacked as they are
+// copied, to the very bytes the other programs embed (each a byte a pixel, with the face's
+// colour table).
 #include "pictures/bitmap_copy.h"
 #include "pictures/resources.h"
 

@@ -68,6 +68,7 @@ class PagePicturesTest : public ::testing::Test {
         std::string command = "python3 '" + (kRoot / "frontends/web/pack_pictures.py").string() +
                               "' '" + (kRoot / "assets/face.bmp").string() + "' '" +
                               folder_.string() + "'";
+        command += " '" + (kRoot / "assets/face.bmp").string() + "'";
         for (const Picture& picture : kDisplayPictures)
             command += " '" + (kRoot / "assets" / picture.file).string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -96,8 +97,23 @@ TEST_F(PagePicturesTest, EachDisplayPictureIsPackedAndComesBackByteForByte) {
         EXPECT_LT(stored.bitmaps[picture.id].size() * 4, want.size()) << picture.file;
         EXPECT_EQ(bytesOf(pictures.copyBitmap(picture.id)), want) << picture.file;
     }
-    // The face is stored as it is, and comes as it is.
-    EXPECT_EQ(bytesOf(pictures.copyBitmap(IDB_FACE)), stored.bitmaps[IDB_FACE]);
+    // The face's table serves the others as the face is stored for the page too.
+    stored.bitmaps[IDB_FACE] = packed("face.bmp");
+    for (const Picture& picture : kDisplayPictures)
+        EXPECT_EQ(bytesOf(pictures.copyBitmap(picture.id)), original(picture.file)) << picture.file;
+}
+
+TEST_F(PagePicturesTest, TheFaceIsStoredByColumnsAndComesBackByteForByte) {
+    Pictures stored;
+    stored.bitmaps[IDB_FACE] = packed("face.bmp");
+    const Bytes want = original("face.bmp");
+    EXPECT_EQ(stored.bitmaps[IDB_FACE].size(), want.size());
+    EXPECT_NE(stored.bitmaps[IDB_FACE], want);
+    const PagePictures pictures(stored);
+    EXPECT_EQ(bytesOf(pictures.copyBitmap(IDB_FACE)), want);
+    // Each copy is whole again, its own.
+    const BitmapCopy first = pictures.copyBitmap(IDB_FACE);
+    EXPECT_EQ(bytesOf(pictures.copyBitmap(IDB_FACE)), bytesOf(first));
 }
 
 TEST_F(PagePicturesTest, APackedPictureThatIsNotWholeGivesNone) {
@@ -127,15 +143,45 @@ TEST_F(PagePicturesTest, APackedPictureThatIsNotWholeGivesNone) {
     }
 }
 
-TEST_F(PagePicturesTest, APictureOfMoreColoursIsLeftAsItIs) {
-    // The face has its 253 colours: the packer writes it unchanged.
-    const std::filesystem::path folder = folder_ / "face";
+TEST_F(PagePicturesTest, AFaceByColumnsThatIsNotWholeGivesNone) {
+    const Bytes face = packed("face.bmp");
+    Bytes wider = face;
+    wider[4] += 4;  // four columns more than the bytes hold
+    Bytes bigTable = face;
+    bigTable[34] = 1;  // 65,536 + 256 entries declared
+    const std::pair<const char*, Bytes> cases[] = {
+        {"cut short", Bytes(face.begin(), face.end() - 1)},
+        {"a byte too many",
+         [&] {
+             Bytes longer = face;
+             longer.push_back(0);
+             return longer;
+         }()},
+        {"a column missing for its width", wider},
+        {"a table too large", bigTable},
+        {"only a header", Bytes(face.begin(), face.begin() + 44)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        Pictures stored;
+        stored.bitmaps[IDB_FACE] = bytes;
+        EXPECT_FALSE(PagePictures(stored).copyBitmap(IDB_FACE)) << what;
+    }
+}
+
+TEST_F(PagePicturesTest, APictureThatWouldNotComeBackIsLeftAsItIs) {
+    // A face cut short has no whole columns to write.
+    const std::filesystem::path folder = folder_ / "odd";
+    std::filesystem::create_directories(folder);
+    Bytes odd = readFile(kRoot / "assets/face.bmp");
+    odd.pop_back();
+    const std::filesystem::path picture = folder / "face.bmp";
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(odd.data()), static_cast<std::streamsize>(odd.size()));
     const std::string command = "python3 '" + (kRoot / "frontends/web/pack_pictures.py").string() +
                                 "' '" + (kRoot / "assets/face.bmp").string() + "' '" +
-                                folder.string() + "' '" + (kRoot / "assets/face.bmp").string() +
-                                "'";
+                                (folder / "out").string() + "' '" + picture.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(readFile(folder / "face.bmp"), readFile(kRoot / "assets/face.bmp"));
+    EXPECT_EQ(readFile(folder / "out/face.bmp"), odd);
 }
 
 }  // namespace
