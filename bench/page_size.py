@@ -25,7 +25,7 @@ def first_visit(folder):
     listed = re.search(r"\{(\"\./\":.*?)\}", worker)
     if not listed:
         sys.exit("page_size.py: no list of files in sw.js")
-    names = re.findall(r"\"([^\"]+)\":\"[0-9a-f]{64}\"", listed.group(1))
+    names = re.findall(r"\"([^\"]+)\":\"[0-9a-f]{16,64}\"", listed.group(1))
     # ("./" is the page itself, which the list may also name as index.html.)
     return sorted({"index.html" if n == "./" else n for n in names}) + ["sw.js"]
 

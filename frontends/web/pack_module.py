@@ -16,9 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UNPACKER = os.path.join(HERE, "page", "unpack.js")
-# (lc, lp, pb): the general one, then the ones that suit code whose bytes hang less on the
-# bytes before them.
-CONTEXTS = ((3, 0, 2), (0, 0, 0), (1, 0, 0), (4, 0, 0), (2, 0, 0), (0, 0, 2))
+# (lc, lp, pb): every count of literal context bits with each position context. (The module's
+# bytes keep to no alignment, so the literals' position bits only cost.)
+CONTEXTS = tuple((lc, 0, pb) for lc in range(5) for pb in range(3))
 DICTIONARY = 1 << 20  # more than the module: the whole of it is in reach
 
 # Reads the packed file, unpacks it and writes the result to stdout.
@@ -38,7 +38,9 @@ try {
 def pack(data, lc, lp, pb, dictionary=DICTIONARY):
     """The .lzma of `data`, its size in the header."""
     filters = [{"id": lzma.FILTER_LZMA1, "preset": 9 | lzma.PRESET_EXTREME,
-                "lc": lc, "lp": lp, "pb": pb, "dict_size": dictionary}]
+                "lc": lc, "lp": lp, "pb": pb, "dict_size": dictionary,
+                # the longest matches looked for in full: the module's code repeats long runs
+                "nice_len": 273}]
     packed = bytearray(lzma.compress(data, format=lzma.FORMAT_ALONE, filters=filters))
     packed[5:13] = struct.pack("<Q", len(data))
     return bytes(packed)

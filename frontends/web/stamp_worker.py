@@ -9,8 +9,9 @@ so the browser and the worker may take a file from the HTTP cache without asking
 A file already named so (a build stamped before and changed since) is named afresh.
 
 The worker's @VERSION@ comes from every file's bytes (each build has its own cache) and
-@FILES@ lists each file with the SHA-256 of its bytes, "./" standing for index.html; the
-worker checks every file it fetches against it, so a cache holds one whole build. The
+@FILES@ lists each file with the SHA-256 of its bytes (its first 16 digits), "./" standing
+for index.html; the worker checks every file it fetches against it, so a cache holds one
+whole build. The
 precompressed copies (.gz, .br) are the server's business and are left out."""
 
 import hashlib
@@ -25,6 +26,7 @@ COMPRESSED = (".gz", ".br")
 # The files that name others, named last, after the files they name.
 TEXTS = (".html", ".js", ".css", ".webmanifest")
 HASH_DIGITS = 10
+LISTED_DIGITS = 16
 HASHED = re.compile(r"^(?P<stem>.+)\.[0-9a-f]{%d}(?P<ext>\.[^.]+)$" % HASH_DIGITS)
 
 
@@ -110,6 +112,10 @@ def main():
         with open(os.path.join(folder, name), "rb") as f:
             hashes[name] = digest(f.read())
     version = digest(json.dumps(hashes, sort_keys=True).encode())[:16]
+    # The worker's list holds each file's SHA-256 to its first LISTED_DIGITS: enough to tell
+    # any file of another build or a damaged copy (the check guards against mishaps, not an
+    # attacker, who could as well change the worker), in a quarter of the bytes.
+    hashes = {name: value[:LISTED_DIGITS] for name, value in hashes.items()}
     files = {"./": hashes[PAGE], **hashes}
     path = os.path.join(folder, WORKER)
     with open(path, encoding="utf-8") as f:

@@ -113,8 +113,8 @@ try {
 
   // Each of the unpacker's refusals was met at least once by the spoiled copies above.
   const refusals = ['cut short', 'bad lc/lp/pb', 'not given', 'too large', 'before the start',
-                    'goes on past its unpacked size', 'runs past the unpacked size',
-                    'ends before its unpacked size', 'start with 0'];
+                    'goes on past its size', 'runs past its size', 'ends before its size',
+                    'start with 0'];
   for (const expected of refusals) {
     if (![...messages].some((message) => message && message.includes(expected))) {
       failures.push('no spoiled copy was refused for "' + expected + '"');

@@ -10,7 +10,7 @@
 'use strict';
 
 const kCache = 'pc-zantor-@VERSION@';
-// Every file of the build, with the SHA-256 of its bytes.
+// Every file of the build, with the SHA-256 of its bytes (the first 16 hex digits of it).
 const kFiles = @FILES@;
 
 function hex(buffer) {
@@ -26,7 +26,7 @@ async function checked(url, hash, mode) {
   const response = await fetch(new Request(url, { cache: mode, credentials: 'same-origin' }));
   if (!response.ok) return null;
   const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
-  return digest === hash ? response : null;
+  return digest.startsWith(hash) ? response : null;
 }
 
 // From the HTTP cache when it holds the right bytes, else from the server itself: for the page

@@ -30,9 +30,9 @@ const ZantorUnpack = (() => {
       throw new Error('unpack: ' + why);
     };
     const n = input.length;
-    if (n < kHeader) fail('the header is cut short');
+    if (n < kHeader) fail('header cut short');
     let props = input[0];
-    if (props >= 225) fail('bad lc/lp/pb byte ' + props);
+    if (props >= 225) fail('bad lc/lp/pb ' + props);
     const lc = props % 9;
     props = (props / 9) | 0;
     const lpMask = (1 << props % 5) - 1;
@@ -42,24 +42,23 @@ const ZantorUnpack = (() => {
     const size = (input[5] | (input[6] << 8) | (input[7] << 16) | (input[8] << 24)) >>> 0;
     const high = (input[9] | (input[10] << 8) | (input[11] << 16) | (input[12] << 24)) >>> 0;
     if (high || size > kLargest) {
-      fail(high === 0xffffffff && size === 0xffffffff ? 'the unpacked size is not given'
-                                                      : 'the unpacked size is too large');
+      fail(high === 0xffffffff && size === 0xffffffff ? 'size not given' : 'size too large');
     }
     const out = new Uint8Array(size);
     const probs = new Uint16Array(kLiteral + (0x300 << (lc + props % 5))).fill(1024);
 
     let ip = kHeader;
     const next = () => {
-      if (ip >= n) fail('the input is cut short');
+      if (ip >= n) fail('cut short');
       return input[ip++];
     };
-    if (next() !== 0) fail('the coded stream does not start with 0');
+    if (next() !== 0) fail('does not start with 0');
     // The coder's range and code, unsigned 32-bit numbers: kept in an Int32Array (a plain
     // variable would hold the larger ones boxed) and compared unsigned.
     const coder = new Int32Array(2);
     coder[0] = -1;
     for (let i = 0; i < 4; i++) coder[1] = (coder[1] << 8) | next();
-    if (coder[1] === -1) fail('the coded stream is corrupt');
+    if (coder[1] === -1) fail('corrupt');
 
     // Decodes `count` bits, highest first, through the tree of probabilities rooted at `at`
     // + 1 (each bit's context the bits before it), the coder's state in locals meanwhile.
@@ -90,7 +89,7 @@ const ZantorUnpack = (() => {
           offs &= match;
         }
         if (!(r >>> 24)) {
-          if (ip >= n) fail('the input is cut short');
+          if (ip >= n) fail('cut short');
           r <<= 8;
           c = (c << 8) | input[ip++];
         }
@@ -136,7 +135,7 @@ const ZantorUnpack = (() => {
           c -= r;
           middle |= 1;
         }
-        if (c >>> 0 >= r) fail('the coded stream is corrupt');
+        if (c >>> 0 >= r) fail('corrupt');
         if (!(r >>> 24)) {
           r <<= 8;
           c = (c << 8) | next();
@@ -157,11 +156,11 @@ const ZantorUnpack = (() => {
       if (pos === size && ip === n && coder[1] === 0) return out;  // finished without a marker
       const posState = pos & pbMask;
       if (!bit(kIsMatch + (state << 4) + posState)) {
-        if (pos === size) fail('the data goes on past its unpacked size');
+        if (pos === size) fail('goes on past its size');
         const at = kLiteral +
             0x300 * (((pos & lpMask) << lc) + (pos ? out[pos - 1] >> (8 - lc) : 0));
         // After a match the byte at rep0 predicts this one.
-        if (state >= 7 && rep0 >= pos) fail('a distance goes back before the start');
+        if (state >= 7 && rep0 >= pos) fail('distance before the start');
         out[pos] = tree(at, 8, state >= 7 ? out[pos - rep0 - 1] : -1);
         pos++;
         state = state < 4 ? 0 : state < 10 ? state - 3 : state - 6;
@@ -172,8 +171,8 @@ const ZantorUnpack = (() => {
         if (!bit(kIsRepG0 + state)) {
           if (!bit(kIsRep0Long + (state << 4) + posState)) {
             // One byte from rep0.
-            if (rep0 >= pos) fail('a distance goes back before the start');
-            if (pos === size) fail('the data goes on past its unpacked size');
+            if (rep0 >= pos) fail('distance before the start');
+            if (pos === size) fail('goes on past its size');
             out[pos] = out[pos - rep0 - 1];
             pos++;
             state = state < 7 ? 9 : 11;
@@ -206,14 +205,14 @@ const ZantorUnpack = (() => {
         rep0 = distance(len);
         if (rep0 === -1) {
           // The end marker: right only where the data is complete and the coder spent.
-          if (pos !== size) fail('the data ends before its unpacked size');
-          if (ip !== n || coder[1] !== 0) fail('there is more after the end marker');
+          if (pos !== size) fail('ends before its size');
+          if (ip !== n || coder[1] !== 0) fail('more after the end marker');
           return out;
         }
       }
       len += 2;
-      if (rep0 >= pos || rep0 >= dict || rep0 < 0) fail('a distance goes back before the start');
-      if (len > size - pos) fail('a match runs past the unpacked size');
+      if (rep0 >= pos || rep0 >= dict || rep0 < 0) fail('distance before the start');
+      if (len > size - pos) fail('match runs past its size');
       let from = pos - rep0 - 1;
       const end = pos + len;
       if (len > 32 && from + len <= pos) {
