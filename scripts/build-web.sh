@@ -127,24 +127,23 @@ scripts="a11y.js storage.js scale.js tape.js update.js unpack.js app.js"
 for name in $(cd frontends/web/page && ls); do
     case " $scripts " in *" $name "*) ;; *) cp "frontends/web/page/$name" "$out.new/" ;; esac
 done
-# (Of the loader's views of the module's memory, the page reads only the bytes: the others,
-# which the minifier keeps as it cannot tell a typed array's making has no side effect, go.)
-(cd frontends/web/page && sed -E 's/HEAP(8|16|32|U16|U32|F32|F64)=new [A-Za-z0-9]+\(b\);?//g' \
-    "$tree/frontends/web/zantor.js" | cat - $scripts) >"$out.new/zantor.js"
+# (The module's functions go to the page under the short names the module exports them by,
+# and of the loader's views of its memory only the bytes, which the page reads: see
+# frontends/web/short_exports.py.)
+python3 frontends/web/short_exports.py "$tree/frontends/web/zantor.js" "$out.new/zantor.js" \
+    $(for name in $scripts; do echo "frontends/web/page/$name"; done)
 python3 frontends/web/make_icons.py assets/zantor.ico "$out.new"
 
 # What the page downloads, made smaller without changing what it does: the scripts without
 # comments and with short names (each script is whole in one file: only the loader's name,
 # which the web suite calls too, stays), the style without comments and spaces, the icons
-# recompressed with their pixels and format unchanged. The module's functions take short
-# names too, but for the few the web suite and the timing bench call on a module of their
-# own; and a function that never uses its own "this" becomes an arrow (none is a constructor).
+# recompressed with their pixels and format unchanged; and a function that never uses its own
+# "this" becomes an arrow (none is a constructor).
 minify_script() {
     node -e "require('terser').minify(require('fs').readFileSync(process.argv[1], 'utf8'),
         { ecma: 2020,
           compress: { passes: 5, toplevel: true, top_retain: ['createZantor'], unsafe_arrows: true },
-          mangle: { toplevel: true, reserved: ['createZantor'], properties: { regex: /^_zw_/,
-            reserved: ['_zw_key_rect', '_zw_press_at', '_zw_release', '_zw_start'] } },
+          mangle: { toplevel: true, reserved: ['createZantor'] },
           format: { comments: false, wrap_func_args: false } })
         .then((r) => require('fs').writeFileSync(process.argv[1], r.code + '\\n'))
         .catch((e) => { console.error(process.argv[1] + ': ' + e); process.exit(1); })" "$1"
@@ -185,12 +184,20 @@ if command -v pngquant >/dev/null; then
 fi
 # (optipng counts raw bytes; the server's gzip sees them again, so an icon is kept only when
 # it is smaller gzipped too.)
-for icon in "$out.new"/*.png; do
-    optipng -quiet -o7 -nc -nb -np -strip all "$icon" -out "$icon.small"
+# zopflipng, where the zopfli package gives it, packs the rows again with its stronger deflate.
+smaller_icon() {
     if [ "$(gzip -9c "$icon.small" | wc -c)" -lt "$(gzip -9c "$icon" | wc -c)" ]; then
         mv "$icon.small" "$icon"
     else
         rm "$icon.small"
+    fi
+}
+for icon in "$out.new"/*.png; do
+    optipng -quiet -o7 -nc -nb -np -strip all "$icon" -out "$icon.small"
+    smaller_icon
+    if command -v zopflipng >/dev/null; then
+        zopflipng -y -m --keepchunks=tRNS "$icon" "$icon.small" >/dev/null
+        smaller_icon
     fi
 done
 # The files named after their contents, and the service worker's cache after the whole build,
