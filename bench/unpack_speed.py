@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How long the page's unpacker (frontends/web/page/unpack.js) takes over the packed module,
 in node and in Debian's headless chromium (a page served from 127.0.0.1 that reports back):
-    bench/unpack_speed.py [MODULE.wasm] [LAUNCHES]   (default build/web's module, 5 launches)
+    bench/unpack_speed.py [MODULE.wasm] [LAUNCHES]   (default the module scripts/build-web.sh
+                                                      packed, 5 launches)
 For each launch (a fresh node or browser) the first run, which is what a page load pays, and
 the median of the 10 after it; then the median of each over the launches. Also the sizes:
 module raw, gzip -9, packed, and the unpacker minified as the page's scripts are, and
@@ -103,9 +104,9 @@ def summary(launches):
 
 
 def main():
-    modules = sys.argv[1:2] or glob.glob(os.path.join(ROOT, "build", "web", "zantor.*.wasm"))
+    modules = sys.argv[1:2] or glob.glob(os.path.join(ROOT, "build", "web-wasm", "zantor.joined.wasm"))
     if len(modules) != 1:
-        sys.exit("unpack_speed.py: give the module (none or several in build/web)")
+        sys.exit("unpack_speed.py: give the module (run scripts/build-web.sh first)")
     launches = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     folder = tempfile.mkdtemp(prefix="unpack-speed-")
     try:
