@@ -14,6 +14,8 @@ import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path.insert(0, os.path.join(ROOT, "frontends", "web"))
+import join_memory  # noqa: E402  (the module's sections, read as the build reads them)
 folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "web")
 SECTIONS = {0: "custom", 1: "type", 2: "import", 3: "function", 4: "table", 5: "memory",
             6: "global", 7: "export", 8: "start", 9: "element", 10: "code", 11: "data",
@@ -41,28 +43,12 @@ def sizes(path):
     return out
 
 
-def read_uleb(data, at):
-    value = shift = 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if byte < 0x80:
-            return value, at
-
-
 def sections(path):
     module = open(path, "rb").read()
     if path.endswith(".lzma"):
         module = lzma.decompress(module, format=lzma.FORMAT_ALONE)
-    at = 8
-    while at < len(module):
-        kind = module[at]
-        size, start = read_uleb(module, at + 1)
-        body = module[start:start + size]
-        at = start + size
-        yield SECTIONS.get(kind, str(kind)), size, len(gzip.compress(body, 9, mtime=0))
+    for kind, body in join_memory.sections(module):
+        yield SECTIONS.get(kind, str(kind)), len(body), len(gzip.compress(body, 9, mtime=0))
 
 
 def line(name, figures):

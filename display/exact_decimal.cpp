@@ -215,19 +215,27 @@ long long roundingIndex(const Digits& a, int decimals) {
     return static_cast<long long>(a.point) + std::min(decimals, 2 * kCapacity);
 }
 
+// The exact digits of x for a text with `decimals` after the point (6 when negative), or
+// false once the text is done: infinity and NaN written whole, or more decimals than
+// the buffer holds refused.
+bool expanded(Writer& w, double x, int& decimals, size_t capacity, Digits& a) {
+    if (decimals < 0) decimals = 6;
+    const Bits b = bitsOf(x);
+    if (special(w, b)) return false;
+    if (static_cast<size_t>(decimals) >= capacity) {
+        w.fail();
+        return false;
+    }
+    load(a, b);
+    return true;
+}
+
 }  // namespace
 
 size_t formatFixed(double x, int decimals, char* out, size_t capacity) {
     Writer w(out, capacity);
-    if (decimals < 0) decimals = 6;
-    const Bits b = bitsOf(x);
-    if (special(w, b)) return w.finish();
-    if (static_cast<size_t>(decimals) >= capacity) {
-        w.fail();
-        return w.finish();
-    }
     Digits a;
-    load(a, b);
+    if (!expanded(w, x, decimals, capacity, a)) return w.finish();
     a.roundAt(roundingIndex(a, decimals));
     if (a.point <= 0) w.digit(0);
     for (int i = 0; i < a.point; ++i) w.digit(a.at(i));
@@ -238,15 +246,8 @@ size_t formatFixed(double x, int decimals, char* out, size_t capacity) {
 
 size_t formatExponent(double x, int decimals, char* out, size_t capacity) {
     Writer w(out, capacity);
-    if (decimals < 0) decimals = 6;
-    const Bits b = bitsOf(x);
-    if (special(w, b)) return w.finish();
-    if (static_cast<size_t>(decimals) >= capacity) {
-        w.fail();
-        return w.finish();
-    }
     Digits a;
-    load(a, b);
+    if (!expanded(w, x, decimals, capacity, a)) return w.finish();
     a.roundAt(std::min(decimals, 2 * kCapacity) + 1);
     w.digit(a.at(0));
     if (decimals > 0) w.put('.');
